@@ -214,7 +214,9 @@ void LegacyTablePanelBuilt(benchmark::State &state)
     qsizetype widgets = 0;
     for (auto _ : state) {
         QWidget *panel = openLegacyPanel(designer, pane);
-        settle();
+        // Until the cards the first frame brought into view are made and painted.
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
         widgets = panel->findChildren<QWidget *>().size();
         state.PauseTiming();
         delete panel;

@@ -186,16 +186,26 @@ class TstInvoiceStudioTables : public QObject
     {
         QWidget *scope = panel;
         for (const QString &title : path.split(u'/')) {
+            builtIn(scope);
             auto *tile = scope->findChild<CustomExpansionTile *>(title);
             if (!tile)
                 return nullptr;
             tile->setExpanded(true);
             scope = tile;
         }
-        // The column cards are made as they come into view: all of them, here.
-        for (auto *place : scope->findChildren<design_studio::InViewWidget *>())
-            place->ensureBuilt();
+        builtIn(scope);
         return scope;
+    }
+    // A long table's cards and styles are made as they come into view: all of them, here.
+    static void builtIn(QWidget *scope)
+    {
+        QList<design_studio::InViewWidget *> places;
+        do {
+            places = scope->findChildren<design_studio::InViewWidget *>();
+            places.removeIf([](design_studio::InViewWidget *p) { return p->content(); });
+            for (auto *place : places)
+                place->ensureBuilt();
+        } while (!places.isEmpty());
     }
     static bool answer(const QString &text)
     {
@@ -945,9 +955,11 @@ private Q_SLOTS:
             QTRY_VERIFY(!view->properties()->showsPlaceholder());
             QWidget *panel = nullptr;
             QTRY_VERIFY(found(panel, view->properties()->findChild<QWidget *>(u"nodePanel"_s)));
-            for (const QString &title : sections)
+            for (const QString &title : sections) {
+                builtIn(panel);
                 if (auto *tile = panel->findChild<CustomExpansionTile *>(title))
                     tile->setExpanded(true);
+            }
             QTest::qWait(100);
             look_test::saveScreenshot(
                 m_navigator.get(),

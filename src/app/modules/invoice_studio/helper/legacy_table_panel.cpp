@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -182,6 +183,26 @@ QWidget *inView(std::function<QWidget *()> make)
         },
         height);
     place->setObjectName(u"columnPlace"_s);
+    return place;
+}
+
+// Rows made when their place comes into view (below a long table's columns, at first not).
+QWidget *rowsInView(const QString &name, std::function<QList<QWidget *>()> make)
+{
+    static QHash<QString, int> heights;
+    auto *place = new design_studio::InViewWidget(
+        [make, name] {
+            auto *box = new QWidget;
+            auto *column = new QVBoxLayout(box);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(8);
+            for (QWidget *w : make())
+                column->addWidget(w);
+            heights[name] = box->sizeHint().height();
+            return box;
+        },
+        heights.value(name, 600));
+    place->setObjectName(name);
     return place;
 }
 
@@ -533,22 +554,32 @@ void addPageTableSections(QVBoxLayout *column, const TemplateWidgetModel &table,
     column->addWidget(parts::section(
         table.id, u"Heading"_s,
         {headingCards(table, designer, false, {}), addHeadingButton(designer, table.id)}));
-    QList<QWidget *> style{
-        parts::pair(flagOf(u"Show Border"_s, table, &Node::fullWidth, writer),
-                    flagOf(u"Show Table Footer"_s, table.fullHeight.value_or(true),
-                           &Node::fullHeight, writer)),
-        parts::pair(numberOf(u"Border Width"_s, table, &Node::boarderWidth, writer, u"null"_s),
-                    flagOf(u"Show Tax"_s, table, &Node::bottomBorder, writer)),
-        colourOf(u"Border Color"_s, table, &Node::boarderColor, writer, {}),
-        parts::section(table.id, u"Header Style"_s, pageStyleRows(table, u"headerStyle"_s, writer)),
-        parts::section(table.id, u"Item style "_s,
-                       {new FollowingColours(
-                           designer, table.id,
-                           [writer](const Node &now) { return pageItemStyleRows(now, writer); })}),
-        parts::section(table.id, u"Footer Style"_s, pageStyleRows(table, u"footerStyle"_s, writer)),
+    const auto pageStyle = [table, designer = QPointer(designer), writer] {
+        return QList<QWidget *>{
+            parts::pair(flagOf(u"Show Border"_s, table, &Node::fullWidth, writer),
+                        flagOf(u"Show Table Footer"_s, table.fullHeight.value_or(true),
+                               &Node::fullHeight, writer)),
+            parts::pair(numberOf(u"Border Width"_s, table, &Node::boarderWidth, writer, u"null"_s),
+                        flagOf(u"Show Tax"_s, table, &Node::bottomBorder, writer)),
+            colourOf(u"Border Color"_s, table, &Node::boarderColor, writer, {}),
+            parts::section(table.id, u"Header Style"_s,
+                           pageStyleRows(table, u"headerStyle"_s, writer)),
+            parts::section(table.id, u"Item style "_s,
+                           {new FollowingColours(designer, table.id,
+                                                 [writer](const Node &now) {
+                                                     return pageItemStyleRows(now, writer);
+                                                 })}),
+            parts::section(table.id, u"Footer Style"_s,
+                           pageStyleRows(table, u"footerStyle"_s, writer)),
+        };
     };
-    column->addWidget(parts::section(table.id, u"Table Style"_s, style));
-    column->addWidget(parts::section(table.id, u"Footer"_s, footerFields(table, designer)));
+    column->addWidget(
+        parts::section(table.id, u"Table Style"_s, {rowsInView(u"pageStylePlace"_s, pageStyle)}));
+    column->addWidget(
+        parts::section(table.id, u"Footer"_s,
+                       {rowsInView(u"footerPlace"_s, [table, designer = QPointer(designer)] {
+                           return footerFields(table, designer);
+                       })}));
 }
 
 void addGstBreakupSections(QVBoxLayout *column, const TemplateWidgetModel &breakup,
@@ -602,22 +633,29 @@ void addReceiptTableSections(QVBoxLayout *column, const TemplateWidgetModel &tab
                                      {headingCards(table, designer, true, onWidth), warning,
                                       addHeadingButton(designer, table.id)}));
     const QString refresh = designer ? designer->colorRefresh.get() : QString();
-    QList<QWidget *> style{
-        parts::pair(flagOf(u"Show Tax"_s, table, &Node::topBorder, writer),
-                    flagOf(u"Show Table Footer"_s, table.fullHeight.value_or(true),
-                           &Node::fullHeight, writer)),
-        divider(),
-        parts::section(table.id, u"Header Style"_s,
-                       receiptStyleSection(table, u"headerStyle"_s, writer)),
-        divider(),
-        parts::section(table.id, u"Item style "_s + refresh,
-                       receiptStyleSection(table, u"itemStyle"_s, writer)),
-        divider(),
-        parts::section(table.id, u"Footer Style"_s,
-                       receiptStyleSection(table, u"footerStyle"_s, writer)),
+    const auto receiptStyle = [table, writer, refresh] {
+        return QList<QWidget *>{
+            parts::pair(flagOf(u"Show Tax"_s, table, &Node::topBorder, writer),
+                        flagOf(u"Show Table Footer"_s, table.fullHeight.value_or(true),
+                               &Node::fullHeight, writer)),
+            divider(),
+            parts::section(table.id, u"Header Style"_s,
+                           receiptStyleSection(table, u"headerStyle"_s, writer)),
+            divider(),
+            parts::section(table.id, u"Item style "_s + refresh,
+                           receiptStyleSection(table, u"itemStyle"_s, writer)),
+            divider(),
+            parts::section(table.id, u"Footer Style"_s,
+                           receiptStyleSection(table, u"footerStyle"_s, writer)),
+        };
     };
-    column->addWidget(parts::section(table.id, u"Table Style"_s, style));
-    column->addWidget(parts::section(table.id, u"Footer"_s, footerFields(table, designer)));
+    column->addWidget(parts::section(table.id, u"Table Style"_s,
+                                     {rowsInView(u"receiptStylePlace"_s, receiptStyle)}));
+    column->addWidget(
+        parts::section(table.id, u"Footer"_s,
+                       {rowsInView(u"footerPlace"_s, [table, designer = QPointer(designer)] {
+                           return footerFields(table, designer);
+                       })}));
 }
 
 } // namespace invoice_studio
