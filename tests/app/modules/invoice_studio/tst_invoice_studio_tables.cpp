@@ -37,6 +37,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -922,6 +923,44 @@ private Q_SLOTS:
             const qsizetype to = column + 1 < starts.size() ? starts.at(column + 1) : feet.size();
             QVERIFY2(at >= from && at < to, qPrintable(pattern + u'\n' + heads + u'\n' + feet));
         }
+    }
+
+    // A colour row's swatch: black for no colour or a text that is no hexadecimal number (which
+    // stays stored), the colour the text names, white for a header's unset background.
+    void colourSwatches_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("not hexadecimal") << u"zz12"_s << u"Fill Color"_s << QColor(Qt::black);
+        QTest::newRow("unset") << QString() << u"Fill Color"_s << QColor(Qt::black);
+        QTest::newRow("red") << u"0xFFFF0000"_s << u"Fill Color"_s << QColor(Qt::red);
+        QTest::newRow("header unset") << QString() << u"Background Color"_s << QColor(Qt::white);
+    }
+    void colourSwatches()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, row);
+        QFETCH(QColor, shown);
+        V1 box = ltt::named(u"b"_s, u"container"_s);
+        V1 table = invoice_studio::newPageNode(7);
+        table.id = u"t"_s;
+        if (!stored.isEmpty())
+            box.fillColor = stored;
+        invoice_studio::styleOf(table, u"headerStyle"_s)->fillColor.reset();
+        QVERIFY(openStored(u"Invoice"_s, {box, table}));
+        const bool header = row == u"Background Color"_s;
+        QWidget *panel = panelOf(header ? u"t"_s : u"b"_s);
+        QWidget *scope = header ? sectionOf(panel, u"Table Style/Header Style"_s) : panel;
+        QWidget *colour = scope->findChild<QWidget *>(row);
+        QVERIFY(colour);
+        QWidget *swatch = colour->findChild<QWidget *>(u"colourSwatch"_s);
+        QVERIFY(swatch);
+        QTRY_VERIFY(swatch->isVisible() && swatch->width() > 4);
+        const QImage picture = swatch->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.rect().center()).rgb(), shown.rgb());
+        if (!header)
+            QCOMPARE(designer()->nodeById(u"b"_s)->fillColor.value_or(QString()), stored);
     }
 
     // The panels in the studio's pane as a user sees them: a text, a container, a page table
