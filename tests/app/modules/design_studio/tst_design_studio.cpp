@@ -298,6 +298,32 @@ private Q_SLOTS:
         QVERIFY(studio()->hasUnsavedChanges());
     }
 
+    // An edit made while the save is on its way is still unsaved once the save succeeds, also
+    // one that takes the template back to what it was before: the server holds the body sent.
+    void editsDuringSave_data()
+    {
+        QTest::addColumn<bool>("backToOpened");
+        QTest::newRow("another title") << false;
+        QTest::newRow("back to the opened template") << true;
+    }
+    void editsDuringSave()
+    {
+        QFETCH(bool, backToOpened);
+        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200, ok);
+        QVERIFY(openStored());
+        QTRY_VERIFY(rendered());
+        const TemplateModel opened = studio()->templateModel.get();
+        studio()->editTemplate([](TemplateModel &t) { t.title = u"Bill"_s; });
+        QCoro::Task<> saving = studio()->saveButtonHandler();
+        if (backToOpened)
+            studio()->templateModel.set(opened);
+        else
+            studio()->editTemplate([](TemplateModel &t) { t.title = u"Bill 2"_s; });
+        QCoro::waitFor(std::move(saving));
+        QVERIFY(m_session->toasts().contains(AlertType::success, u"Saved Successfully"_s));
+        QVERIFY(studio()->hasUnsavedChanges());
+    }
+
     void deletion_data()
     {
         QTest::addColumn<QByteArray>("reply");

@@ -1,12 +1,7 @@
 #include "app/modules/design_studio/helper/node_operations.h"
 
-#include "app/data/json/codec.h"
 #include "app/session/pdf_config.h"
 #include "app/utils/u_id.h"
-
-#include <QHash>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -186,25 +181,7 @@ QString firstIconName()
     return names.isEmpty() ? u"Whatsapp"_s : names.first();
 }
 
-void freshIds(QList<Node> &nodes)
-{
-    for (Node &node : nodes)
-        assignNewId(node);
-}
-
-bool holdsOneChild(const QString &type)
-{
-    static const QStringList kinds{u"container"_s, u"flexible"_s, u"rotation"_s, u"opacity"_s,
-                                   u"positioned"_s};
-    return kinds.contains(type);
-}
-
 } // namespace
-
-bool isReceiptType(const QString &templateType)
-{
-    return templateType == u"InvoicePos"_s || templateType == u"KotPos"_s;
-}
 
 TemplateWidgetModelV2 newPageNode(qint64 index, const QString &templateType, bool *isHsnSummary)
 {
@@ -415,102 +392,6 @@ TemplateWidgetModelV2 newReceiptNode(qint64 index, bool *isHsnSummary)
         node.id = generateUId();
         return node;
     }
-    }
-}
-
-void assignNewId(TemplateWidgetModelV2 &node)
-{
-    node.id = generateUId();
-    for (auto *list : {&node.children, &node.tableFooter, &node.tableStyles}) {
-        if (*list)
-            freshIds(**list);
-    }
-}
-
-TemplateWidgetModelV2 *findNode(QList<TemplateWidgetModelV2> &nodes, const QString &id)
-{
-    if (id.isEmpty())
-        return nullptr;
-    for (Node &node : nodes) {
-        if (node.id == id)
-            return &node;
-        for (auto *list : {&node.children, &node.tableFooter, &node.tableStyles}) {
-            if (*list) {
-                if (Node *found = findNode(**list, id))
-                    return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
-QList<TemplateWidgetModelV2> *childListOf(QList<TemplateWidgetModelV2> &root,
-                                          const QString &parentId)
-{
-    if (parentId.isEmpty())
-        return &root;
-    Node *parent = findNode(root, parentId);
-    if (!parent || !parent->children)
-        return nullptr;
-    return &*parent->children;
-}
-
-bool removeById(QList<TemplateWidgetModelV2> &nodes, const QString &id)
-{
-    const auto it =
-        std::find_if(nodes.begin(), nodes.end(), [&id](const Node &node) { return node.id == id; });
-    if (it != nodes.end()) {
-        nodes.erase(it);
-        return true;
-    }
-    for (Node &node : nodes) {
-        if (node.children && removeById(*node.children, id))
-            return true;
-    }
-    return false;
-}
-
-void moveNode(QList<TemplateWidgetModelV2> &nodes, qsizetype oldIndex, qsizetype newIndex)
-{
-    if (oldIndex < 0 || oldIndex >= nodes.size() || newIndex < 0 || newIndex > nodes.size())
-        return;
-    Node node = nodes.takeAt(oldIndex);
-    nodes.insert(oldIndex < newIndex ? newIndex - 1 : newIndex, std::move(node));
-}
-
-bool pasteAllowed(const TemplateWidgetModelV2 &node, bool canPaste)
-{
-    if (!canPaste || !node.type)
-        return false;
-    const QString &type = *node.type;
-    if (type == u"row"_s || type == u"column"_s || type == u"stack"_s)
-        return true;
-    return holdsOneChild(type) && (!node.children || node.children->isEmpty());
-}
-
-QString copiedText(const TemplateWidgetModelV2 &node)
-{
-    return QString::fromStdString(templateWidgetModelV2ToJson(node));
-}
-
-std::optional<TemplateWidgetModelV2> nodeFromCopiedText(const QString &text)
-{
-    const std::string utf8 = text.toStdString();
-    boost::json::value parsed;
-    try {
-        parsed = codec::parse(utf8);
-    } catch (const codec::ReadError &) {
-        return std::nullopt;
-    }
-    const boost::json::object *object = parsed.if_object();
-    // The version-1 designer copies into the same buffer; its nodes carry keys of their own.
-    if (!object || !object->contains("id") || object->contains("Size") ||
-        object->contains("title2") || object->contains("boarderColor"))
-        return std::nullopt;
-    try {
-        return templateWidgetModelV2FromJson(utf8);
-    } catch (const codec::ReadError &) {
-        return std::nullopt;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "app/modules/design_studio/views/design_studio_view.h"
 
 #include "app/helpers/design_studio/template_helper/screen/screen_helper.h"
-#include "app/helpers/pdf_preview_common.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/node_operations.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
@@ -9,20 +8,13 @@
 #include "app/modules/design_studio/views/save_dialogue_view.h"
 #include "app/modules/design_studio/views/widget_tree.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/alert_helper.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/navigation_back.h"
 #include "app/widgets/preview/preview_view.h"
-#include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,44 +22,26 @@ using namespace Qt::StringLiterals;
 namespace design_studio {
 
 AppDesign::AppDesign(StudioController *studio, QWidget *parent)
-    : QWidget(parent)
+    : PropertiesBody(QMargins(10, 0, 10, 0), parent)
     , m_studio(studio)
 {
-    setObjectName(u"appDesign"_s);
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(10, 0, 10, 0);
-    if (studio) {
-        rx::observe(this, {&studio->isRefreshing, &studio->selectedWidget}, [this] { rebuild(); });
-    }
+    if (studio)
+        follow(&studio->isRefreshing, &studio->selectedWidget);
     rebuild();
 }
 
-bool AppDesign::showsPlaceholder() const
+bool AppDesign::isRefreshing() const
 {
-    return m_placeholder;
+    return m_studio && m_studio->isRefreshing.get();
 }
 
-void AppDesign::rebuild()
+bool AppDesign::hasSelection() const
 {
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-    m_placeholder = m_studio && m_studio->isRefreshing.get();
-    if (m_placeholder) {
-        // The placeholder card where the panel will stand, so the new node's fields are built
-        // afresh.
-        m_column->addWidget(new SkeltonContainer);
-        m_column->addStretch(1);
-        return;
-    }
-    if (!m_studio || m_studio->selectedWidget.get().id.isEmpty()) {
-        m_column->addWidget(new CustomText(u"Select a widget in the tree or the preview"_s,
-                                           CustomText::style(13, 400)));
-        m_column->addStretch(1);
-        return;
-    }
+    return m_studio && !m_studio->selectedWidget.get().id.isEmpty();
+}
+
+QWidget *AppDesign::panel()
+{
     const TemplateWidgetModelV2 &node = m_studio->selectedWidget.get();
     QPointer<StudioController> studio = m_studio;
     // The title typed shows in the tree at once; the panel is left as it is.
@@ -81,21 +55,17 @@ void AppDesign::rebuild()
         }
         studio->templateModel.refresh();
     };
-    QWidget *panel = m_studio->isReceipt()
-                         ? getEditPosWidgetFromJson(
-                               node, [titleHandler](const QString &title) { titleHandler(title); })
-                         : getEditWidgetFromJson(node, m_studio, titleHandler);
-    if (panel) {
-        m_column->addWidget(panel);
-        m_column->addStretch(1);
-        return;
-    }
+    return m_studio->isReceipt()
+               ? getEditPosWidgetFromJson(
+                     node, [titleHandler](const QString &title) { titleHandler(title); })
+               : getEditWidgetFromJson(node, m_studio, titleHandler);
+}
+
+QString AppDesign::kindLabel() const
+{
+    const TemplateWidgetModelV2 &node = m_studio->selectedWidget.get();
     const std::optional<NodeKind> kind = nodeKindOf(node.type);
-    auto *title = new CustomText(kind ? kind->label : node.type.value_or(QString()),
-                                 CustomText::style(15, 600));
-    title->setObjectName(u"panelTitle"_s);
-    m_column->addWidget(title);
-    m_column->addStretch(1);
+    return kind ? kind->label : node.type.value_or(QString());
 }
 
 } // namespace design_studio
@@ -118,46 +88,11 @@ DesignStudioView::DesignStudioView(QWidget *parent)
     auto *tabs = ui::widget(ui::row({m_tabs}, 0), QMargins(8, 8, 8, 8));
     addTrailing(tabs);
 
-    m_split = new QSplitter(Qt::Horizontal);
-    m_split->setObjectName(u"studioSplit"_s);
-    m_split->setHandleWidth(4);
-    m_split->setChildrenCollapsible(false);
-
     m_tree = new WidgetTree(m_studio);
-    m_split->addWidget(m_tree);
-
-    m_middle = new QStackedWidget;
-    m_middle->setObjectName(u"studioMiddle"_s);
-    m_pdfHost = new QWidget;
-    m_pdfHost->setLayout(new QVBoxLayout);
-    m_pdfHost->layout()->setContentsMargins(0, 0, 0, 0);
-    m_notSupported = new QLabel(u"Pdf Not Supports"_s);
-    m_notSupported->setAlignment(Qt::AlignCenter);
-    m_pane = new preview::Pane;
-    m_pane->setObjectName(u"studioPreview"_s);
+    m_middle = new DesignerMiddle;
     m_interaction = new DesignStudioPreview(this);
-    m_middle->addWidget(m_pdfHost);
-    m_middle->addWidget(m_notSupported);
-    m_middle->addWidget(m_pane);
-    m_split->addWidget(m_middle);
-
-    auto *right = new QScrollArea;
-    right->setObjectName(u"propertiesPane"_s);
-    right->setWidgetResizable(true);
-    right->setFrameShape(QFrame::NoFrame);
-    auto *rightBody = new QWidget;
-    auto *rightColumn = new QVBoxLayout(rightBody);
-    rightColumn->setContentsMargins(8, 10, 8, 10);
-    rightColumn->addWidget(new CustomText(u"Properties"_s, CustomText::style(14, 600)));
     m_properties = new AppDesign(m_studio);
-    rightColumn->addWidget(m_properties);
-    rightColumn->addStretch(1);
-    right->setWidget(rightBody);
-    m_split->addWidget(right);
-    m_split->setStretchFactor(0, 3);
-    m_split->setStretchFactor(1, 4);
-    m_split->setStretchFactor(2, 3);
-    m_split->setSizes({300, 400, 300});
+    m_split = designerSplit(m_tree, m_middle, m_properties);
     setBody(m_split);
 
     setBackHandler([this] { leave(); });
@@ -168,8 +103,8 @@ DesignStudioView::DesignStudioView(QWidget *parent)
     rx::observe(this, {&m_studio->selectedTab, &m_studio->templateModel}, [this] { showMiddle(); });
     rx::observe(this, {&m_studio->pdfBytes}, [this] { showPdf(); });
     rx::observe(this, {&m_studio->previewWidgets}, [this] {
-        m_pane->setPages(m_studio->previewWidgets.get(),
-                         static_cast<preview::Interaction *>(m_interaction));
+        m_middle->pane()->setPages(m_studio->previewWidgets.get(),
+                                   static_cast<preview::Interaction *>(m_interaction));
     });
     showMiddle();
     startTask(m_studio->getTemplateInit());
@@ -186,42 +121,15 @@ void DesignStudioView::showMiddle()
 {
     const qint64 tab = m_studio->selectedTab.get();
     m_tabs->setSelectedIndex(int(tab));
-    if (tab == 1)
-        m_middle->setCurrentWidget(m_pane);
-    else if (m_studio->isReceipt())
-        m_middle->setCurrentWidget(m_notSupported);
-    else
-        m_middle->setCurrentWidget(m_pdfHost);
+    m_middle->showTab(tab, m_studio->isReceipt());
 }
 
 void DesignStudioView::showPdf()
 {
-    QLayout *layout = m_pdfHost->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-    if (!m_studio->pdfBytes.get().isEmpty())
-        layout->addWidget(new PdfPreviewCommon(m_studio->pdfBytes.get(), QString(), false));
+    m_middle->showPdf(m_studio->pdfBytes.get());
 }
 
 void DesignStudioView::leave()
 {
-    if (!m_studio || !m_studio->hasUnsavedChanges()) {
-        navigateBack(this);
-        return;
-    }
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    startTask([](QPointer<DesignStudioView> view) -> QCoro::Task<> {
-        const bool yes =
-            co_await alertBox(u"Leave without saving the changes?"_s, ConfirmType::general, view);
-        if (!view)
-            co_return;
-        view->m_leaving = false;
-        if (yes)
-            navigateBack(view);
-    }(QPointer(this)));
+    m_leave.leave(this, m_studio && m_studio->hasUnsavedChanges());
 }

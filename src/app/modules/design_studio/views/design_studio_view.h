@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/design_studio/designer_panes.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -7,7 +8,6 @@
 class QLabel;
 class ViewPills;
 class QSplitter;
-class QStackedWidget;
 class QVBoxLayout;
 class StudioController;
 
@@ -19,21 +19,22 @@ namespace design_studio {
 
 class WidgetTree;
 
-// The properties of the selected node: a placeholder while the panel is being rebuilt, then the
-// node's panel, nothing while no node is selected.
-class AppDesign : public QWidget
+// The properties of the selected node (the designers' properties body) with the studio's
+// panels.
+class AppDesign : public PropertiesBody
 {
     Q_OBJECT
 public:
     explicit AppDesign(StudioController *studio, QWidget *parent = nullptr);
 
-    bool showsPlaceholder() const;
-    void rebuild();
+protected:
+    bool isRefreshing() const override;
+    bool hasSelection() const override;
+    QWidget *panel() override;
+    QString kindLabel() const override;
 
 private:
     QPointer<StudioController> m_studio;
-    QVBoxLayout *m_column = nullptr;
-    bool m_placeholder = false;
 };
 
 } // namespace design_studio
@@ -54,8 +55,8 @@ public:
     ViewPills *tabs() const { return m_tabs; }
     // What the middle pane shows: the PDF, "Pdf Not Supports" or the preview pages.
     QWidget *middleShown() const;
-    preview::Pane *previewPane() const { return m_pane; }
-    QLabel *notSupported() const { return m_notSupported; }
+    preview::Pane *previewPane() const { return m_middle->pane(); }
+    QLabel *notSupported() const { return m_middle->notSupported(); }
     design_studio::AppDesign *properties() const { return m_properties; }
 
 private:
@@ -67,11 +68,8 @@ private:
     design_studio::WidgetTree *m_tree = nullptr;
     QSplitter *m_split = nullptr;
     ViewPills *m_tabs = nullptr;
-    QStackedWidget *m_middle = nullptr;
-    QWidget *m_pdfHost = nullptr;
-    QLabel *m_notSupported = nullptr;
-    preview::Pane *m_pane = nullptr;
+    design_studio::DesignerMiddle *m_middle = nullptr;
     QObject *m_interaction = nullptr;
     design_studio::AppDesign *m_properties = nullptr;
-    bool m_leaving = false;
+    design_studio::LeaveQuestion m_leave;
 };

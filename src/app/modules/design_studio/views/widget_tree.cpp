@@ -5,21 +5,16 @@
 #include "app/modules/design_studio/helper/node_operations.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/alert_helper.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/option_menu.h"
 
 #include <QApplication>
 #include <QDrag>
-#include <QGridLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +24,6 @@ namespace design_studio {
 namespace {
 
 const QString nodeMime = u"application/x-orvane-design-node"_s;
-constexpr int headerHeight = 30;
-constexpr int handleWidth = 24;
 
 QByteArray dragPayload(const QString &parentId, qsizetype index)
 {
@@ -50,14 +43,6 @@ bool readPayload(const QMimeData *mime, QString *parentId, qsizetype *index)
     return ok;
 }
 
-QPushButton *smallButton(const QString &text, const QString &name)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 // The fill of an item that is not selected.
 QColor neutralColour()
 {
@@ -67,40 +52,17 @@ QColor neutralColour()
 } // namespace
 
 NodeListView::NodeListView(StudioController *studio, QString parentId, QWidget *parent)
-    : QWidget(parent)
+    : SiblingList(std::move(parentId), 2, parent)
     , m_studio(studio)
-    , m_parentId(std::move(parentId))
 {
     setAcceptDrops(true);
-    m_items = new QVBoxLayout(this);
-    m_items->setContentsMargins(0, 0, 0, 0);
-    m_items->setSpacing(2);
-}
-
-void NodeListView::addItem(QWidget *item)
-{
-    m_items->addWidget(item);
-}
-
-qsizetype NodeListView::gapAt(int y) const
-{
-    qsizetype gap = 0;
-    for (int i = 0; i < m_items->count(); ++i) {
-        const QWidget *item = m_items->itemAt(i)->widget();
-        if (!item)
-            continue;
-        if (y < item->geometry().center().y())
-            return gap;
-        ++gap;
-    }
-    return gap;
 }
 
 bool NodeListView::accepts(const QMimeData *mime) const
 {
     QString parentId;
     qsizetype index = 0;
-    return readPayload(mime, &parentId, &index) && parentId == m_parentId;
+    return readPayload(mime, &parentId, &index) && parentId == this->parentId();
 }
 
 void NodeListView::dragEnterEvent(QDragEnterEvent *event)
@@ -122,7 +84,8 @@ void NodeListView::dropEvent(QDropEvent *event)
 {
     QString parentId;
     qsizetype index = 0;
-    if (!m_studio || !readPayload(event->mimeData(), &parentId, &index) || parentId != m_parentId) {
+    if (!m_studio || !readPayload(event->mimeData(), &parentId, &index) ||
+        parentId != this->parentId()) {
         event->ignore();
         return;
     }
@@ -137,32 +100,16 @@ void NodeListView::dropEvent(QDropEvent *event)
 
 NodeHeader::NodeHeader(StudioController *studio, const TemplateWidgetModelV2 &node,
                        QString listParentId, qsizetype listIndex, QWidget *parent)
-    : QWidget(parent)
+    : NodeHeaderBase(node.id, std::move(listParentId), listIndex, parent)
     , m_studio(studio)
-    , m_id(node.id)
-    , m_listParentId(std::move(listParentId))
-    , m_listIndex(listIndex)
 {
     const std::optional<NodeKind> kind = nodeKindOf(node.type);
-    m_label = kind ? kind->label : node.type.value_or(QString());
+    QString label = kind ? kind->label : node.type.value_or(QString());
     if (node.title && !node.title->isEmpty() && node.type != u"tbHead"_s)
-        m_label += u"  ·  "_s + node.title->left(24);
-    m_colour = kind ? QColor::fromRgba(kind->colour) : ThemeHelper::roles().muted;
-    m_selected = studio && studio->selectedWidget.get().id == node.id;
+        label += u"  ·  "_s + node.title->left(24);
+    setShown(std::move(label), kind ? QColor::fromRgba(kind->colour) : ThemeHelper::roles().muted,
+             studio && studio->selectedWidget.get().id == node.id);
     setObjectName(u"nodeHeader"_s);
-    setAccessibleName(m_label);
-    setFixedHeight(headerHeight);
-    setCursor(Qt::PointingHandCursor);
-}
-
-QSize NodeHeader::sizeHint() const
-{
-    return {200, headerHeight};
-}
-
-QRect NodeHeader::handleRect() const
-{
-    return {width() - handleWidth, 0, handleWidth, height()};
 }
 
 void NodeHeader::paintEvent(QPaintEvent *)
@@ -199,28 +146,21 @@ void NodeHeader::paintEvent(QPaintEvent *)
     font.setPixelSize(13);
     p.setFont(font);
     p.setPen(m_selected ? roles.onPrimary : roles.text);
+    const int handleWidth = handleRect().width();
     p.drawText(box.adjusted(8, 0, -handleWidth, 0), Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_label, Qt::ElideRight, box.width() - 8 - handleWidth));
     // The drag handle: two columns of three dots.
     QColor dots = m_selected ? roles.onPrimary : roles.muted;
     if (!m_selected)
         dots.setAlphaF(0.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(dots);
-    const QRect h = handleRect();
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 2; ++col)
-            p.drawEllipse(QPointF(h.center().x() - 3 + col * 6, h.center().y() - 6 + row * 6), 1.6,
-                          1.6);
-    }
+    paintDragHandle(p, handleRect(), dots);
 }
 
 void NodeHeader::mousePressEvent(QMouseEvent *event)
 {
     if (!m_studio)
         return;
-    m_pressAt = event->position().toPoint();
-    m_pressOnHandle = handleRect().contains(m_pressAt);
+    notePress(event->position().toPoint());
     // Only a mouse's secondary button alone opens the menu; it selects nothing.
     if (event->buttons() == Qt::RightButton &&
         event->device()->type() == QInputDevice::DeviceType::Mouse) {
@@ -270,80 +210,30 @@ void NodeHeader::openMenu(QPoint globalPos)
 }
 
 WidgetTree::WidgetTree(StudioController *studio, QWidget *parent)
-    : QWidget(parent)
+    : NodeTreePane(
+          u"widgetTreeScroll"_s,
+          [studio = QPointer(studio)] {
+              if (!studio)
+                  return;
+              startTask(studio->getData());
+              studio->templateModel.refresh();
+          },
+          parent)
     , m_studio(studio)
 {
     setObjectName(u"widgetTree"_s);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(8);
-    column->addWidget(new CustomText(u"Widgets tree"_s, CustomText::style(14, 600)));
-
-    m_scroll = new QScrollArea;
-    m_scroll->setObjectName(u"widgetTreeScroll"_s);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    column->addWidget(m_scroll, 1);
-
-    auto *save = smallButton(u"Save"_s, u"studioSave"_s);
-    auto *preview = smallButton(u"Preview"_s, u"studioPreview"_s);
-    for (QPushButton *b : {save, preview})
-        b->setFixedHeight(60);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(save, 1);
-    buttons->addWidget(preview, 1);
-    column->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, [this] { Q_EMIT saveRequested(); });
-    connect(preview, &QPushButton::clicked, this, [this] {
-        if (!m_studio)
-            return;
-        startTask(m_studio->getData());
-        m_studio->templateModel.refresh();
-    });
-
-    // Several changes of one step (an add, its index reset) rebuild the tree once.
-    m_rebuild.setSingleShot(true);
-    m_rebuild.setInterval(0);
-    connect(&m_rebuild, &QTimer::timeout, this, &WidgetTree::rebuild);
-    if (studio) {
-        connect(&studio->templateModel, &RxBase::changed, &m_rebuild, qOverload<>(&QTimer::start));
-        connect(&studio->selectedWidget, &RxBase::changed, &m_rebuild, qOverload<>(&QTimer::start));
-    }
+    if (studio)
+        follow(&studio->templateModel, &studio->selectedWidget);
     rebuild();
 }
 
 NodeHeader *WidgetTree::headerOf(const QString &id) const
 {
-    for (NodeHeader *header : m_host->findChildren<NodeHeader *>()) {
-        if (header->nodeId() == id)
-            return header;
-    }
-    return nullptr;
+    return shownHeader<NodeHeader>(id);
 }
 
-void WidgetTree::setExpanded(const QString &id, bool expanded)
+void WidgetTree::fill(QVBoxLayout *host)
 {
-    if (expanded)
-        m_expanded.insert(id);
-    else
-        m_expanded.remove(id);
-    rebuild();
-}
-
-void WidgetTree::rebuild()
-{
-    m_rebuild.stop();
-    // The new tree is made off screen and shown whole: made inside the shown pane, every item
-    // would be polished and laid out as it is added.
-    const int scrolled = m_host ? m_scroll->verticalScrollBar()->value() : 0;
-    if (QWidget *old = m_scroll->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    m_host = new QWidget;
-    m_hostLayout = new QVBoxLayout(m_host);
-    m_hostLayout->setContentsMargins(0, 0, 0, 0);
-    m_hostLayout->setSpacing(6);
     m_root = new NodeListView(m_studio, QString());
     m_root->setObjectName(u"rootNodes"_s);
     if (m_studio) {
@@ -351,46 +241,37 @@ void WidgetTree::rebuild()
         for (qsizetype i = 0; i < roots.size(); ++i)
             m_root->addItem(itemFor(roots.at(i), QString(), i));
     }
-    m_hostLayout->addWidget(m_root);
-    auto *add = smallButton(u"ADD NEW"_s, u"rootAddNew"_s);
+    host->addWidget(m_root);
+    auto *add = paneButton(u"ADD NEW"_s, u"rootAddNew"_s);
     add->setIcon(QIcon(u":/assets/icons/plus.svg"_s));
     connect(add, &QPushButton::clicked, this, [this] {
         if (m_studio)
             showAddWidgetDialog(m_studio, QString(), this);
     });
-    m_hostLayout->addWidget(add);
-    m_hostLayout->addStretch(1);
-    m_scroll->setWidget(m_host);
-    m_scroll->verticalScrollBar()->setValue(scrolled);
+    host->addWidget(add);
 }
 
 QWidget *WidgetTree::buttonsFor(const TemplateWidgetModelV2 &node, bool withAdd)
 {
-    auto *bar = new QWidget;
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 2, 0, 2);
-    row->addStretch(1);
-    auto *remove = smallButton(u"Remove"_s, u"nodeRemove"_s);
     const QString id = node.id;
-    connect(remove, &QPushButton::clicked, this, [this, id] {
-        if (m_studio)
-            askRemove(m_studio, id, this);
-    });
-    row->addWidget(remove);
+    const bool isRow = node.type == u"row"_s;
+    std::function<void()> add;
     if (withAdd) {
-        auto *add = smallButton(u"ADD NEW"_s, u"nodeAddNew"_s);
-        const bool isRow = node.type == u"row"_s;
-        connect(add, &QPushButton::clicked, this, [this, id, isRow] {
+        add = [this, id, isRow] {
             if (!m_studio)
                 return;
             if (isRow)
                 showRowAddDialog(m_studio, id, this);
             else
                 showAddWidgetDialog(m_studio, id, this);
-        });
-        row->addWidget(add);
+        };
     }
-    return bar;
+    return nodeButtons(
+        [this, id] {
+            if (m_studio)
+                askRemove(m_studio, id, this);
+        },
+        std::move(add));
 }
 
 QWidget *WidgetTree::itemFor(const TemplateWidgetModelV2 &node, const QString &listParentId,
@@ -398,12 +279,8 @@ QWidget *WidgetTree::itemFor(const TemplateWidgetModelV2 &node, const QString &l
 {
     const std::optional<NodeKind> kind = nodeKindOf(node.type);
     // A kind the studio does not know stays in the template untouched but is not shown.
-    if (!kind) {
-        auto *none = new QWidget;
-        none->setObjectName(u"unknownNode"_s);
-        none->setFixedHeight(0);
-        return none;
-    }
+    if (!kind)
+        return unknownNodeSpace();
     auto *header = new NodeHeader(m_studio, node, listParentId, index);
     if (kind->shape == NodeShape::leaf)
         return header;
@@ -419,15 +296,8 @@ QWidget *WidgetTree::itemFor(const TemplateWidgetModelV2 &node, const QString &l
     inner->setContentsMargins(12, 0, 0, 0);
     inner->setSpacing(2);
     if (kind->shape == NodeShape::list) {
-        const bool open = m_expanded.contains(node.id);
-        auto *toggle = smallButton((open ? u"▾ "_s : u"▸ "_s) + u"Childrens"_s, u"childrens"_s);
-        toggle->setFlat(true);
-        const QString id = node.id;
-        connect(toggle, &QPushButton::clicked, this, [this, id, open] {
-            QTimer::singleShot(0, this, [this, id, open] { setExpanded(id, !open); });
-        });
-        inner->addWidget(toggle, 0, Qt::AlignLeft);
-        if (open) {
+        inner->addWidget(sectionToggle(node.id, u"Childrens"_s, u"childrens"_s), 0, Qt::AlignLeft);
+        if (isExpanded(node.id)) {
             auto *list = new NodeListView(m_studio, node.id);
             const QList<TemplateWidgetModelV2> children =
                 node.children.value_or(QList<TemplateWidgetModelV2>());
@@ -450,18 +320,15 @@ namespace {
 
 QWidget *paletteBody(StudioController *studio, const QList<WidgetLibararyContainer> &tiles)
 {
-    auto *body = new QWidget;
-    auto *grid = new QGridLayout(body);
-    grid->setSpacing(10);
-    constexpr int perRow = 4;
-    for (qsizetype i = 0; i < tiles.size(); ++i) {
-        auto *tile = new WidgetLibararyContainerView(tiles.at(i));
-        grid->addWidget(tile, int(i / perRow), int(i % perRow));
+    QList<QWidget *> shown;
+    for (const WidgetLibararyContainer &tile : tiles) {
+        auto *view = new WidgetLibararyContainerView(tile);
         // The frame follows the studio's index.
-        QObject::connect(&studio->selectedWidgetIndex, &RxBase::changed, tile,
+        QObject::connect(&studio->selectedWidgetIndex, &RxBase::changed, view,
                          qOverload<>(&QWidget::update));
+        shown.append(view);
     }
-    return body;
+    return paletteGrid(shown);
 }
 
 } // namespace
@@ -498,14 +365,13 @@ void WidgetTree::askRemove(StudioController *studio, const QString &id, QWidget 
     const StudioController::Node *node = studio->nodeById(id);
     if (!node)
         return;
-    const QString question =
-        u"Do you really want to delete "_s + node->type.value_or(QString()) + u"?"_s;
-    startTask([](QPointer<StudioController> studio, QString id, QString question,
-                 QPointer<QWidget> context) -> QCoro::Task<> {
-        const bool yes = co_await alertBox(question, ConfirmType::general, context);
-        if (yes && studio)
-            studio->deleteWidget(id);
-    }(QPointer(studio), id, question, QPointer(context)));
+    askToRemove(
+        node->type,
+        [studio = QPointer(studio), id] {
+            if (studio)
+                studio->deleteWidget(id);
+        },
+        context);
 }
 
 } // namespace design_studio

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "app/data/models/template_widget_model_v2.h"
+#include "app/helpers/design_studio/designer_panes.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 class QMimeData;
-class QScrollArea;
 class QVBoxLayout;
 class StudioController;
 
@@ -18,16 +16,11 @@ namespace design_studio {
 // One list of sibling nodes in the tree (the root's or a node's children). Its items are
 // dragged by their handles and dropped into a gap of this same list only, so a node keeps its
 // parent and its depth.
-class NodeListView : public QWidget
+class NodeListView : public SiblingList
 {
     Q_OBJECT
 public:
     NodeListView(StudioController *studio, QString parentId, QWidget *parent = nullptr);
-
-    const QString &parentId() const { return m_parentId; }
-    // The gap a drop at `y` (in this widget) falls into: 0 before the first item.
-    qsizetype gapAt(int y) const;
-    void addItem(QWidget *item);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -38,28 +31,18 @@ private:
     bool accepts(const QMimeData *mime) const;
 
     QPointer<StudioController> m_studio;
-    QString m_parentId;
-    QVBoxLayout *m_items = nullptr;
 };
 
 // The header of a tree item: the kind's mark, its label and the drag handle. Lit in the kind's
 // colour while its node is selected.
-class NodeHeader : public QWidget
+class NodeHeader : public NodeHeaderBase
 {
     Q_OBJECT
 public:
     NodeHeader(StudioController *studio, const TemplateWidgetModelV2 &node, QString listParentId,
                qsizetype listIndex, QWidget *parent = nullptr);
 
-    const QString &nodeId() const { return m_id; }
-    // The list a drag of this header moves in, and the place in it.
-    const QString &listParentId() const { return m_listParentId; }
-    qsizetype listIndex() const { return m_listIndex; }
-    bool isSelected() const { return m_selected; }
-    QString label() const { return m_label; }
     QColor kindColour() const { return m_colour; }
-    QRect handleRect() const;
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -70,21 +53,11 @@ private:
     void openMenu(QPoint globalPos);
 
     QPointer<StudioController> m_studio;
-    QString m_id;
-    QString m_label;
-    QColor m_colour;
-    bool m_selected = false;
-    // Where the item sits for a drag: a single kind's child moves its parent.
-    QString m_listParentId;
-    qsizetype m_listIndex = 0;
-    QPoint m_pressAt;
-    bool m_pressOnHandle = false;
 };
 
-// The studio's left pane: "Widgets tree", the template's nodes as a tree, the root's "ADD NEW",
-// and "Save" and "Preview". Rebuilt whenever the template or the selection changes, keeping the
-// sections the user opened.
-class WidgetTree : public QWidget
+// The studio's left pane (the designers' tree pane): "Widgets tree", the template's nodes as a
+// tree, the root's "ADD NEW", and "Save" and "Preview".
+class WidgetTree : public NodeTreePane
 {
     Q_OBJECT
 public:
@@ -93,9 +66,6 @@ public:
     NodeListView *rootList() const { return m_root; }
     // The header of the node of `id`, or null while it is not shown.
     NodeHeader *headerOf(const QString &id) const;
-    void setExpanded(const QString &id, bool expanded);
-    bool isExpanded(const QString &id) const { return m_expanded.contains(id); }
-    void rebuild();
 
     // The dialogs the tree opens: a node added to `parentId`'s children (the root for the empty
     // id), and the question before a node goes.
@@ -104,9 +74,8 @@ public:
     static void showRowAddDialog(StudioController *studio, const QString &rowId, QWidget *context);
     static void askRemove(StudioController *studio, const QString &id, QWidget *context);
 
-Q_SIGNALS:
-    // "Save": the screen opens the template's settings.
-    void saveRequested();
+protected:
+    void fill(QVBoxLayout *host) override;
 
 private:
     QWidget *itemFor(const TemplateWidgetModelV2 &node, const QString &listParentId,
@@ -114,12 +83,7 @@ private:
     QWidget *buttonsFor(const TemplateWidgetModelV2 &node, bool withAdd);
 
     QPointer<StudioController> m_studio;
-    QScrollArea *m_scroll = nullptr;
-    QPointer<QWidget> m_host;
-    QVBoxLayout *m_hostLayout = nullptr;
     NodeListView *m_root = nullptr;
-    QSet<QString> m_expanded;
-    QTimer m_rebuild;
 };
 
 } // namespace design_studio

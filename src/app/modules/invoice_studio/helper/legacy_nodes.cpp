@@ -1,6 +1,5 @@
 #include "app/modules/invoice_studio/helper/legacy_nodes.h"
 
-#include "app/data/json/codec.h"
 #include "app/utils/u_id.h"
 
 using namespace Qt::StringLiterals;
@@ -218,17 +217,7 @@ Node onlyId()
     return node;
 }
 
-bool isSingleChild(const QString &type)
-{
-    return type == u"container"_s || type == u"flexible"_s || type == u"rotation"_s;
-}
-
 } // namespace
-
-bool isReceiptType(const QString &templateType)
-{
-    return templateType == u"InvoicePos"_s || templateType == u"KotPos"_s;
-}
 
 Node newPageNode(qint64 index, bool *isHsnSummary)
 {
@@ -326,91 +315,6 @@ const QList<WidgetLibararyContainer> &posNodeLibrary()
 const QList<WidgetLibararyContainer> &posColumnLibrary()
 {
     return posWidgetListRow;
-}
-
-void assignNewId(Node &node)
-{
-    node.id = generateUId();
-    for (QList<Node> *list : {&node.children, &node.tableFooter, &node.tableStyles}) {
-        for (Node &child : *list)
-            assignNewId(child);
-    }
-}
-
-Node *findNode(QList<Node> &nodes, const QString &id)
-{
-    for (Node &node : nodes) {
-        if (node.id == id)
-            return &node;
-        for (QList<Node> *list : {&node.children, &node.tableFooter, &node.tableStyles}) {
-            if (Node *found = findNode(*list, id))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-QList<Node> *childListOf(QList<Node> &root, const QString &parentId)
-{
-    if (parentId.isEmpty())
-        return &root;
-    Node *parent = findNode(root, parentId);
-    return parent ? &parent->children : nullptr;
-}
-
-bool removeById(QList<Node> &nodes, const QString &id)
-{
-    const qsizetype before = nodes.size();
-    nodes.removeIf([&id](const Node &node) { return node.id == id; });
-    bool removed = nodes.size() != before;
-    for (Node &node : nodes)
-        removed = removeById(node.children, id) || removed;
-    return removed;
-}
-
-void moveNode(QList<Node> &nodes, qsizetype oldIndex, qsizetype newIndex)
-{
-    if (oldIndex < 0 || oldIndex >= nodes.size() || newIndex < 0 || newIndex > nodes.size())
-        return;
-    Node node = nodes.takeAt(oldIndex);
-    nodes.insert(oldIndex < newIndex ? newIndex - 1 : newIndex, std::move(node));
-}
-
-bool pasteAllowed(const Node &node, bool isCopied)
-{
-    if (!isCopied || !node.type)
-        return false;
-    const QString &type = *node.type;
-    if (type == u"row"_s || type == u"column"_s)
-        return true;
-    return isSingleChild(type) && node.children.isEmpty();
-}
-
-QString copiedText(const Node &node)
-{
-    return QString::fromStdString(templateWidgetModelToJson(node));
-}
-
-std::optional<Node> nodeFromCopiedText(const QString &text)
-{
-    const std::string utf8 = text.toStdString();
-    boost::json::value parsed;
-    try {
-        parsed = codec::parse(utf8);
-    } catch (const codec::ReadError &) {
-        return std::nullopt;
-    }
-    const boost::json::object *object = parsed.if_object();
-    // This designer's writer puts every one of its keys in the copy; the version-2 studio's
-    // nodes lack its own ones and would lose theirs here.
-    if (!object || !object->contains("id") || !object->contains("Size") ||
-        !object->contains("title2") || !object->contains("boarderColor"))
-        return std::nullopt;
-    try {
-        return templateWidgetModelFromJson(utf8);
-    } catch (const codec::ReadError &) {
-        return std::nullopt;
-    }
 }
 
 } // namespace invoice_studio

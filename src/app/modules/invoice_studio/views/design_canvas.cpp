@@ -6,38 +6,28 @@
 #include "app/modules/invoice_studio/helper/page_edit_view.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/alert_helper.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/option_menu.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace invoice_studio {
 
+using design_studio::askToRemove;
+using design_studio::paintDragHandle;
+using design_studio::paletteGrid;
+using design_studio::paneButton;
+using design_studio::unknownNodeSpace;
+
 namespace {
-
-constexpr int cardHeight = 30;
-constexpr int handleWidth = 24;
-
-QPushButton *smallButton(const QString &text, const QString &name)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QColor panelColour()
 {
@@ -121,32 +111,9 @@ std::optional<CanvasKind> canvasKindOf(const std::optional<QString> &type)
 }
 
 CanvasList::CanvasList(QString parentId, QWidget *parent)
-    : QWidget(parent)
-    , m_parentId(std::move(parentId))
+    : SiblingList(std::move(parentId), 4, parent)
 {
     setObjectName(u"canvasList"_s);
-    m_items = new QVBoxLayout(this);
-    m_items->setContentsMargins(0, 0, 0, 0);
-    m_items->setSpacing(4);
-}
-
-void CanvasList::addItem(QWidget *item)
-{
-    m_items->addWidget(item);
-}
-
-qsizetype CanvasList::gapAt(int y) const
-{
-    qsizetype gap = 0;
-    for (int i = 0; i < m_items->count(); ++i) {
-        const QWidget *item = m_items->itemAt(i)->widget();
-        if (!item)
-            continue;
-        if (y < item->geometry().center().y())
-            return gap;
-        ++gap;
-    }
-    return gap;
 }
 
 void CanvasList::showGap(qsizetype gap)
@@ -162,11 +129,11 @@ void CanvasList::paintEvent(QPaintEvent *)
     if (m_gap < 0)
         return;
     int y = 0;
-    if (m_gap < m_items->count()) {
-        if (const QWidget *item = m_items->itemAt(int(m_gap))->widget())
+    if (m_gap < items()->count()) {
+        if (const QWidget *item = items()->itemAt(int(m_gap))->widget())
             y = item->geometry().top() - 2;
-    } else if (m_items->count() > 0) {
-        if (const QWidget *item = m_items->itemAt(m_items->count() - 1)->widget())
+    } else if (items()->count() > 0) {
+        if (const QWidget *item = items()->itemAt(items()->count() - 1)->widget())
             y = item->geometry().bottom() + 2;
     }
     QPainter p(this);
@@ -175,31 +142,15 @@ void CanvasList::paintEvent(QPaintEvent *)
 
 NodeCard::NodeCard(LegacyDesignController *designer, const TemplateWidgetModel &node,
                    QString listParentId, qsizetype listIndex, QWidget *parent)
-    : QWidget(parent)
+    : NodeHeaderBase(node.id, std::move(listParentId), listIndex, parent)
     , m_designer(designer)
-    , m_id(node.id)
-    , m_listParentId(std::move(listParentId))
-    , m_listIndex(listIndex)
 {
     const std::optional<CanvasKind> kind = canvasKindOf(node.type);
-    m_label = kind ? kind->label : QString();
-    m_colour = kind ? QColor::fromRgba(kind->colour) : QColor(Qt::gray);
     m_neverLit = neverLit(node.type);
-    m_selected = designer && designer->selectedWidget.get().id == node.id && !node.id.isEmpty();
+    setShown(kind ? kind->label : QString(),
+             kind ? QColor::fromRgba(kind->colour) : QColor(Qt::gray),
+             designer && designer->selectedWidget.get().id == node.id && !node.id.isEmpty());
     setObjectName(u"nodeCard"_s);
-    setAccessibleName(m_label);
-    setFixedHeight(cardHeight);
-    setCursor(Qt::PointingHandCursor);
-}
-
-QSize NodeCard::sizeHint() const
-{
-    return {200, cardHeight};
-}
-
-QRect NodeCard::handleRect() const
-{
-    return {width() - handleWidth, 0, handleWidth, height()};
 }
 
 QColor NodeCard::cardColour() const
@@ -233,20 +184,13 @@ void NodeCard::paintEvent(QPaintEvent *)
     font.setBold(true);
     p.setFont(font);
     p.setPen(onPrimary ? roles.onPrimary : roles.text);
-    const QRect text = rect().adjusted(30, 0, -handleWidth, 0);
+    const QRect text = rect().adjusted(30, 0, -handleRect().width(), 0);
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_label, Qt::ElideRight, text.width()));
     // The drag handle: two columns of three dots, grey at half strength.
     QColor dots = onPrimary ? roles.onPrimary : QColor(Qt::gray);
     dots.setAlphaF(0.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(dots);
-    const QRect h = handleRect();
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 2; ++col)
-            p.drawEllipse(QPointF(h.center().x() - 3 + col * 6, h.center().y() - 6 + row * 6), 1.6,
-                          1.6);
-    }
+    paintDragHandle(p, handleRect(), dots);
 }
 
 bool onPointerDown(LegacyDesignController *designer, QMouseEvent *event, const QString &nodeId,
@@ -278,8 +222,7 @@ void NodeCard::mousePressEvent(QMouseEvent *event)
 {
     if (!m_designer)
         return;
-    m_pressAt = event->position().toPoint();
-    m_pressOnHandle = handleRect().contains(m_pressAt);
+    notePress(event->position().toPoint());
     // The menu selects nothing.
     if (onPointerDown(m_designer, event, m_id, this))
         return;
@@ -362,82 +305,31 @@ private:
 } // namespace
 
 DesignCanvas::DesignCanvas(LegacyDesignController *designer, QWidget *parent)
-    : QWidget(parent)
+    : NodeTreePane(
+          u"canvasScroll"_s,
+          [designer = QPointer(designer)] {
+              if (!designer)
+                  return;
+              startTask(designer->getData());
+              designer->templateModel.refresh();
+          },
+          parent)
     , m_designer(designer)
 {
     setObjectName(u"designCanvas"_s);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(8);
-    column->addWidget(new CustomText(u"Widgets tree"_s, CustomText::style(14, 600)));
-
-    m_scroll = new QScrollArea;
-    m_scroll->setObjectName(u"canvasScroll"_s);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    column->addWidget(m_scroll, 1);
-
-    auto *save = smallButton(u"Save"_s, u"studioSave"_s);
-    save->setProperty("role", u"primary"_s);
-    auto *preview = smallButton(u"Preview"_s, u"studioPreview"_s);
-    for (QPushButton *b : {save, preview})
-        b->setFixedHeight(60);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(save, 1);
-    buttons->addWidget(preview, 1);
-    column->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, [this] { Q_EMIT saveRequested(); });
-    connect(preview, &QPushButton::clicked, this, [this] {
-        if (!m_designer)
-            return;
-        startTask(m_designer->getData());
-        m_designer->templateModel.refresh();
-    });
-
-    // Several changes of one step (an add, its index reset) draw the canvas once.
-    m_rebuild.setSingleShot(true);
-    m_rebuild.setInterval(0);
-    connect(&m_rebuild, &QTimer::timeout, this, &DesignCanvas::rebuild);
-    if (designer) {
-        connect(&designer->templateModel, &RxBase::changed, &m_rebuild,
-                qOverload<>(&QTimer::start));
-        connect(&designer->selectedWidget, &RxBase::changed, &m_rebuild,
-                qOverload<>(&QTimer::start));
-    }
+    saveButton()->setProperty("role", u"primary"_s);
+    if (designer)
+        follow(&designer->templateModel, &designer->selectedWidget);
     rebuild();
 }
 
 NodeCard *DesignCanvas::cardOf(const QString &id) const
 {
-    for (NodeCard *card : m_host->findChildren<NodeCard *>()) {
-        if (card->nodeId() == id)
-            return card;
-    }
-    return nullptr;
+    return shownHeader<NodeCard>(id);
 }
 
-void DesignCanvas::setExpanded(const QString &id, bool expanded)
+void DesignCanvas::fill(QVBoxLayout *host)
 {
-    if (expanded)
-        m_expanded.insert(id);
-    else
-        m_expanded.remove(id);
-    rebuild();
-}
-
-void DesignCanvas::rebuild()
-{
-    m_rebuild.stop();
-    // The new outline is made off screen and shown whole.
-    const int scrolled = m_host ? m_scroll->verticalScrollBar()->value() : 0;
-    if (QWidget *old = m_scroll->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    m_host = new QWidget;
-    auto *hostLayout = new QVBoxLayout(m_host);
-    hostLayout->setContentsMargins(0, 0, 0, 0);
-    hostLayout->setSpacing(6);
     m_root = new CanvasList(QString());
     m_root->setObjectName(u"rootNodes"_s);
     if (m_designer) {
@@ -445,41 +337,32 @@ void DesignCanvas::rebuild()
         for (qsizetype i = 0; i < roots.size(); ++i)
             m_root->addItem(itemFor(roots.at(i), QString(), i));
     }
-    hostLayout->addWidget(m_root);
-    auto *add = smallButton(u"ADD NEW"_s, u"rootAddNew"_s);
+    host->addWidget(m_root);
+    auto *add = paneButton(u"ADD NEW"_s, u"rootAddNew"_s);
     add->setIcon(QIcon(u":/assets/icons/plus.svg"_s));
     connect(add, &QPushButton::clicked, this, [this] {
         if (m_designer)
             showAddDialog(m_designer, QString(), this);
     });
-    hostLayout->addWidget(add, 0, Qt::AlignLeft);
-    hostLayout->addStretch(1);
-    m_scroll->setWidget(m_host);
-    m_scroll->verticalScrollBar()->setValue(scrolled);
+    host->addWidget(add, 0, Qt::AlignLeft);
 }
 
 QWidget *DesignCanvas::buttonsFor(const TemplateWidgetModel &node, bool withAdd)
 {
-    auto *bar = new QWidget;
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 2, 0, 2);
-    row->addStretch(1);
-    auto *remove = smallButton(u"Remove"_s, u"nodeRemove"_s);
     const QString id = node.id;
-    connect(remove, &QPushButton::clicked, this, [this, id] {
-        if (m_designer)
-            askRemove(m_designer, id, this);
-    });
-    row->addWidget(remove);
+    std::function<void()> add;
     if (withAdd) {
-        auto *add = smallButton(u"ADD NEW"_s, u"nodeAddNew"_s);
-        connect(add, &QPushButton::clicked, this, [this, id] {
+        add = [this, id] {
             if (m_designer)
                 showAddDialog(m_designer, id, this);
-        });
-        row->addWidget(add);
+        };
     }
-    return bar;
+    return nodeButtons(
+        [this, id] {
+            if (m_designer)
+                askRemove(m_designer, id, this);
+        },
+        std::move(add));
 }
 
 QWidget *DesignCanvas::expandPanel(const TemplateWidgetModel &node)
@@ -488,15 +371,9 @@ QWidget *DesignCanvas::expandPanel(const TemplateWidgetModel &node)
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(8, 2, 0, 2);
     column->setSpacing(4);
-    const bool open = m_expanded.contains(node.id);
-    auto *toggle = smallButton((open ? u"▾ "_s : u"▸ "_s) + u"Expanded"_s, u"expandedSection"_s);
-    toggle->setFlat(true);
     const QString id = node.id;
-    connect(toggle, &QPushButton::clicked, this, [this, id, open] {
-        QTimer::singleShot(0, this, [this, id, open] { setExpanded(id, !open); });
-    });
-    column->addWidget(toggle, 0, Qt::AlignLeft);
-    if (open) {
+    column->addWidget(sectionToggle(id, u"Expanded"_s, u"expandedSection"_s), 0, Qt::AlignLeft);
+    if (isExpanded(id)) {
         QPointer<LegacyDesignController> designer = m_designer;
         auto *flex = new CustomTextField(
             {.title = u"Flex"_s,
@@ -539,12 +416,8 @@ QWidget *DesignCanvas::itemFor(const TemplateWidgetModel &node, const QString &l
 {
     const std::optional<CanvasKind> kind = canvasKindOf(node.type);
     // A type the canvas does not draw stays in the template untouched but takes no room.
-    if (!kind) {
-        auto *none = new QWidget;
-        none->setObjectName(u"unknownNode"_s);
-        none->setFixedHeight(0);
-        return none;
-    }
+    if (!kind)
+        return unknownNodeSpace();
     if (kind->shape == CanvasKind::expand)
         return expandPanel(node);
     auto *card = new NodeCard(m_designer, node, listParentId, index);
@@ -560,15 +433,8 @@ QWidget *DesignCanvas::itemFor(const TemplateWidgetModel &node, const QString &l
     column->setSpacing(2);
     column->addWidget(card);
     if (kind->shape == CanvasKind::list) {
-        const bool open = m_expanded.contains(node.id);
-        auto *toggle = smallButton((open ? u"▾ "_s : u"▸ "_s) + u"Childrens"_s, u"childrens"_s);
-        toggle->setFlat(true);
-        const QString id = node.id;
-        connect(toggle, &QPushButton::clicked, this, [this, id, open] {
-            QTimer::singleShot(0, this, [this, id, open] { setExpanded(id, !open); });
-        });
-        column->addWidget(toggle, 0, Qt::AlignLeft);
-        if (open) {
+        column->addWidget(sectionToggle(node.id, u"Childrens"_s, u"childrens"_s), 0, Qt::AlignLeft);
+        if (isExpanded(node.id)) {
             auto *list = new CanvasList(node.id);
             auto *inner = new QVBoxLayout;
             inner->setContentsMargins(12, 0, 0, 0);
@@ -604,15 +470,10 @@ void DesignCanvas::showAddDialog(LegacyDesignController *designer, const QString
         !receipt
             ? nodeLibrary()
             : (parentId.isEmpty() ? posNodeLibrary() : (row ? posColumnLibrary() : nodeLibrary()));
-    auto *body = new QWidget;
-    auto *grid = new QGridLayout(body);
-    grid->setSpacing(10);
-    constexpr int perRow = 4;
-    for (qsizetype i = 0; i < tiles.size(); ++i)
-        grid->addWidget(
-            new WidgetLibararyContainerView(tiles.at(i), &designer->selectedLibraryIndex),
-            int(i / perRow), int(i % perRow));
-    DialogFrame::show(row ? u"Add New Item"_s : u"Add new item"_s, body,
+    QList<QWidget *> shown;
+    for (const WidgetLibararyContainer &tile : tiles)
+        shown.append(new WidgetLibararyContainerView(tile, &designer->selectedLibraryIndex));
+    DialogFrame::show(row ? u"Add New Item"_s : u"Add new item"_s, paletteGrid(shown),
                       DialogFrame::atOnce([designer = QPointer(designer), parentId, receiptNode] {
                           // The root's additions are drawn at once; a child waits for "Preview".
                           if (designer)
@@ -628,14 +489,13 @@ void DesignCanvas::askRemove(LegacyDesignController *designer, const QString &id
     if (!node)
         return;
     // Every kind asks, the expand node too: one slip would lose a whole section.
-    const QString question =
-        u"Do you really want to delete "_s + node->type.value_or(QString()) + u"?"_s;
-    startTask([](QPointer<LegacyDesignController> designer, QString id, QString question,
-                 QPointer<QWidget> context) -> QCoro::Task<> {
-        const bool yes = co_await alertBox(question, ConfirmType::general, context);
-        if (yes && designer)
-            designer->deleteWidget(id);
-    }(QPointer(designer), id, question, QPointer(context)));
+    askToRemove(
+        node->type,
+        [designer = QPointer(designer), id] {
+            if (designer)
+                designer->deleteWidget(id);
+        },
+        context);
 }
 
 } // namespace invoice_studio

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "app/data/models/template_widget_model.h"
+#include "app/helpers/design_studio/designer_panes.h"
 
 #include <QColor>
 #include <QPointer>
-#include <QSet>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
-class QScrollArea;
 class QVBoxLayout;
 class LegacyDesignController;
 
@@ -27,16 +25,12 @@ std::optional<CanvasKind> canvasKindOf(const std::optional<QString> &type);
 
 // One list of sibling nodes (the root's or a row's or column's children). Its items are dragged
 // by their handles and let go into a gap of this same list only, so a node keeps its parent.
-class CanvasList : public QWidget
+class CanvasList : public design_studio::SiblingList
 {
     Q_OBJECT
 public:
     CanvasList(QString parentId, QWidget *parent = nullptr);
 
-    const QString &parentId() const { return m_parentId; }
-    // The gap a release at `y` (in this widget) falls into: 0 before the first item.
-    qsizetype gapAt(int y) const;
-    void addItem(QWidget *item);
     // Where a dragged item would go: a line over that gap, none for -1.
     void showGap(qsizetype gap);
 
@@ -44,28 +38,19 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_parentId;
-    QVBoxLayout *m_items = nullptr;
     qsizetype m_gap = -1;
 };
 
 // A node's card: a stripe and the label in the type's colour, and the drag handle. Its fill is
 // the selection's colour while its node is selected (never for the tax tables and summary).
-class NodeCard : public QWidget
+class NodeCard : public design_studio::NodeHeaderBase
 {
     Q_OBJECT
 public:
     NodeCard(LegacyDesignController *designer, const TemplateWidgetModel &node,
              QString listParentId, qsizetype listIndex, QWidget *parent = nullptr);
 
-    const QString &nodeId() const { return m_id; }
-    const QString &listParentId() const { return m_listParentId; }
-    qsizetype listIndex() const { return m_listIndex; }
-    QString label() const { return m_label; }
-    bool isSelected() const { return m_selected; }
     QColor cardColour() const;
-    QRect handleRect() const;
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -78,15 +63,7 @@ private:
     CanvasList *ownList() const;
 
     QPointer<LegacyDesignController> m_designer;
-    QString m_id;
-    QString m_label;
-    QColor m_colour;
-    bool m_selected = false;
     bool m_neverLit = false;
-    QString m_listParentId;
-    qsizetype m_listIndex = 0;
-    QPoint m_pressAt;
-    bool m_pressOnHandle = false;
     bool m_dragging = false;
 };
 
@@ -95,10 +72,9 @@ private:
 bool onPointerDown(LegacyDesignController *designer, QMouseEvent *event, const QString &nodeId,
                    QWidget *context);
 
-// The studio's left pane: "Widgets tree", the template's nodes as drawn by the canvas, the
-// root's "ADD NEW", and "Save" and "Preview". Drawn again whenever the template or the
-// selection changes, keeping the sections the user opened.
-class DesignCanvas : public QWidget
+// The studio's left pane (the designers' tree pane): "Widgets tree", the template's nodes as
+// drawn by the canvas, the root's "ADD NEW", and "Save" and "Preview".
+class DesignCanvas : public design_studio::NodeTreePane
 {
     Q_OBJECT
 public:
@@ -106,9 +82,6 @@ public:
 
     CanvasList *rootList() const { return m_root; }
     NodeCard *cardOf(const QString &id) const;
-    void setExpanded(const QString &id, bool expanded);
-    bool isExpanded(const QString &id) const { return m_expanded.contains(id); }
-    void rebuild();
 
     // The palette dialog that adds a node to `parentId`'s children (the root for the empty id),
     // and the question before a node goes.
@@ -116,9 +89,8 @@ public:
                               QWidget *context);
     static void askRemove(LegacyDesignController *designer, const QString &id, QWidget *context);
 
-Q_SIGNALS:
-    // "Save": the screen opens the template's settings.
-    void saveRequested();
+protected:
+    void fill(QVBoxLayout *host) override;
 
 private:
     QWidget *itemFor(const TemplateWidgetModel &node, const QString &listParentId, qsizetype index);
@@ -126,11 +98,7 @@ private:
     QWidget *expandPanel(const TemplateWidgetModel &node);
 
     QPointer<LegacyDesignController> m_designer;
-    QScrollArea *m_scroll = nullptr;
-    QPointer<QWidget> m_host;
     CanvasList *m_root = nullptr;
-    QSet<QString> m_expanded;
-    QTimer m_rebuild;
 };
 
 } // namespace invoice_studio

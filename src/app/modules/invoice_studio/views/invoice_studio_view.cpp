@@ -1,6 +1,5 @@
 #include "app/modules/invoice_studio/views/invoice_studio_view.h"
 
-#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/template_helper/preview_node_renderer.h"
 #include "app/modules/invoice_studio/controllers/invoice_studio_controller.h"
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
@@ -11,21 +10,14 @@
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/alert_helper.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/navigation_back.h"
 #include "app/widgets/preview/preview_view.h"
-#include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,70 +25,49 @@ using namespace Qt::StringLiterals;
 namespace invoice_studio {
 
 AppDesign::AppDesign(LegacyDesignController *designer, QWidget *parent)
-    : QWidget(parent)
+    : PropertiesBody(QMargins(0, 0, 0, 0), parent)
     , m_designer(designer)
 {
-    setObjectName(u"appDesign"_s);
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    if (designer) {
-        rx::observe(this, {&designer->isRefreshing, &designer->selectedWidget},
-                    [this] { rebuild(); });
-    }
+    if (designer)
+        follow(&designer->isRefreshing, &designer->selectedWidget);
     rebuild();
 }
 
-void AppDesign::rebuild()
+bool AppDesign::isRefreshing() const
 {
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-    m_placeholder = m_designer && m_designer->isRefreshing.get();
-    if (m_placeholder) {
-        // The placeholder card where the panel will stand, so the new node's panel is built
-        // afresh.
-        m_column->addWidget(new SkeltonContainer);
-        m_column->addStretch(1);
-        return;
-    }
-    if (!m_designer || m_designer->selectedWidget.get().id.isEmpty()) {
-        m_column->addWidget(new CustomText(u"Select a widget in the tree or the preview"_s,
-                                           CustomText::style(13, 400)));
-        m_column->addStretch(1);
-        return;
-    }
+    return m_designer && m_designer->isRefreshing.get();
+}
+
+bool AppDesign::hasSelection() const
+{
+    return m_designer && !m_designer->selectedWidget.get().id.isEmpty();
+}
+
+QWidget *AppDesign::panel()
+{
     const TemplateWidgetModel &node = m_designer->selectedWidget.get();
-    {
-        QPointer<LegacyDesignController> designer = m_designer;
-        // The title typed shows in the outline at once; the panel stays, keeping the focus.
-        const auto onTitle = [designer](const QString &title) {
-            if (!designer)
-                return;
-            {
-                const QSignalBlocker quietTemplate(&designer->templateModel);
-                const QSignalBlocker quietSelection(&designer->selectedWidget);
-                designer->editNode(designer->selectedWidget.get().id,
-                                   [&title](TemplateWidgetModel &n) { n.title = title; });
-            }
-            designer->templateModel.refresh();
-        };
-        QWidget *panel = m_designer->isReceipt()
-                             ? getEditPosWidgetFromJson(node, m_designer, onTitle)
-                             : getEditWidgetFromJson(node, m_designer, onTitle);
-        if (panel) {
-            m_column->addWidget(panel);
-            m_column->addStretch(1);
+    QPointer<LegacyDesignController> designer = m_designer;
+    // The title typed shows in the outline at once; the panel stays, keeping the focus.
+    const auto onTitle = [designer](const QString &title) {
+        if (!designer)
             return;
+        {
+            const QSignalBlocker quietTemplate(&designer->templateModel);
+            const QSignalBlocker quietSelection(&designer->selectedWidget);
+            designer->editNode(designer->selectedWidget.get().id,
+                               [&title](TemplateWidgetModel &n) { n.title = title; });
         }
-    }
+        designer->templateModel.refresh();
+    };
+    return m_designer->isReceipt() ? getEditPosWidgetFromJson(node, m_designer, onTitle)
+                                   : getEditWidgetFromJson(node, m_designer, onTitle);
+}
+
+QString AppDesign::kindLabel() const
+{
+    const TemplateWidgetModel &node = m_designer->selectedWidget.get();
     const std::optional<CanvasKind> kind = canvasKindOf(node.type);
-    auto *title = new CustomText(kind ? kind->label : node.type.value_or(QString()),
-                                 CustomText::style(15, 600));
-    title->setObjectName(u"panelTitle"_s);
-    m_column->addWidget(title);
-    m_column->addStretch(1);
+    return kind ? kind->label : node.type.value_or(QString());
 }
 
 } // namespace invoice_studio
@@ -127,30 +98,13 @@ InvoiceStudioView::InvoiceStudioView(QWidget *parent)
     m_tabs->setObjectName(u"studioTabs"_s);
     addTrailing(ui::widget(ui::row({m_tabs}, 0), QMargins(8, 8, 8, 8)));
 
-    m_split = new QSplitter(Qt::Horizontal);
-    m_split->setObjectName(u"studioSplit"_s);
-    m_split->setHandleWidth(4);
-    m_split->setChildrenCollapsible(false);
-
     m_canvas = new DesignCanvas(m_designer);
-    m_split->addWidget(m_canvas);
 
     m_centre = new QWidget;
     auto *centre = new QGridLayout(m_centre);
     centre->setContentsMargins(0, 0, 0, 0);
-    m_middle = new QStackedWidget;
-    m_middle->setObjectName(u"studioMiddle"_s);
-    m_pdfHost = new QWidget;
-    m_pdfHost->setLayout(new QVBoxLayout);
-    m_pdfHost->layout()->setContentsMargins(0, 0, 0, 0);
-    m_notSupported = new QLabel(u"Pdf Not Supports"_s);
-    m_notSupported->setAlignment(Qt::AlignCenter);
-    m_pane = new preview::Pane;
-    m_pane->setObjectName(u"studioPreview"_s);
+    m_middle = new design_studio::DesignerMiddle;
     m_interaction = new LegacyDesignerPreview(this);
-    m_middle->addWidget(m_pdfHost);
-    m_middle->addWidget(m_notSupported);
-    m_middle->addWidget(m_pane);
     centre->addWidget(m_middle, 0, 0);
     // The test print: the last render on the printers marked for invoices.
     m_print = new QPushButton;
@@ -171,25 +125,9 @@ InvoiceStudioView::InvoiceStudioView(QWidget *parent)
         if (m_designer)
             startTask(m_designer->printTest());
     });
-    m_split->addWidget(m_centre);
 
-    auto *right = new QScrollArea;
-    right->setObjectName(u"propertiesPane"_s);
-    right->setWidgetResizable(true);
-    right->setFrameShape(QFrame::NoFrame);
-    auto *rightBody = new QWidget;
-    auto *rightColumn = new QVBoxLayout(rightBody);
-    rightColumn->setContentsMargins(8, 10, 8, 10);
-    rightColumn->addWidget(new CustomText(u"Properties"_s, CustomText::style(14, 600)));
     m_properties = new AppDesign(m_designer);
-    rightColumn->addWidget(m_properties);
-    rightColumn->addStretch(1);
-    right->setWidget(rightBody);
-    m_split->addWidget(right);
-    m_split->setStretchFactor(0, 3);
-    m_split->setStretchFactor(1, 4);
-    m_split->setStretchFactor(2, 3);
-    m_split->setSizes({300, 400, 300});
+    m_split = design_studio::designerSplit(m_canvas, m_centre, m_properties);
     setBody(m_split);
 
     setBackHandler([this] { leave(); });
@@ -201,8 +139,8 @@ InvoiceStudioView::InvoiceStudioView(QWidget *parent)
                 [this] { showMiddle(); });
     rx::observe(this, {&m_designer->pdfBytes}, [this] { showPdf(); });
     rx::observe(this, {&m_designer->previewItems}, [this] {
-        m_pane->setPages(m_designer->previewItems.get(),
-                         static_cast<preview::Interaction *>(m_interaction));
+        m_middle->pane()->setPages(m_designer->previewItems.get(),
+                                   static_cast<preview::Interaction *>(m_interaction));
     });
     showMiddle();
     startTask(m_designer->getTemplateInit());
@@ -224,44 +162,17 @@ void InvoiceStudioView::showMiddle()
 {
     const qint64 tab = m_studio->selectedTab.get();
     m_tabs->setSelectedIndex(int(tab));
-    if (tab == 1)
-        m_middle->setCurrentWidget(m_pane);
-    else if (m_designer->isReceipt())
-        m_middle->setCurrentWidget(m_notSupported);
-    else
-        m_middle->setCurrentWidget(m_pdfHost);
+    m_middle->showTab(tab, m_designer->isReceipt());
 }
 
 void InvoiceStudioView::showPdf()
 {
-    QLayout *layout = m_pdfHost->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
     const QByteArray &pdf = m_designer->pdfBytes.get();
     // The initial eight zero bytes are no document yet.
-    if (!pdf.isEmpty() && pdf != QByteArray(8, '\0'))
-        layout->addWidget(new PdfPreviewCommon(pdf, QString(), false));
+    m_middle->showPdf(pdf != QByteArray(8, '\0') ? pdf : QByteArray());
 }
 
 void InvoiceStudioView::leave()
 {
-    if (!m_designer || !m_designer->hasUnsavedChanges()) {
-        navigateBack(this);
-        return;
-    }
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    startTask([](QPointer<InvoiceStudioView> view) -> QCoro::Task<> {
-        const bool yes =
-            co_await alertBox(u"Leave without saving the changes?"_s, ConfirmType::general, view);
-        if (!view)
-            co_return;
-        view->m_leaving = false;
-        if (yes)
-            navigateBack(view);
-    }(QPointer(this)));
+    m_leave.leave(this, m_designer && m_designer->hasUnsavedChanges());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/design_studio/designer_panes.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -7,7 +8,6 @@
 class QLabel;
 class QPushButton;
 class QSplitter;
-class QStackedWidget;
 class QVBoxLayout;
 class ViewPills;
 class InvoiceStudioController;
@@ -21,21 +21,21 @@ namespace invoice_studio {
 
 class DesignCanvas;
 
-// "Properties": a placeholder while the panel is being rebuilt for a newly selected node, then
-// what the node's panel shows.
-class AppDesign : public QWidget
+// "Properties" (the designers' properties body) with the version-1 node panels.
+class AppDesign : public design_studio::PropertiesBody
 {
     Q_OBJECT
 public:
     explicit AppDesign(LegacyDesignController *designer, QWidget *parent = nullptr);
 
-    bool showsPlaceholder() const { return m_placeholder; }
-    void rebuild();
+protected:
+    bool isRefreshing() const override;
+    bool hasSelection() const override;
+    QWidget *panel() override;
+    QString kindLabel() const override;
 
 private:
     QPointer<LegacyDesignController> m_designer;
-    QVBoxLayout *m_column = nullptr;
-    bool m_placeholder = false;
 };
 
 } // namespace invoice_studio
@@ -57,8 +57,8 @@ public:
     QSplitter *splitter() const { return m_split; }
     ViewPills *tabs() const { return m_tabs; }
     QWidget *middleShown() const;
-    preview::Pane *previewPane() const { return m_pane; }
-    QLabel *notSupported() const { return m_notSupported; }
+    preview::Pane *previewPane() const { return m_middle->pane(); }
+    QLabel *notSupported() const { return m_middle->notSupported(); }
     QPushButton *printButton() const { return m_print; }
     invoice_studio::AppDesign *properties() const { return m_properties; }
 
@@ -73,13 +73,10 @@ private:
     QSplitter *m_split = nullptr;
     ViewPills *m_tabs = nullptr;
     QWidget *m_centre = nullptr;
-    QStackedWidget *m_middle = nullptr;
-    QWidget *m_pdfHost = nullptr;
-    QLabel *m_notSupported = nullptr;
-    preview::Pane *m_pane = nullptr;
+    design_studio::DesignerMiddle *m_middle = nullptr;
     QObject *m_interaction = nullptr;
     QPushButton *m_print = nullptr;
     invoice_studio::AppDesign *m_properties = nullptr;
-    bool m_leaving = false;
+    design_studio::LeaveQuestion m_leave;
     bool m_ownsDesigner = false;
 };
