@@ -5,6 +5,8 @@
 // "Preview" draws again and "Edit" shows the preview; "Save" and the settings' "Save" store it,
 // and what the server keeps is what was edited, the unknown node with it. A receipt design's
 // print button sends its bytes to the fake network printer. Leaving a changed design asks first.
+// A receipt's text is styled in its panel and its table gets a column, dragged to the front with
+// its footer cell; saved and reopened, the panel shows and the receipt prints what was set.
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/design_studio/utils/design_studio_widgets.h"
 #include "app/main_window.h"
@@ -23,6 +25,9 @@
 #include "app/session/userstate_controller.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_expansion_tile.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text_field.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/preview/preview_view.h"
 #include "app/widgets/settings_button.h"
@@ -38,17 +43,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using V1Node = TemplateWidgetModel;
 
 class TestE2eInvoiceStudio : public e2e::SignedIn
 {
@@ -57,6 +66,7 @@ class TestE2eInvoiceStudio : public e2e::SignedIn
 private Q_SLOTS:
     void editADesignByClicks();
     void aReceiptTestPrintReachesThePrinter();
+    void styleAReceiptAndMoveAColumn();
 
 protected:
     void ending() override
@@ -343,6 +353,195 @@ void TestE2eInvoiceStudio::aReceiptTestPrintReachesThePrinter()
         lines += line.text() + '\n';
     QVERIFY2(lines.contains("E2E/1") && lines.contains("ItemQtyPriceAmount"), lines.constData());
     screenshot(u"e2e_invoice_studio_receipt_1366x768"_s);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"/invoice-studio"_s, stepWaitMs);
+}
+
+// The node's card clicked on the canvas: the panel shows its placeholder, then the node's panel.
+static QWidget *panelByClick(InvoiceStudioView *view, const QString &id)
+{
+    invoice_studio::NodeCard *card = nullptr;
+    if (!QTest::qWaitFor([&] { return (card = view->canvas()->cardOf(id)) && card->isVisible(); },
+                         e2e::stepWaitMs))
+        return nullptr;
+    auto *designer = static_cast<LegacyDesignController *>(InvoiceController::find());
+    e2e::heldClick(card, QPoint(40, card->height() / 2));
+    // The placeholder stands while the selection settles; then the node's own panel.
+    if (!QTest::qWaitFor(
+            [&] {
+                return designer->selectedWidget.get().id == id &&
+                       view->properties()->showsPlaceholder();
+            },
+            e2e::stepWaitMs) &&
+        designer->selectedWidget.get().id != id)
+        return nullptr;
+    QWidget *panel = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            panel = view->properties()->findChild<QWidget *>(u"nodePanel"_s);
+            return !view->properties()->showsPlaceholder() && panel && panel->isVisible();
+        },
+        e2e::stepWaitMs);
+    return panel;
+}
+
+// A click where the user sees the widget: its pane scrolled to it first.
+static void shownClick(QWidget *widget, QPoint at = {})
+{
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w))
+            area->ensureWidgetVisible(widget);
+    QApplication::processEvents();
+    e2e::heldClick(widget, at);
+}
+
+// A drop-down's option taken by the arrow keys, as a user who tabs along the panel does.
+static bool pickByKeys(QWidget *panel, const QString &caption, const QString &option)
+{
+    QComboBox *combo = nullptr;
+    for (auto *list : panel->findChildren<QWidget *>(caption))
+        if (auto *inner = list->findChild<QComboBox *>())
+            combo = inner;
+    if (!combo)
+        return false;
+    combo->setFocus();
+    for (int i = 0; i < combo->count() && combo->currentText() != option; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    return combo->currentText() == option;
+}
+
+void TestE2eInvoiceStudio::styleAReceiptAndMoveAColumn()
+{
+    using e2e::heldClick;
+    using e2e::stepWaitMs;
+    const QString title = u"Classic receipt: 80 mm"_s;
+    const std::optional<TemplateModel> receipt = listed(title, u"InvoicePos"_s);
+    QVERIFY(receipt);
+    const auto open = [this](const TemplateModel &t) -> InvoiceStudioView * {
+        SaleModel sale;
+        sale.invoiceNo = u"E2E/2"_s;
+        sale.itemLines = QList<sale_model::ItemLine>{};
+        if (!PageStack::push(
+                routes::invoiceStudio,
+                route_args::InvoiceStudio{.isEdit = true, .templateModel = t, .sample = sale}))
+            return nullptr;
+        InvoiceStudioView *view = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                view = e2e::visibleIn<InvoiceStudioView>(m_window.get());
+                return view && !designer()->posBytes.get().isEmpty();
+            },
+            stepWaitMs);
+        return view;
+    };
+    InvoiceStudioView *view = open(*receipt);
+    QVERIFY2(view, qPrintable(designer() ? designer()->renderError.get() : QString()));
+
+    // The heading text, stored without its printer flags, shows (and prints) underlined: taken
+    // off, and the text made twice as high.
+    QWidget *panel = panelByClick(view, u"rc01"_s);
+    QVERIFY(panel);
+    // On its box: a wide row's middle lies past the caption.
+    // Unticked from the keyboard, as a user tabbing along the panel does.
+    QCheckBox *underline = panel->findChild<QCheckBox *>(u"Under Line"_s);
+    QVERIFY(underline->isChecked());
+    underline->setFocus();
+    QTest::keyClick(underline, Qt::Key_Space);
+    QVERIFY(pickByKeys(panel, u"Height"_s, u"Size2"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(designer()->nodeById(u"rc01"_s)->textHeight, u"Size2"_s, stepWaitMs);
+    QCOMPARE(designer()->nodeById(u"rc01"_s)->bottomBorder, std::optional<bool>(false));
+    screenshot(u"e2e_invoice_studio_receipt_text_1366x768"_s);
+
+    // The table: "Add New Heading" named in its dialog; its widths warned of until the first
+    // column gives up a unit; the new column dragged by its handle to the front.
+    panel = panelByClick(view, u"rc1t"_s);
+    QVERIFY(panel);
+    auto *heading = panel->findChild<CustomExpansionTile *>(u"Heading"_s);
+    QVERIFY(heading);
+    shownClick(heading->header());
+    QTRY_VERIFY_WITH_TIMEOUT(heading->isExpanded(), stepWaitMs);
+    shownClick(panel->findChild<QWidget *>(u"addHeading"_s));
+    CustomDialogue *dialog = topDialog();
+    QVERIFY(dialog);
+    auto *name = dialog->findChild<CustomTextField *>(u"newHeadTitle"_s);
+    QVERIFY(name);
+    e2e::typeOverField(name->input()->lineEdit(), u"Remarks"_s);
+    heldClick(shownButton(dialog, u"Add"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(designer()->nodeById(u"rc1t"_s)->children.size(), 5, stepWaitMs);
+    const V1Node added = designer()->nodeById(u"rc1t"_s)->children.last();
+    const QString addedCell = designer()->nodeById(u"rc1t"_s)->tableFooter.at(4).id;
+    QVERIFY(addedCell != u"rc1f4"_s);
+    QWidget *cards = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((cards = view->properties()->findChild<QWidget *>(u"columnCards"_s)) &&
+                                 cards->isVisible(),
+                             stepWaitMs);
+    auto *warning = view->properties()->findChild<QLabel *>(u"widthWarning"_s);
+    QVERIFY(warning && warning->isVisible());
+    QVERIFY2(warning->text().contains(u"13"_s), qPrintable(warning->text()));
+    // The cards in view are made once the pane has painted them.
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->findChildren<QWidget *>(u"posColumnCard"_s).isEmpty(),
+                             stepWaitMs);
+    QList<QWidget *> widths;
+    for (auto *card : cards->findChildren<QWidget *>(u"posColumnCard"_s))
+        widths.append(card->findChild<CustomTextField *>(u"Width"_s));
+    e2e::typeOverField(static_cast<CustomTextField *>(widths.first())->input()->lineEdit(), u"4"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), stepWaitMs);
+    QList<QWidget *> handles = cards->findChildren<QWidget *>(u"dragColumn"_s);
+    QCOMPARE(handles.size(), 5);
+    QWidget *handle = handles.last();
+    const QPoint start = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    const QPoint top = cards->mapToGlobal(QPoint(cards->width() / 2, 2));
+    for (const QPoint &global : {handle->mapToGlobal(start) + QPoint(0, -12), top}) {
+        const QPoint at = handle->mapFromGlobal(global);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(handle, &move);
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(top));
+    QTRY_COMPARE_WITH_TIMEOUT(designer()->nodeById(u"rc1t"_s)->children.first().id, added.id,
+                              stepWaitMs);
+    QCOMPARE(designer()->nodeById(u"rc1t"_s)->tableFooter.first().id, addedCell);
+    screenshot(u"e2e_invoice_studio_receipt_table_1366x768"_s);
+
+    // "Save", then the settings' "Save".
+    m_toasts->clear();
+    heldClick(view->canvas()->findChild<QAbstractButton *>(u"studioSave"_s));
+    dialog = topDialog();
+    QVERIFY(dialog);
+    auto *settings = qobject_cast<DialogFrame *>(dialog->view());
+    QVERIFY(settings);
+    heldClick(settings->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Saved Successfully"_s), stepWaitMs);
+    QVERIFY(!designer()->hasUnsavedChanges());
+    PageStack::back();
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"/invoice-studio"_s, stepWaitMs);
+
+    // Reopened from what the server keeps: the text's boxes as set, the columns in their new
+    // order with their cells, and the receipt printing the heading twice as high, not
+    // underlined.
+    const std::optional<TemplateModel> kept = listed(title, u"InvoicePos"_s);
+    QVERIFY(kept);
+    view = open(*kept);
+    QVERIFY(view);
+    panel = panelByClick(view, u"rc01"_s);
+    QVERIFY(panel);
+    QVERIFY(!panel->findChild<QCheckBox *>(u"Under Line"_s)->isChecked());
+    const TemplateWidgetModel *table = designer()->nodeById(u"rc1t"_s);
+    QStringList titles;
+    for (const TemplateWidgetModel &c : table->children)
+        titles.append(c.title.value_or(QString()));
+    QCOMPARE(titles, (QStringList{u"Remarks"_s, u"Item"_s, u"Qty"_s, u"Price"_s, u"Amount"_s}));
+    QCOMPARE(table->tableFooter.first().id, addedCell);
+    EscPosPrinter model;
+    QVERIFY2(model.feed(designer()->posBytes.get()), qPrintable(model.error()));
+    // The heading is the receipt's first line of text.
+    const auto printed = model.lines();
+    QVERIFY(!printed.isEmpty());
+    const EscPosPrinter::Run first = printed.first().runs.first();
+    QCOMPARE(first.mode.height, 2);
+    QVERIFY2(!first.mode.underline, first.text.constData());
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"/invoice-studio"_s, stepWaitMs);
 }

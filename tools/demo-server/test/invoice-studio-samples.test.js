@@ -56,6 +56,21 @@ const cases = [
         assert.equal(sum(flexes(table)), 12, 'a line of 12 units');
         assert.ok(table.children.some(c => c.value === '$qty'), 'the ticket\'s quantity');
     }],
+    ['Classic receipt: flags unset', 'InvoicePos', 'Roll80', nodes => {
+        const [text] = ofType(nodes, 'text');
+        assert.deepEqual([text.bottomBorder, text.leftBorder, text.rightBorder], [null, null, null]);
+        const [table] = ofType(nodes, 'table');
+        assert.deepEqual([table.children.length, table.tableFooter.length], [4, 5]);
+        assert.equal(sum(flexes(table)), 12, 'a line of 12 units');
+        const item = table.tableStyles.find(s => s.type === 'itemStyle');
+        assert.equal(item.topBorder, null, 'the item style\'s line flag unset');
+    }],
+    ['Classic A4: tables and GST', 'Invoice', 'A4', nodes => {
+        const tables = ofType(nodes, 'table');
+        assert.equal(tables.length, 2);
+        assert.deepEqual(tables.map(t => t.tableStyles.some(s => s.type === 'footerStyle')), [true, false]);
+        assert.equal(ofType(nodes, 'gstPercentageBreakup').length, 1);
+    }],
 ];
 
 test('the older designer\'s sample designs load as version 1 in the shape it edits', LIMIT, async t => {

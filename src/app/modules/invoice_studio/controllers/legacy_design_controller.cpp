@@ -7,6 +7,7 @@
 #include "app/helpers/template_helper/preview_documents.h"
 #include "app/helpers/template_helper/template_dispatch.h"
 #include "app/modules/invoice_studio/helper/legacy_nodes.h"
+#include "app/modules/invoice_studio/helper/legacy_table_rules.h"
 #include "app/session/copied_widget.h"
 #include "app/theme/theme_helper.h"
 
@@ -144,7 +145,19 @@ LegacyDesignController::Node LegacyDesignController::getWidgetPos()
 {
     bool hsn = false;
     Node node = newReceiptNode(selectedLibraryIndex.get(), &hsn);
+    // Written as shown: the stored format reads a missing printer flag as on.
+    settleReceiptFlags(node);
     return madeByPalette(std::move(node), hsn);
+}
+
+std::optional<QString> LegacyDesignController::saveRefusal() const
+{
+    // The receipt encoder prints no table whose widths do not fill its 12-unit line.
+    if (!isReceipt())
+        return std::nullopt;
+    if (const std::optional<qint64> total = receiptWidthMismatch(templateModel.get().widgetLines))
+        return receiptWidthWarning(*total);
+    return std::nullopt;
 }
 
 QColor LegacyDesignController::getOnSelectedColor()

@@ -61,6 +61,8 @@ public:
     void addWidget(qint64 index);
     Node getWidget() override;
     Node getWidgetPos() override;
+    // A receipt table whose column widths do not fill the 12-unit line is not saved.
+    std::optional<QString> saveRefusal() const override;
 
     // The card colour of the selected node: the primary colour, at 20 % in the light theme.
     static QColor getOnSelectedColor();

@@ -2,6 +2,8 @@
 
 #include "app/modules/design_studio/helper/edit_view_parts.h"
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
+#include "app/modules/invoice_studio/helper/legacy_panel_parts.h"
+#include "app/modules/invoice_studio/helper/legacy_table_panel.h"
 #include "app/session/pdf_config.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
@@ -10,8 +12,10 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/removable_chips.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,79 +32,27 @@ namespace invoice_studio {
 namespace {
 
 using Node = TemplateWidgetModel;
-
-// The panel's writes go to the node of `id` in the designer's copy; `redraw` tells the views of
-// the template, `reselect` builds the panel again.
-struct Writer
-{
-    QPointer<LegacyDesignController> designer;
-    QString id;
-
-    void write(const std::function<void(Node &)> &edit, bool redraw = false,
-               bool reselect = false) const
-    {
-        if (!designer)
-            return;
-        {
-            const QSignalBlocker quietTemplate(&designer->templateModel);
-            const QSignalBlocker quietSelection(&designer->selectedWidget);
-            designer->editNode(id, edit);
-        }
-        if (redraw)
-            designer->templateModel.refresh();
-        if (reselect)
-            designer->selectedWidget.refresh();
-    }
-};
-
-// The box: the type's stripe over the first 2 % of its width, the pane's colour after.
-class LegacyPanelBox : public QWidget
-{
-public:
-    explicit LegacyPanelBox(QColor stripe)
-        : m_stripe(stripe)
-    {
-        setObjectName(u"nodePanel"_s);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), 6, 6);
-        const QColor pane =
-            ThemeHelper::isDark() ? QColor::fromRgba(0xFF142438) : QColor(Qt::white);
-        QLinearGradient fill(0, 0, width(), 0);
-        fill.setColorAt(0, m_stripe);
-        fill.setColorAt(0.02, m_stripe);
-        fill.setColorAt(0.0201, pane);
-        fill.setColorAt(1, pane);
-        p.fillPath(box, fill);
-    }
-
-private:
-    QColor m_stripe;
-};
-
-struct Look
-{
-    QString header;
-    QRgb stripe;
-    bool boldHeader = false;
-};
+using panel::choice;
+using panel::ColourEffects;
+using panel::colourOf;
+using panel::flagOf;
+using panel::frame;
+using panel::Look;
+using panel::numberOf;
+using panel::Writer;
 
 std::optional<Look> lookOf(const QString &type)
 {
     static const QHash<QString, Look> looks{
         {u"text"_s, {u"   Text"_s, 0xFF004DBE}},
+        {u"gstPercentageBreakup"_s, {u"GST Breakup (%)"_s, 0xFF004DBE}},
         {u"priceCode"_s, {u"   Price Code"_s, 0xFF021938}},
         {u"rotation"_s, {u"Rotation"_s, 0xFF047359}},
         {u"horizontalSpace"_s, {u"Horizontal Space"_s, 0xFFC23E9C}},
         {u"verticalSpace"_s, {u"Vertical Space"_s, 0xFFC23E9C}},
         {u"row"_s, {u"   Row"_s, 0xFF08CC87}},
         {u"column"_s, {u"   Column"_s, 0xFFCC5E2F}},
+        {u"table"_s, {u"Table"_s, 0xFFC13434, false, true}},
         {u"taxTable"_s, {u"Tax Table"_s, 0xFFFF3C4B}},
         {u"container"_s, {u"Container"_s, 0xFF6236C2, true}},
         {u"flexible"_s, {u"Flexible"_s, 0xFF93C236}},
@@ -114,92 +66,6 @@ std::optional<Look> lookOf(const QString &type)
     if (found == looks.constEnd())
         return std::nullopt;
     return *found;
-}
-
-QWidget *frame(const Node &node, LegacyDesignController *designer, const Look &look,
-               QVBoxLayout **content)
-{
-    auto *box = new LegacyPanelBox(QColor::fromRgba(look.stripe));
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(14, 8, 8, 10);
-    column->setSpacing(8);
-    auto *header = new CustomText(look.header, CustomText::style(15, look.boldHeader ? 700 : 600));
-    header->setObjectName(u"panelHeader"_s);
-    auto *remove = new QPushButton(u"✕"_s);
-    remove->setObjectName(u"deleteNode"_s);
-    remove->setAccessibleName(u"Delete"_s);
-    remove->setFlat(true);
-    remove->setStyleSheet(u"color: %1;"_s.arg(ThemeHelper::roles().danger.name()));
-    const QString question =
-        u"Do you really want to delete "_s + node.type.value_or(QString()) + u"?"_s;
-    QObject::connect(
-        remove, &QPushButton::clicked, remove,
-        [designer = QPointer(designer), id = node.id, question, remove] {
-            startTask([](QPointer<LegacyDesignController> designer, QString id, QString question,
-                         QPointer<QWidget> context) -> QCoro::Task<> {
-                const bool yes = co_await alertBox(question, ConfirmType::general, context);
-                if (!yes || !designer)
-                    co_return;
-                designer->deleteWidget(id);
-                designer->templateModel.refresh();
-            }(designer, id, question, QPointer<QWidget>(remove)));
-        });
-    column->addWidget(ui::widget(ui::row({ui::Item(header).grow(1), remove})));
-    *content = column;
-    return box;
-}
-
-using DoubleField = std::optional<double> Node::*;
-
-QWidget *numberOf(const QString &caption, const Node &node, DoubleField field, const Writer &writer,
-                  const QString &missing = u"0.0"_s, bool reselect = false)
-{
-    QWidget *shown = parts::numberField(
-        caption, node.*field, false,
-        [writer, field, reselect](double v) {
-            writer.write([field, v](Node &n) { n.*field = v; }, false, reselect);
-        },
-        missing);
-    // A number field takes no letters: an unset size shows "null" greyed, as its hint.
-    if (!(node.*field) && missing == u"null"_s) {
-        if (auto *input = shown->findChild<CustomTextField *>(caption))
-            input->input()->lineEdit()->setPlaceholderText(missing);
-    }
-    return shown;
-}
-
-using FlagField = std::optional<bool> Node::*;
-
-// A tick of `field`, unticked while unset; `also` changes what goes with it.
-QCheckBox *flagOf(const QString &caption, const Node &node, FlagField field, const Writer &writer,
-                  std::function<void(Node &, bool)> also = {})
-{
-    return parts::checkBox(caption, (node.*field).value_or(false), [writer, field, also](bool on) {
-        writer.write(
-            [field, on, also](Node &n) {
-                n.*field = on;
-                if (also)
-                    also(n, on);
-            },
-            true, true);
-    });
-}
-
-// A colour row of `field`: "null" while unset; a pick draws again and redraws the colour rows.
-QWidget *colourOf(const QString &caption, const Node &node, std::optional<QString> Node::*field,
-                  const Writer &writer, bool redraw)
-{
-    return parts::colourRow(
-        caption, (node.*field).value_or(u"null"_s), [writer, field, redraw](const QString &colour) {
-            // The wheel left alone answers what it was given.
-            if (colour == u"null"_s)
-                return;
-            writer.write([field, colour](Node &n) { n.*field = colour; }, redraw);
-            if (writer.designer) {
-                startTask(writer.designer->getData());
-                writer.designer->colorRefresh.refresh();
-            }
-        });
 }
 
 // The paging flags: "Fixed" ticked takes "Last Page" and "Tax Page" off; either of those ticked
@@ -231,11 +97,21 @@ QWidget *titleField(const QString &caption, const Node &node, const TitleHandler
     return parts::titled(title, caption);
 }
 
+// The value the picker starts with: one the catalogue names, else none (the node keeps it).
+QString knownValue(const QList<TemplateValueModel> &catalogue, const Node &node)
+{
+    const QString value = node.value.value_or(QString());
+    for (const TemplateValueModel &entry : catalogue)
+        if (!value.isEmpty() && entry.key == value)
+            return value;
+    return QString();
+}
+
 QWidget *valueOf(const QString &caption, const Node &node, LegacyDesignController *designer,
                  const Writer &writer)
 {
     return parts::placeholderPicker(
-        caption, designer->valueList, node.value.value_or(QString()),
+        caption, designer->valueList, knownValue(designer->valueList, node),
         [writer](const QString &key) { writer.write([key](Node &n) { n.value = key; }); },
         [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); });
 }
@@ -244,6 +120,20 @@ QWidget *sizes(const Node &node, const Writer &writer)
 {
     return parts::pair(numberOf(u"Height"_s, node, &Node::height, writer, u"null"_s),
                        numberOf(u"Width"_s, node, &Node::width, writer, u"null"_s));
+}
+
+// The icon's name; a choice renders the preview again and redraws.
+QWidget *iconChoice(const Node &node, const Writer &writer)
+{
+    const QStringList icons = PdfConfig::iconNameList();
+    return parts::dropDown(u"Icon"_s, icons, node.value.value_or(icons.value(0)),
+                           [writer](const QString &v) {
+                               writer.write([v](Node &n) { n.value = v; });
+                               if (writer.designer) {
+                                   startTask(writer.designer->getData());
+                                   writer.designer->templateModel.refresh();
+                               }
+                           });
 }
 
 void addContainerControls(QVBoxLayout *column, const Node &node, const Writer &writer)
@@ -269,8 +159,8 @@ void addContainerControls(QVBoxLayout *column, const Node &node, const Writer &w
                                   flagOf(u"Right Border"_s, node, &Node::rightBorder, writer)));
     column->addWidget(parts::pair(flagOf(u"Top Border"_s, node, &Node::topBorder, writer),
                                   flagOf(u"Bottom Border"_s, node, &Node::bottomBorder, writer)));
-    column->addWidget(colourOf(u"Fill Color"_s, node, &Node::fillColor, writer, false));
-    column->addWidget(colourOf(u"Boarder Color"_s, node, &Node::color, writer, false));
+    column->addWidget(colourOf(u"Fill Color"_s, node, &Node::fillColor, writer, {}));
+    column->addWidget(colourOf(u"Boarder Color"_s, node, &Node::color, writer, {}));
 }
 
 void addFlexibleControls(QVBoxLayout *column, const Node &node, const Writer &writer)
@@ -286,16 +176,9 @@ void addFlexibleControls(QVBoxLayout *column, const Node &node, const Writer &wr
     addPagingFlags(column, node, writer, flex);
 }
 
-QWidget *choice(const QString &caption, const QStringList &options, const QString &current,
-                std::optional<QString> Node::*field, const Writer &writer)
-{
-    return parts::dropDown(caption, options, current, [writer, field](const QString &v) {
-        writer.write([field, v](Node &n) { n.*field = v; }, true);
-    });
-}
-
 void addTextControls(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
-                     const Writer &writer, const TitleHandler &onTitle)
+                     const Writer &writer, const TitleHandler &onTitle,
+                     ColourEffects colour = {.redraw = true})
 {
     // The tree shows the title as it is typed; the panel stays, so the field keeps its focus.
     auto *title = new CustomTextField({.title = QString(),
@@ -306,10 +189,7 @@ void addTextControls(QVBoxLayout *column, const Node &node, LegacyDesignControll
                                        }});
     title->setObjectName(u"nodeTitle"_s);
     column->addWidget(title);
-    column->addWidget(parts::placeholderPicker(
-        u"Value"_s, designer->valueList, node.value.value_or(QString()),
-        [writer](const QString &key) { writer.write([key](Node &n) { n.value = key; }); },
-        [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); }));
+    column->addWidget(valueOf(u"Value"_s, node, designer, writer));
     QCheckBox *bold =
         parts::checkBox(u"Font Bold"_s, node.fullWidth.value_or(false), [writer](bool on) {
             writer.write([on](Node &n) { n.fullWidth = on; }, true, true);
@@ -324,7 +204,7 @@ void addTextControls(QVBoxLayout *column, const Node &node, LegacyDesignControll
     column->addWidget(choice(u"Text TextDirection"_s, PdfConfig::textDirectionList(),
                              node.boarderColor.value_or(u"LTR"_s), &Node::boarderColor, writer));
     column->addWidget(numberOf(u"Letter Spacing"_s, node, &Node::topMargin, writer));
-    column->addWidget(colourOf(u"Font Color"_s, node, &Node::color, writer, true));
+    column->addWidget(colourOf(u"Font Color"_s, node, &Node::color, writer, colour));
 }
 
 const QStringList mainAxis{u"Start"_s,        u"End"_s,         u"Center"_s,
@@ -363,17 +243,8 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignCont
         column->addWidget(sizes(node, writer));
     } else if (type == u"image"_s || type == u"icon"_s) {
         column->addWidget(sizes(node, writer));
-        if (type == u"icon"_s) {
-            const QStringList icons = PdfConfig::iconNameList();
-            column->addWidget(parts::dropDown(u"Icon"_s, icons, node.value.value_or(icons.value(0)),
-                                              [writer](const QString &v) {
-                                                  writer.write([v](Node &n) { n.value = v; });
-                                                  if (writer.designer)
-                                                      startTask(writer.designer->getData());
-                                                  if (writer.designer)
-                                                      writer.designer->templateModel.refresh();
-                                              }));
-        }
+        if (type == u"icon"_s)
+            column->addWidget(iconChoice(node, writer));
     } else if (type == u"barcode"_s) {
         column->addWidget(titleField(u"Value"_s, node, onTitle));
         column->addWidget(valueOf(u"Data"_s, node, designer, writer));
@@ -384,7 +255,7 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignCont
         column->addWidget(flagOf(u"Show Text"_s, node, &Node::topBorder, writer));
     } else if (type == u"horizontalLine"_s) {
         column->addWidget(sizes(node, writer));
-        column->addWidget(colourOf(u"Color"_s, node, &Node::color, writer, false));
+        column->addWidget(colourOf(u"Color"_s, node, &Node::color, writer, {}));
     } else if (type == u"row"_s) {
         column->addWidget(choice(u"X-Axis"_s, mainAxis, node.xAlignment.value_or(QString()),
                                  &Node::xAlignment, writer));
@@ -395,6 +266,10 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignCont
                                  &Node::yAlignment, writer));
         column->addWidget(choice(u"X-Axis"_s, crossAxis, node.xAlignment.value_or(QString()),
                                  &Node::xAlignment, writer));
+    } else if (type == u"table"_s) {
+        addPageTableSections(column, node, designer);
+    } else if (type == u"gstPercentageBreakup"_s) {
+        addGstBreakupSections(column, node, designer);
     }
     return panel;
 }
@@ -414,6 +289,14 @@ std::optional<Look> posLookOf(const QString &type)
         {u"flexible"_s, {u"Flexible"_s, 0xFF93C236}},
         {u"taxTable"_s, {u"Tax Table"_s, 0xFFFF3C4B}},
         {u"taxSummary"_s, {u"Tax Summary"_s, 0xFF690A53}},
+        {u"table"_s, {u"Table"_s, 0xFFC13434, false, true}},
+        {u"qrcode"_s, {u"  QR Code"_s, 0xBA43423A}},
+        {u"image"_s, {u"  Image"_s, 0xAB802974}},
+        {u"icon"_s, {u"  Icon"_s, 0xFFD8006F}},
+        {u"barcode"_s, {u"  Barcode"_s, 0xFFD89B00}},
+        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, 0xFFD89B00}},
+        {u"priceCode"_s, {u"   Price Code"_s, 0xFF021938}},
+        {u"rowV2"_s, {u"   Row V2"_s, 0xFF1E6901}},
     };
     const auto found = looks.constFind(type);
     if (found == looks.constEnd())
@@ -421,23 +304,135 @@ std::optional<Look> posLookOf(const QString &type)
     return *found;
 }
 
-// The receipt line's printer styles: sizes, font, bold, alignment, underline, reverse, turn.
-void addReceiptStyles(QVBoxLayout *column, const Node &node, const Writer &writer)
+void addReceiptStyles(QVBoxLayout *column, const Node &node, const Writer &writer,
+                      bool unsetTicked = false)
 {
+    for (QWidget *row : panel::receiptStyleRows(node, writer, unsetTicked))
+        column->addWidget(row);
+}
+
+QWidget *plusButton(const QString &name, std::function<void()> onTap)
+{
+    auto *plus = new QPushButton(u"+"_s);
+    plus->setObjectName(name);
+    plus->setAccessibleName(u"Add"_s);
+    plus->setFixedWidth(36);
+    QObject::connect(plus, &QPushButton::clicked, plus, std::move(onTap));
+    return plus;
+}
+
+// A receipt line made of parts: texts and placeholders, joined by the separator.
+void addRowV2(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
+              const Writer &writer, const TitleHandler &onTitle)
+{
+    // Moves the title or the value into the parts and empties it; an empty one adds nothing.
+    const auto moveIn = [writer](std::optional<QString> Node::*field) {
+        writer.write(
+            [field](Node &n) {
+                const QString text = (n.*field).value_or(QString());
+                if (text.isEmpty())
+                    return;
+                n.valuesList.append(text);
+                n.*field = QString();
+            },
+            true, true);
+    };
+    auto *text = new CustomTextField({.title = QString(),
+                                      .initvalue = node.title.value_or(QString()),
+                                      .onChanged = [onTitle](const QString &typed) {
+                                          if (onTitle)
+                                              onTitle(typed);
+                                      }});
+    text->setObjectName(u"Text"_s);
     column->addWidget(
-        parts::pair(choice(u"Height"_s, PdfConfig::posTextSizeList(),
-                           node.textHeight.value_or(u"Size1"_s), &Node::textHeight, writer),
-                    choice(u"Width"_s, PdfConfig::posTextSizeList(),
-                           node.textWidth.value_or(u"Size1"_s), &Node::textWidth, writer)));
+        ui::widget(ui::row({ui::Item(parts::titled(text, u"Text"_s)).grow(1),
+                            plusButton(u"addTitle"_s, [moveIn] { moveIn(&Node::title); })})));
+    QWidget *picker = parts::placeholderPicker(
+        u"Value"_s, designer->valueList, knownValue(designer->valueList, node),
+        [writer](const QString &key) { writer.write([key](Node &n) { n.value = key; }); }, {});
+    // The plus takes the place of the picker's clear button.
+    if (auto *clear = picker->findChild<QWidget *>(u"clearValue"_s))
+        clear->hide();
     column->addWidget(
-        parts::pair(choice(u"Font Type"_s, PdfConfig::posTextFontList(),
-                           node.yAlignment.value_or(u"FontA"_s), &Node::yAlignment, writer),
-                    flagOf(u"Text Bold"_s, node, &Node::fullWidth, writer)));
-    column->addWidget(parts::pair(choice(u"Alignment"_s, PdfConfig::posTextAlignList(),
-                                         node.color.value_or(u"Left"_s), &Node::color, writer),
-                                  flagOf(u"Under Line"_s, node, &Node::bottomBorder, writer)));
-    column->addWidget(parts::pair(flagOf(u"Reverse"_s, node, &Node::leftBorder, writer),
-                                  flagOf(u"Turn 90"_s, node, &Node::rightBorder, writer)));
+        ui::widget(ui::row({ui::Item(picker).grow(1),
+                            plusButton(u"addValue"_s, [moveIn] { moveIn(&Node::value); })})));
+    auto *chips = new RemovableChips;
+    chips->setObjectName(u"rowEntries"_s);
+    chips->setTexts(node.valuesList);
+    QObject::connect(chips, &RemovableChips::removeRequested, chips, [writer](int index) {
+        writer.write(
+            [index](Node &n) {
+                if (index >= 0 && index < n.valuesList.size())
+                    n.valuesList.removeAt(index);
+            },
+            true, true);
+    });
+    column->addWidget(chips);
+    column->addWidget(parts::textOf(u"Separator"_s, node.title2.value_or(QString()), false,
+                                    [writer](const QString &typed) {
+                                        // An emptied separator keeps the one it had.
+                                        if (!typed.isEmpty())
+                                            writer.write([typed](Node &n) { n.title2 = typed; });
+                                    }));
+    addReceiptStyles(column, node, writer, true);
+}
+
+// Sizes of a receipt picture shown with two decimals ("50.00"); unset "0.0".
+QWidget *twoDecimals(const QString &caption, const Node &node, panel::DoubleField field,
+                     const Writer &writer)
+{
+    QWidget *made = numberOf(caption, node, field, writer);
+    if (const std::optional<double> value = node.*field) {
+        if (auto *input = made->findChild<CustomTextField *>(caption)) {
+            QLineEdit *line = input->input()->lineEdit();
+            const QSignalBlocker quiet(line);
+            line->setText(QString::number(*value, 'f', 2));
+        }
+    }
+    return made;
+}
+
+void addReceiptPictures(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
+                        const Writer &writer, const TitleHandler &onTitle)
+{
+    const QString type = node.type.value_or(QString());
+    const QString left = u"Left"_s;
+    if (type == u"qrcode"_s) {
+        column->addWidget(titleField(u"URL"_s, node, onTitle));
+        column->addWidget(valueOf(u"Value"_s, node, designer, writer));
+        column->addWidget(parts::pair(
+            choice(u"Size"_s, PdfConfig::posTextSizeList(), node.textHeight.value_or(u"Size1"_s),
+                   &Node::textHeight, writer),
+            choice(u"Type"_s, PdfConfig::posQrCodeType(),
+                   node.textWidth.value_or(u"QRCorrection H"_s), &Node::textWidth, writer)));
+        column->addWidget(choice(u"Alignment"_s, PdfConfig::posTextAlignList(),
+                                 node.color.value_or(left), &Node::color, writer));
+    } else if (type == u"image"_s) {
+        column->addWidget(choice(u"Alignment"_s, PdfConfig::posTextAlignList(),
+                                 node.color.value_or(left), &Node::color, writer));
+        column->addWidget(parts::pair(twoDecimals(u"Height"_s, node, &Node::height, writer),
+                                      twoDecimals(u"Width"_s, node, &Node::width, writer)));
+    } else if (type == u"icon"_s) {
+        column->addWidget(sizes(node, writer));
+        column->addWidget(iconChoice(node, writer));
+    } else if (type == u"barcode"_s) {
+        column->addWidget(titleField(u"Value"_s, node, onTitle));
+        column->addWidget(valueOf(u"Data"_s, node, designer, writer));
+        // The font and the alignment share `color`: the last choice is what prints.
+        column->addWidget(choice(u"Font"_s, PdfConfig::posBarcodeFontList(),
+                                 node.color.value_or(u"FontA"_s), &Node::color, writer, false));
+        column->addWidget(sizes(node, writer));
+        column->addWidget(
+            parts::pair(choice(u"Alignment"_s, PdfConfig::posTextAlignList(),
+                               node.color.value_or(left), &Node::color, writer),
+                        choice(u"Barcode Text"_s, PdfConfig::posBarcodeAlignList(),
+                               node.fillColor.value_or(u"Below"_s), &Node::fillColor, writer)));
+    } else if (type == u"horizontalLine"_s) {
+        column->addWidget(titleField(u"Label"_s, node, onTitle));
+        column->addWidget(
+            parts::pair(numberOf(u"Length"_s, node, &Node::height, writer, QString()),
+                        numberOf(u"Line After"_s, node, &Node::width, writer, u"null"_s)));
+    }
 }
 
 void addReceiptText(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
@@ -499,6 +494,15 @@ QWidget *getEditPosWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignC
                                  &Node::yAlignment, writer));
         column->addWidget(choice(u"X-Axis"_s, crossAxis, node.xAlignment.value_or(QString()),
                                  &Node::xAlignment, writer));
+    } else if (type == u"rowV2"_s) {
+        addRowV2(column, node, designer, writer, onTitle);
+    } else if (type == u"priceCode"_s) {
+        // Nothing of a price code prints on a receipt: its colour is only kept.
+        addTextControls(column, node, designer, writer, onTitle, {.quiet = true});
+    } else if (type == u"table"_s) {
+        addReceiptTableSections(column, node, designer);
+    } else {
+        addReceiptPictures(column, node, designer, writer, onTitle);
     }
     return panel;
 }
