@@ -29,6 +29,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QThread>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <benchmark/benchmark.h>
@@ -219,6 +220,17 @@ struct Screen
         grid = view->grid();
         window.show();
         shown = grid && (grid->state().totalRows() > 0 || list_bench::untilShown(grid, [] {}));
+        // Under valgrind the program runs some fifty times slower: the rows' dimming waits as
+        // much longer, so the frames counted are those a step paints at full speed.
+        if (RUNNING_ON_VALGRIND) {
+            for (QTimer *timer : grid->view()->findChildren<QTimer *>()) {
+                if (timer->interval() == GridTableView::dimDelayMs)
+                    timer->setInterval(GridTableView::dimDelayMs * 50);
+            }
+        }
+        // The window's first frame is no step's.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
     ~Screen()
     {
