@@ -24,6 +24,7 @@
 #include "list_bench.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -228,9 +229,13 @@ struct Screen
                     timer->setInterval(GridTableView::dimDelayMs * 50);
             }
         }
-        // The window's first frame is no step's.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        // The window's first frames, and what its showing set off, are no step's.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < (RUNNING_ON_VALGRIND ? 4000 : 200)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
     }
     ~Screen()
     {
@@ -409,38 +414,23 @@ void TypedFilterKeystroke(benchmark::State &state)
     tally.report(state, screen.grid);
     bench_guard::requireRows(state, screen.grid->model()->rowCount());
 }
+// Under valgrind a run of a fixed number of steps and no others, so that the instructions
+// counted are those steps' own (Google Benchmark's runs that estimate the count would be counted
+// with them).
+void steps(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (RUNNING_ON_VALGRIND)
+        bench->Iterations(20);
+}
+
 } // namespace
 
-BENCHMARK(PageChange)
-    ->ArgName("frame")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(FilterByDevice)
-    ->ArgName("frame")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(FilterFromAll)
-    ->ArgName("frame")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(FilterReset)
-    ->ArgName("frame")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(TypedFilterKeystroke)
-    ->ArgName("frame")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(PageChange)->Apply(steps);
+BENCHMARK(FilterByDevice)->Apply(steps);
+BENCHMARK(FilterFromAll)->Apply(steps);
+BENCHMARK(FilterReset)->Apply(steps);
+BENCHMARK(TypedFilterKeystroke)->Apply(steps);
 
 int main(int argc, char **argv)
 {
