@@ -322,7 +322,18 @@ private Q_SLOTS:
     void aPageTurnedKeepsItsButtons()
     {
         useTheme(0, false);
-        Bar b(pages(10, 0));
+        // Its first pages come to a bar on screen, as a list's first load does.
+        Bar b(pages(0, 0));
+        b.bar->setValues(pages(10, 0));
+        const auto allShown = [&] {
+            const QStringList labels = b.bar->pageLabels();
+            for (const QPushButton *button : b.bar->findChildren<QPushButton *>()) {
+                if (labels.contains(button->text()) && !button->isVisible())
+                    return false;
+            }
+            return !labels.isEmpty();
+        };
+        QTRY_VERIFY(allShown());
         const QList<QPushButton *> before{b.bar->pageButton(0), b.bar->pageButton(1),
                                           b.bar->pageButton(9)};
         const auto fill = [&](int page) {
@@ -340,6 +351,7 @@ private Q_SLOTS:
 
         b.bar->setValues(pages(10, 4));
         QCOMPARE(b.bar->pageLabels().join(u' '), u"4 5 6 8 9 10"_s);
+        QTRY_VERIFY(allShown());
         QCOMPARE(fill(4), ThemeHelper::primaryColor().rgb());
         QCOMPARE(fill(3), QColor(Qt::white).rgb());
         QSignalSpy calls(b.bar, &PaginationWidgetV2::pageChange);
