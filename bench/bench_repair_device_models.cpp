@@ -6,7 +6,10 @@
 // own filter row until its page is painted. The server is a local one on a thread of its own,
 // off the timed cores (as a remote server would be), so the filter's figures hold the round
 // trip and the reply's decoding on the REST client's worker; "UI thread ms" is the window
-// thread's own CPU time of it. One frame at 60 Hz is 16.7 ms.
+// thread's own CPU time of it. One frame at 60 Hz is 16.7 ms. Each is timed twice: "frame:0"
+// until a repaint of the whole window, "frame:1" until the frame the event loop paints (only
+// what the change made dirty; "painted" counts its widgets). Under callgrind started with
+// --collect-atstart=no, only the window thread's timed part is counted.
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/modules/repair_device_models/controllers/repair_device_models_controller.h"
@@ -21,10 +24,13 @@
 #include "list_bench.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QThread>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <benchmark/benchmark.h>
@@ -35,6 +41,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <time.h>
+#include <valgrind/callgrind.h>
 
 using namespace Qt::StringLiterals;
 
@@ -169,6 +176,32 @@ double threadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+// Counts the window thread's instructions while it lives, when callgrind runs with collection
+// off at the start; nothing otherwise.
+struct Counted
+{
+    Counted() { CALLGRIND_TOGGLE_COLLECT; }
+    ~Counted() { CALLGRIND_TOGGLE_COLLECT; }
+    Counted(const Counted &) = delete;
+    Counted &operator=(const Counted &) = delete;
+};
+
+// The widgets painted while `counting`, once it is installed.
+class PaintCount : public QObject
+{
+public:
+    int widgets = 0;
+    bool counting = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (counting && event->type() == QEvent::Paint)
+            ++widgets;
+        return false;
+    }
+};
+
 // The screen open on the whole list, page 1 shown.
 struct Screen
 {
@@ -188,6 +221,21 @@ struct Screen
         grid = view->grid();
         window.show();
         shown = grid && (grid->state().totalRows() > 0 || list_bench::untilShown(grid, [] {}));
+        // Under valgrind the program runs some fifty times slower: the rows' dimming waits as
+        // much longer, so the frames counted are those a step paints at full speed.
+        if (RUNNING_ON_VALGRIND) {
+            for (QTimer *timer : grid->view()->findChildren<QTimer *>()) {
+                if (timer->interval() == GridTableView::dimDelayMs)
+                    timer->setInterval(GridTableView::dimDelayMs * 50);
+            }
+        }
+        // The window's first frames, and what its showing set off, are no step's.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < (RUNNING_ON_VALGRIND ? 4000 : 200)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
     }
     ~Screen()
     {
@@ -197,6 +245,17 @@ struct Screen
     bool ready(benchmark::State &state) const
     {
         return shown && bench_guard::requireRows(state, grid->model()->rowCount());
+    }
+    // The page shown painted: the whole window again (frame:0), or the frame the event loop
+    // paints, the update requests the change posted delivered (frame:1).
+    void paint(const benchmark::State &state)
+    {
+        if (state.range(0) == 0) {
+            window.repaint();
+            return;
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
     // The filter's device, as the panel's picker holds it.
     void chooseDevice(int device)
@@ -208,19 +267,61 @@ struct Screen
     }
 };
 
+// What a timed loop reports besides its time: the window thread's CPU a step, and what the
+// event loop's frame painted.
+struct Tally
+{
+    double uiMs = 0;
+    PaintCount painted;
+
+    explicit Tally(const benchmark::State &state)
+    {
+        if (state.range(0) != 0)
+            qApp->installEventFilter(&painted);
+    }
+    ~Tally() { qApp->removeEventFilter(&painted); }
+    Tally(const Tally &) = delete;
+    Tally &operator=(const Tally &) = delete;
+
+    void report(benchmark::State &state, const DataGrid *grid) const
+    {
+        const double steps = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["kept"] = double(grid->state().totalRows());
+        state.counters["UI thread ms"] = uiMs / steps;
+        if (state.range(0) != 0)
+            state.counters["painted"] = double(painted.widgets) / steps;
+    }
+};
+
+// `act` until its page is shown and painted, counted and its window-thread CPU added up.
+template<typename Act>
+bool timedStep(benchmark::State &state, Screen &screen, Tally &tally, Act act)
+{
+    const Counted counted;
+    tally.painted.counting = true;
+    const double before = threadCpuMs();
+    const bool shown = list_bench::askedAndShown(state, screen.grid, act);
+    if (shown)
+        screen.paint(state);
+    tally.uiMs += threadCpuMs() - before;
+    tally.painted.counting = false;
+    return shown;
+}
+
 // A page of 25 chosen in the pager until the window's next frame is painted.
 void PageChange(benchmark::State &state)
 {
     Screen screen;
     if (!screen.ready(state))
         return;
+    Tally tally(state);
     int page = 1;
     for (auto _ : state) {
         page = page % 200 + 1;
-        if (!list_bench::askedAndShown(state, screen.grid, [&] { screen.grid->requestPage(page); }))
+        if (!timedStep(state, screen, tally, [&] { screen.grid->requestPage(page); }))
             return;
-        screen.window.repaint();
     }
+    tally.report(state, screen.grid);
     bench_guard::requireRows(state, screen.grid->model()->rowCount());
 }
 
@@ -231,21 +332,15 @@ void FilterByDevice(benchmark::State &state)
     Screen screen;
     if (!screen.ready(state))
         return;
+    Tally tally(state);
     int device = 0;
-    double uiMs = 0;
     for (auto _ : state) {
         device = (device + 1) % deviceCount;
         screen.chooseDevice(device);
-        const double before = threadCpuMs();
-        if (!list_bench::askedAndShown(state, screen.grid,
-                                       [&] { screen.controller->loadModels(true); }))
+        if (!timedStep(state, screen, tally, [&] { screen.controller->loadModels(true); }))
             return;
-        screen.window.repaint();
-        uiMs += threadCpuMs() - before;
     }
-    state.counters["kept"] = double(screen.grid->state().totalRows());
-    state.counters["UI thread ms"] =
-        uiMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    tally.report(state, screen.grid);
     bench_guard::requireRows(state, screen.grid->model()->rowCount());
 }
 
@@ -256,27 +351,21 @@ void FilterFromAll(benchmark::State &state)
     Screen screen;
     if (!screen.ready(state))
         return;
+    Tally tally(state);
     int device = 0;
-    double uiMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const bool reset = list_bench::askedAndShown(state, screen.grid,
                                                      [&] { screen.controller->resetFilter(); });
+        screen.paint(state);
         device = (device + 1) % deviceCount;
         screen.chooseDevice(device);
         state.ResumeTiming();
-        if (!reset)
+        if (!reset ||
+            !timedStep(state, screen, tally, [&] { screen.controller->loadModels(true); }))
             return;
-        const double before = threadCpuMs();
-        if (!list_bench::askedAndShown(state, screen.grid,
-                                       [&] { screen.controller->loadModels(true); }))
-            return;
-        screen.window.repaint();
-        uiMs += threadCpuMs() - before;
     }
-    state.counters["kept"] = double(screen.grid->state().totalRows());
-    state.counters["UI thread ms"] =
-        uiMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    tally.report(state, screen.grid);
     bench_guard::requireRows(state, screen.grid->model()->rowCount());
 }
 
@@ -287,27 +376,21 @@ void FilterReset(benchmark::State &state)
     Screen screen;
     if (!screen.ready(state))
         return;
+    Tally tally(state);
     int device = 0;
-    double uiMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         device = (device + 1) % deviceCount;
         screen.chooseDevice(device);
         const bool filtered = list_bench::askedAndShown(
             state, screen.grid, [&] { screen.controller->loadModels(true); });
+        screen.paint(state);
         state.ResumeTiming();
-        if (!filtered)
+        if (!filtered ||
+            !timedStep(state, screen, tally, [&] { screen.controller->resetFilter(); }))
             return;
-        const double before = threadCpuMs();
-        if (!list_bench::askedAndShown(state, screen.grid,
-                                       [&] { screen.controller->resetFilter(); }))
-            return;
-        screen.window.repaint();
-        uiMs += threadCpuMs() - before;
     }
-    state.counters["kept"] = double(screen.grid->state().totalRows());
-    state.counters["UI thread ms"] =
-        uiMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    tally.report(state, screen.grid);
     bench_guard::requireRows(state, screen.grid->model()->rowCount());
 }
 
@@ -318,29 +401,36 @@ void TypedFilterKeystroke(benchmark::State &state)
     Screen screen;
     if (!screen.ready(state))
         return;
+    Tally tally(state);
     const QString typed = u"Model 12"_s;
     int length = 0;
-    qint64 kept = 0;
     for (auto _ : state) {
         length = length % int(typed.size()) + 1;
-        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+        if (!timedStep(state, screen, tally, [&] {
                 screen.grid->setFilterRows({{u"name"_s, u"Contains"_s, typed.left(length)}});
             }))
             return;
-        screen.window.repaint();
-        kept = screen.grid->state().totalRows();
     }
-    state.counters["kept"] = double(kept);
+    tally.report(state, screen.grid);
     bench_guard::requireRows(state, screen.grid->model()->rowCount());
+}
+// Under valgrind a run of a fixed number of steps and no others, so that the instructions
+// counted are those steps' own (Google Benchmark's runs that estimate the count would be counted
+// with them).
+void steps(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (RUNNING_ON_VALGRIND)
+        bench->Iterations(20);
 }
 
 } // namespace
 
-BENCHMARK(PageChange)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FilterByDevice)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FilterFromAll)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FilterReset)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(TypedFilterKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PageChange)->Apply(steps);
+BENCHMARK(FilterByDevice)->Apply(steps);
+BENCHMARK(FilterFromAll)->Apply(steps);
+BENCHMARK(FilterReset)->Apply(steps);
+BENCHMARK(TypedFilterKeystroke)->Apply(steps);
 
 int main(int argc, char **argv)
 {

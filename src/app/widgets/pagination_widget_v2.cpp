@@ -315,6 +315,14 @@ void PaginationWidgetV2::resizeEvent(QResizeEvent *event)
 void PaginationWidgetV2::rebuild()
 {
     const Values &v = m_values;
+    const bool small = smallLayout();
+    // The bar is laid out once for each kind of window; new values change only what they
+    // change (a page turned renamed a button or two, but made every control, and so repainted
+    // the whole bar, again).
+    if (!m_numbers || small != m_builtSmall)
+        placeControls(small);
+    m_builtSmall = small;
+    m_builtWidth = window()->width();
     // The list shows the choice equal to the limit, "All" for any other limit.
     const qsizetype choice = limitChoices().indexOf(v.limit);
     m_perPage->setCurrentIndex(int(choice >= 0 ? choice : limitChoices().size() - 1));
@@ -325,52 +333,93 @@ void PaginationWidgetV2::rebuild()
                        number(v.totalDocs) + u" results"_s);
     m_page->setText(pageText());
 
-    // A button may be the sender of the click that led here: it goes after the event.
-    for (QPushButton *button : std::as_const(m_pageButtons)) {
-        button->hide();
-        button->deleteLater();
+    // The arrows are drawn again only for a new look.
+    const QRgb arrowColour =
+        ThemeHelper::isDark() ? ThemeTone::hint
+                              : ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.5).rgba();
+    if (!m_arrowsDrawn || arrowColour != m_arrowColour) {
+        m_previous->setIcon(arrowIcon(false));
+        m_next->setIcon(arrowIcon(true));
+        m_arrowColour = arrowColour;
+        m_arrowsDrawn = true;
     }
-    m_pageButtons.clear();
-    const bool small = smallLayout();
-    m_builtSmall = small;
-    m_builtWidth = window()->width();
     // On the small screen the buttons take a share of the window's width.
     const auto share = [this](qreal part) { return int(std::lround(window()->width() * part)); };
-    m_previous->setIcon(arrowIcon(false));
-    m_next->setIcon(arrowIcon(true));
     for (QPushButton *arrow : {m_previous, m_next})
         arrow->setFixedSize(small ? share(0.1) : 40, buttonHeight);
     m_perPageList->setFixedSize(small ? 80 : 70, buttonHeight);
-    const auto addNumber = [this, small, share](int page) {
-        const QString label = QString::number(page + 1);
-        QPushButton *button = makePagerButton(label, this);
-        button->setFixedSize(small ? share(0.1) : 40 + 4 * int(label.size()), buttonHeight);
-        if (page == m_values.currentPage)
-            setThemeRole(button, u"pageButton"_s, u"current"_s);
-        connect(button, &QPushButton::clicked, this,
-                [this, page] { Q_EMIT pageChange(page, pageSize()); });
-        m_pageButtons.append(button);
-    };
+
+    // The buttons between the arrows: a page's number, or the ellipsis (-1).
+    QList<int> slots;
     if (small) {
         if (v.totalPages > 0)
-            addNumber(v.currentPage);
+            slots.append(v.currentPage);
     } else {
         for (int i = 0; i < v.totalPages; ++i) {
             switch (getPageNumberButton(i, v.totalPages, v.currentPage)) {
-            case PageSlot::number: addNumber(i); break;
-            case PageSlot::ellipsis: {
-                QPushButton *dots = makePagerButton(ellipsisText, this);
-                setThemeRole(dots, u"pageButton"_s, u"ellipsis"_s);
-                dots->setFixedSize(small ? share(0.07) : 50, buttonHeight);
-                dots->setFocusPolicy(Qt::NoFocus);
-                m_pageButtons.append(dots);
-                break;
-            }
+            case PageSlot::number: slots.append(i); break;
+            case PageSlot::ellipsis: slots.append(-1); break;
             case PageSlot::none: break;
             }
         }
     }
+    for (qsizetype at = 0; at < slots.size(); ++at) {
+        const int page = slots[at];
+        const bool ellipsis = page < 0;
+        const QString label = ellipsis ? ellipsisText : QString::number(page + 1);
+        const QString variant = ellipsis                ? u"ellipsis"_s
+                                : page == v.currentPage ? u"current"_s
+                                                        : QString();
+        QPushButton *button = at < m_pageButtons.size() ? m_pageButtons[at] : nullptr;
+        if (button && (button->text() == ellipsisText) != ellipsis) {
+            dropPageButton(button);
+            m_pageButtons.removeAt(at);
+            button = nullptr;
+        }
+        if (!button) {
+            button = makePagerButton(label, this);
+            if (ellipsis) {
+                button->setFocusPolicy(Qt::NoFocus);
+            } else {
+                connect(button, &QPushButton::clicked, this, [this, button] {
+                    Q_EMIT pageChange(button->property("page").toInt(), pageSize());
+                });
+            }
+            m_pageButtons.insert(at, button);
+            // After the previous arrow and the buttons before it.
+            m_numbers->insertWidget(int(at) + 1, button);
+        }
+        button->setProperty("page", page);
+        button->setText(label);
+        if (button->property("themeVariant").toString() != variant) {
+            button->setProperty("themeVariant", variant.isEmpty() ? QVariant() : variant);
+            // The sheet's rules are taken when a widget is polished.
+            if (button->testAttribute(Qt::WA_WState_Polished)) {
+                button->style()->unpolish(button);
+                button->style()->polish(button);
+                button->update();
+            }
+        }
+        if (ellipsis)
+            button->setFixedSize(small ? share(0.07) : 50, buttonHeight);
+        else
+            button->setFixedSize(small ? share(0.1) : 40 + 4 * int(label.size()), buttonHeight);
+    }
+    while (m_pageButtons.size() > slots.size())
+        dropPageButton(m_pageButtons.takeLast());
+}
 
+// A button may be the sender of the click that led here: it goes after the event.
+void PaginationWidgetV2::dropPageButton(QPushButton *button)
+{
+    button->hide();
+    if (m_numbers)
+        m_numbers->removeWidget(button);
+    button->deleteLater();
+}
+
+void PaginationWidgetV2::placeControls(bool small)
+{
     delete layout();
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(4);
@@ -378,6 +427,7 @@ void PaginationWidgetV2::rebuild()
     for (QPushButton *button : std::as_const(m_pageButtons))
         buttons->addWidget(button);
     buttons->addWidget(m_next);
+    m_numbers = buttons;
     auto *details = new QVBoxLayout;
     details->setSpacing(2);
     details->addWidget(m_details, 0, small ? Qt::AlignHCenter : Qt::AlignLeft);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QString>
 
@@ -82,6 +83,8 @@ protected:
 
 private:
     void rebuild();
+    void placeControls(bool small);
+    void dropPageButton(QPushButton *button);
     bool smallLayout() const;
     int pageSize() const;
 
@@ -96,6 +99,9 @@ private:
     QLabel *m_limitCaption = nullptr;
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
+    // The row of the arrows and the page buttons between them.
     QHBoxLayout *m_numbers = nullptr;
+    QRgb m_arrowColour = 0;
+    bool m_arrowsDrawn = false;
     QList<QPushButton *> m_pageButtons;
 };

@@ -316,6 +316,51 @@ private Q_SLOTS:
         QCOMPARE(inside(dots).rgb(), dark ? argb(0xFF142438).rgb() : QColor(Qt::white).rgb());
     }
 
+    // A page turned changes only what it changes: the buttons that stay are the ones on screen,
+    // the highlight moves to the new page (drawn so, not only marked), and a button that now
+    // stands for another page asks for that one.
+    void aPageTurnedKeepsItsButtons()
+    {
+        useTheme(0, false);
+        // Its first pages come to a bar on screen, as a list's first load does.
+        Bar b(pages(0, 0));
+        b.bar->setValues(pages(10, 0));
+        const auto allShown = [&] {
+            const QStringList labels = b.bar->pageLabels();
+            for (const QPushButton *button : b.bar->findChildren<QPushButton *>()) {
+                if (labels.contains(button->text()) && !button->isVisible())
+                    return false;
+            }
+            return !labels.isEmpty();
+        };
+        QTRY_VERIFY(allShown());
+        const QList<QPushButton *> before{b.bar->pageButton(0), b.bar->pageButton(1),
+                                          b.bar->pageButton(9)};
+        const auto fill = [&](int page) {
+            const QImage bar = b.bar->grab().toImage();
+            const QPushButton *button = b.bar->pageButton(page);
+            return bar.pixelColor(button->mapTo(b.bar, QPoint(3, button->height() / 2))).rgb();
+        };
+        b.bar->setValues(pages(10, 1));
+        QCOMPARE(b.bar->pageLabels().join(u' '), u"1 2 3 ••• 8 9 10"_s);
+        const QList<QPushButton *> after{b.bar->pageButton(0), b.bar->pageButton(1),
+                                         b.bar->pageButton(9)};
+        QCOMPARE(after, before);
+        QCOMPARE(fill(1), ThemeHelper::primaryColor().rgb());
+        QCOMPARE(fill(0), QColor(Qt::white).rgb());
+
+        b.bar->setValues(pages(10, 4));
+        QCOMPARE(b.bar->pageLabels().join(u' '), u"4 5 6 8 9 10"_s);
+        QTRY_VERIFY(allShown());
+        QCOMPARE(fill(4), ThemeHelper::primaryColor().rgb());
+        QCOMPARE(fill(3), QColor(Qt::white).rgb());
+        QSignalSpy calls(b.bar, &PaginationWidgetV2::pageChange);
+        QTest::mouseClick(b.bar->pageButton(5), Qt::LeftButton);
+        QCOMPARE(lastCall(calls), qMakePair(5, 25));
+        QTest::mouseClick(b.bar->pageButton(7), Qt::LeftButton);
+        QCOMPARE(lastCall(calls), qMakePair(7, 25));
+    }
+
     // The theme changed under an open bar: the per-page list takes the new theme's fill, so its
     // text, which follows the theme, never stands light on white.
     void perPageListFollowsTheTheme()

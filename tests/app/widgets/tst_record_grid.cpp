@@ -138,6 +138,19 @@ struct GridWindow
     }
 };
 
+// {"data": [...]} of `count` registers "w1" to "w<count>", the nth opening with n.
+QByteArray wholeJson(int count)
+{
+    QByteArray docs;
+    for (int i = 1; i <= count; ++i) {
+        if (!docs.isEmpty())
+            docs += ',';
+        docs += "{\"_id\":\"w" + QByteArray::number(i) +
+                "\",\"openingBalance\":" + QByteArray::number(i) + '}';
+    }
+    return "{\"data\":[" + docs + "]}";
+}
+
 // {"data": {"docs": [...], ...}} of page `pageNo` (from 0) with `count` registers "p<page>-<i>".
 QByteArray pageJson(int pageNo, int count, int limit, int totalDocs)
 {
@@ -262,6 +275,7 @@ private Q_SLOTS:
     void aLargeListsPageIsTheOneAskedForWhenItsRowsCome();
     void aLongListsPageOnScreenComesBeforeItsOtherRows_data();
     void aLongListsPageOnScreenComesBeforeItsOtherRows();
+    void aListReadWithTheGridsStepIsShownAsItComes();
     void enterChoosesInSelectMode();
 
 private:
@@ -1352,6 +1366,74 @@ void TestRecordGrid::enterChoosesInSelectMode()
     QTest::keyClick(rows, Qt::Key_Down);
     QTest::keyClick(rows, Qt::Key_Enter);
     QCOMPARE(opened, QStringList{u"r3"_s});
+}
+
+// A whole list whose source reads it with the grid's step: its rows are made where the records
+// were read, each once, and shown with the page the grid stands on (the same keys keep it, new
+// keys show page 1, a filter typed while it loaded narrows it); a change made on hand is made
+// here as before, and a grid gone leaves the list loading without it.
+void TestRecordGrid::aListReadWithTheGridsStepIsShownAsItComes()
+{
+    auto made = std::make_shared<std::atomic<int>>(0);
+    auto madeHere = std::make_shared<std::atomic<int>>(0);
+    QThread *const window = QThread::currentThread();
+    RecordColumns<Register> columns = registerColumns();
+    columns.add(u"Made"_s, u"made"_s, 5, [made, madeHere, window](const Register &) {
+        ++*made;
+        if (QThread::currentThread() == window)
+            ++*madeHere;
+        return QString();
+    });
+    api::RecordList<Register> list([](api::Query query, api::AfterRead<Register> after) {
+        return api::list<Register>(u"demo/whole"_s, std::move(query), std::move(after));
+    });
+    QVERIFY(list.preparesOnRead());
+    m_server->onJson(u"GET"_s, u"demo/whole"_s, 200, wholeJson(60));
+    QWidget shown;
+    auto *grid = new RecordGrid<Register>(columns, &shown);
+    (new QVBoxLayout(&shown))->addWidget(grid);
+    grid->follow(&list);
+    shown.show();
+    QTRY_COMPARE(grid->state().totalRows(), 60);
+    QCOMPARE(made->load(), 60);
+    QCOMPARE(madeHere->load(), 0);
+    const auto firstShown = [&] {
+        return grid->model()->text(0, grid->model()->columnOf(u"id"_s));
+    };
+    QCOMPARE(firstShown(), u"w1"_s);
+
+    grid->requestPage(2);
+    m_server->onJson(u"GET"_s, u"demo/whole"_s, 200, wholeJson(70));
+    list.reload();
+    QTRY_COMPARE(grid->state().totalRows(), 70);
+    QCOMPARE(grid->state().page(), 2);
+    QCOMPARE(firstShown(), u"w26"_s);
+
+    list.setParams({{u"kind"_s, u"day"_s}});
+    QTRY_VERIFY(!list.isLoading());
+    QCOMPARE(made->load(), 200);
+    QCOMPARE(grid->state().page(), 1);
+    QCOMPARE(firstShown(), u"w1"_s);
+
+    // Asked for while the list loads: the rows come to the filter as it stands.
+    m_server->onJson(u"GET"_s, u"demo/whole"_s, 200, wholeJson(70), 200);
+    list.reload();
+    grid->setFilterRows({{u"open"_s, u"Greater than"_s, u"65"_s}});
+    QTRY_VERIFY(!list.isLoading());
+    QCOMPARE(made->load(), 270);
+    QCOMPARE(grid->state().totalRows(), 5);
+    QCOMPARE(firstShown(), u"w66"_s);
+    QCOMPARE(madeHere->load(), 0);
+
+    list.update([](QList<Register> &records) { records.removeLast(); });
+    QCOMPARE(grid->state().totalRows(), 4);
+    QCOMPARE(madeHere->load(), 69);
+
+    delete grid;
+    list.reload();
+    QTRY_VERIFY(!list.isLoading());
+    QCOMPARE(list.size(), 70);
+    QCOMPARE(made->load(), 339);
 }
 
 ORVANE_TEST_MAIN(TestRecordGrid)

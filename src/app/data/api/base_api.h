@@ -188,6 +188,24 @@ QCoro::Task<Result<QList<R>>> list(QString path, Query query = Query())
                           &detail::readDataList<R>);
 }
 
+// What the asker of a list does with its records on the worker that read them, before they
+// come to the window's thread (the rows a grid makes of them): one worker's wait, not two.
+template<typename R>
+using AfterRead = std::function<void(const QList<R> &)>;
+
+// The same, `after` (when set) run on the records read, on the worker.
+template<typename R>
+QCoro::Task<Result<QList<R>>> list(QString path, Query query, AfterRead<R> after)
+{
+    return call<QList<R>>(QStringLiteral("GET"), detail::withQuery(path, query), QByteArray(),
+                          [after = std::move(after)](const boost::json::object &reply) {
+                              QList<R> records = detail::readDataList<R>(reply);
+                              if (after)
+                                  after(records);
+                              return records;
+                          });
+}
+
 // Any method, the reply's "data" object read as R.
 template<typename R>
 QCoro::Task<Result<R>> sendFor(QString method, QString path, QByteArray body)

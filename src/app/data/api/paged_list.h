@@ -264,6 +264,12 @@ public:
     using Source = std::function<QCoro::Task<Result<QList<R>>>()>;
     // A service that takes the screen's keys.
     using QuerySource = std::function<QCoro::Task<Result<QList<R>>>(Query)>;
+    // One that also runs a step of the asker's on the records, on the worker that read them
+    // (api::list with an AfterRead): what a follower makes of the list (prepareOnRead) is made
+    // there.
+    using ReadingSource = std::function<QCoro::Task<Result<QList<R>>>(Query, AfterRead<R>)>;
+    // What a follower makes of a list, on the worker that read it.
+    using Prepare = std::function<std::shared_ptr<const void>(const QList<R> &)>;
 
     explicit RecordList(Source source, FailureToast failure = FailureToast::on(),
                         QObject *parent = nullptr)
@@ -274,6 +280,13 @@ public:
                         QObject *parent = nullptr)
         : ListBase(parent)
         , m_source(std::move(source))
+    {
+        this->failure = std::move(failure);
+    }
+    explicit RecordList(ReadingSource source, FailureToast failure = FailureToast::on(),
+                        QObject *parent = nullptr)
+        : ListBase(parent)
+        , m_reading(std::move(source))
     {
         this->failure = std::move(failure);
     }
@@ -297,9 +310,35 @@ public:
     template<typename F>
     void update(F &&mutate)
     {
+        m_prepared.reset();
         mutate(m_records);
         Q_EMIT changed();
         askAgainIfLoading();
+    }
+
+    // Whether what a follower makes of the list can be made where it is read (a ReadingSource).
+    bool preparesOnRead() const { return bool(m_reading); }
+    // `start` runs on the window's thread as each load begins and gives what `owner` makes of
+    // the records read (a null Prepare: nothing this time); that runs on the worker that read
+    // them, and its result waits for takePrepared(owner). One follower at a time: a later call
+    // replaces the one before.
+    void prepareOnRead(const void *owner, std::function<Prepare()> start)
+    {
+        m_prepareOwner = owner;
+        m_prepareStart = std::move(start);
+        m_prepared.reset();
+    }
+    // The follower that asked goes: nothing is made for it any more.
+    void stopPreparing(const void *owner)
+    {
+        if (owner == m_prepareOwner)
+            prepareOnRead(nullptr, {});
+    }
+    // What `owner`'s step made of the records on hand, once; null when it made nothing, or
+    // they changed since.
+    std::shared_ptr<const void> takePrepared(const void *owner)
+    {
+        return owner && owner == m_prepareOwner ? std::exchange(m_prepared, nullptr) : nullptr;
     }
 
 private:
@@ -308,11 +347,31 @@ private:
         QCoro::connect(fetch(begin()), this, [] {});
     }
 
+    QCoro::Task<Result<QList<R>>> ask(const std::shared_ptr<std::shared_ptr<const void>> &made)
+    {
+        if (!m_reading)
+            return m_source(params());
+        const Prepare prepare = m_prepareStart ? m_prepareStart() : Prepare();
+        AfterRead<R> after;
+        if (prepare)
+            after = [prepare, made](const QList<R> &records) {
+                // The follower then makes it itself from the records, as without this step.
+                try {
+                    *made = prepare(records);
+                } catch (const std::exception &) {
+                    made->reset();
+                }
+            };
+        return m_reading(params(), std::move(after));
+    }
+
     QCoro::Task<> fetch(quint64 serial)
     {
         QPointer self(this);
-        const QuerySource source = m_source;
-        Result<QList<R>> answer = co_await source(params());
+        // Written on the worker before the reply is handed back, read here after.
+        auto made = std::make_shared<std::shared_ptr<const void>>();
+        const void *owner = m_prepareOwner;
+        Result<QList<R>> answer = co_await ask(made);
         if (!self || !isLatest(serial))
             co_return;
         if (!answer) {
@@ -320,11 +379,16 @@ private:
             co_return;
         }
         m_records = std::move(*answer);
+        m_prepared = owner == m_prepareOwner ? std::move(*made) : nullptr;
         settle(std::nullopt);
     }
 
     QuerySource m_source;
+    ReadingSource m_reading;
     QList<R> m_records;
+    const void *m_prepareOwner = nullptr;
+    std::function<Prepare()> m_prepareStart;
+    std::shared_ptr<const void> m_prepared;
 };
 
 } // namespace api

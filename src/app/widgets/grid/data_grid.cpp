@@ -73,11 +73,14 @@ void behindEveryThread()
 }
 
 // A long list of rows the grid no longer shows is let go on that thread: when it holds the last
-// hold on its rows, freeing a year's quarter of a million rows is several frames' work. Cells
-// hold only texts, numbers and dates, whose counts are atomic.
+// hold on its rows, freeing a year's quarter of a million rows is several frames' work, and a few
+// thousand a millisecond or two. Cells hold only texts, numbers and dates, whose counts are
+// atomic.
+constexpr qsizetype releasedBehindFrom = 2000;
+
 void releaseOffThread(QList<GridRow> rows)
 {
-    if (rows.size() < DataGrid::clientPagesOffThreadFrom)
+    if (rows.size() < releasedBehindFrom)
         return;
     releasingThread().start([rows = std::move(rows)]() mutable {
         behindEveryThread();
@@ -172,6 +175,16 @@ QThreadPool *DataGrid::behindThePage()
 void DataGrid::stayBehindThePage()
 {
     lowerThisThread(10, QThread::LowPriority);
+}
+
+void DataGrid::releaseBehind(std::shared_ptr<const void> held)
+{
+    if (!held || held.use_count() > 1)
+        return;
+    releasingThread().start([held = std::move(held)]() mutable {
+        behindEveryThread();
+        held.reset();
+    });
 }
 
 QList<GridColumn> GridState::shownColumns() const

@@ -219,6 +219,10 @@ public:
     // calls stayBehindThePage() first.
     static QThreadPool *behindThePage();
     static void stayBehindThePage();
+    // Lets go of `held` on the thread behind every other, when this is the last hold on it: the
+    // records a page was made from, read on a worker (thousands of them took the window's thread
+    // milliseconds to free). Only for what holds nothing of the window's thread.
+    static void releaseBehind(std::shared_ptr<const void> held);
     // Server mode: the owner answers with showServerPage(), showLoading() and showFailure().
     void setPageOwner(PageOwner owner);
     void showServerPage(int page, const grid::GridPage &answer,

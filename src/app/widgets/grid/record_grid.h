@@ -38,6 +38,11 @@ public:
     {
         setRecordLookup([this](int row) { return static_cast<const void *>(recordAt(row)); });
     }
+    ~RecordGrid() override
+    {
+        if (m_preparing)
+            m_preparing->stopPreparing(this);
+    }
 
     // Client mode over these records, paged, sorted and filtered in memory; page 1 is shown.
     void setRecords(QList<R> records)
@@ -65,7 +70,9 @@ public:
 
     // A list loaded whole: its first load when the grid is first shown, Retry loads it again. A
     // load with new keys of the screen's (another period) shows its first page; the same keys
-    // again (a refresh, a record edited) keep the page the user is on.
+    // again (a refresh, a record edited) keep the page the user is on. A list read by a
+    // ReadingSource has its rows made on the worker that read it, with the page to show, and
+    // they are shown in one step.
     void follow(api::RecordList<R> *list)
     {
         stopFollowing();
@@ -81,6 +88,14 @@ public:
         });
         followLoading(list);
         auto shownKeys = std::make_shared<api::Query>(list->params());
+        if (list->preparesOnRead()) {
+            m_preparing = list;
+            const QPointer<DataGrid> self(this);
+            list->prepareOnRead(this, [this, self, guarded, shownKeys] {
+                return self && guarded ? preparer(*shownKeys == guarded->params())
+                                       : typename api::RecordList<R>::Prepare();
+            });
+        }
         m_following = QObject::connect(list, &RxBase::changed, this, [this, list, shownKeys] {
             if (list->error()) {
                 showFailure(api::failureText(*list->error()));
@@ -88,6 +103,10 @@ public:
             }
             const bool sameKeys = *shownKeys == list->params();
             *shownKeys = list->params();
+            if (auto made = std::static_pointer_cast<const Prepared>(list->takePrepared(this))) {
+                showPrepared(list->get(), *made, sameKeys);
+                return;
+            }
             showRecords(list->get(), sameKeys);
         });
         showRecords(list->get(), false);
@@ -217,6 +236,9 @@ public:
 private:
     void stopFollowing()
     {
+        if (m_preparing)
+            m_preparing->stopPreparing(this);
+        m_preparing.clear();
         m_latest->store(++m_pageSerial);
         for (QMetaObject::Connection *c : {&m_following, &m_loading}) {
             if (*c)
@@ -280,6 +302,44 @@ private:
             return;
         }
         makeRows(std::move(kept), keepPage, serial, led);
+    }
+
+    // What a followed list's rows are made into on the worker that read it.
+    struct Prepared
+    {
+        QList<grid::GridRow> rows;
+        QHash<QString, double> sums;
+        std::shared_ptr<const FirstCut> first;
+    };
+
+    // The rows of a list as it comes, their sums and the page to show, as the grid stands when
+    // its load begins (a page asked for meanwhile is cut when the rows are shown). A list long
+    // enough to show its page before its other rows are made is left to showRecords.
+    typename api::RecordList<R>::Prepare preparer(bool keepPage)
+    {
+        m_columns->layout();
+        const bool leads = leadingSlice(clientPagesOffThreadFrom, keepPage).has_value();
+        return [columns = m_columns, sumFields = footerSumFields(), cut = firstCutter(keepPage),
+                leads](const QList<R> &records) -> std::shared_ptr<const void> {
+            if (leads && records.size() >= clientPagesOffThreadFrom)
+                return nullptr;
+            auto made = std::make_shared<Prepared>();
+            made->rows = columns->rows(records);
+            made->sums = grid::fieldSums(made->rows, sumFields);
+            made->first = cut(made->rows, made->sums);
+            return made;
+        };
+    }
+
+    void showPrepared(const QList<R> &records, const Prepared &made, bool keepPage)
+    {
+        m_latest->store(++m_pageSerial);
+        m_waiting.reset();
+        std::shared_ptr<const void> before = pageRecords();
+        setClientRows(made.rows, std::make_shared<const QList<R>>(records), keepPage, made.sums,
+                      made.first);
+        // Read on a worker, they are let go behind the window's thread once no page holds them.
+        releaseBehind(std::move(before));
     }
 
     bool showLeading(const QList<R> &records, std::shared_ptr<const void> kept, bool keepPage)
@@ -415,6 +475,8 @@ private:
         bool led = false;
     };
     std::optional<Waiting> m_waiting;
+    // The followed list that makes this grid's rows where it reads them.
+    QPointer<api::RecordList<R>> m_preparing;
     bool m_making = false;
     bool m_makingKeepsPage = false;
 };

@@ -279,9 +279,10 @@ QCoro::Task<api::Result<bool>> RepairServices::deleteDevice(QString id)
     return write(u"DELETE"_s, at(u"repair/device/"_s, id), {});
 }
 
-QCoro::Task<api::Result<QList<RepairDeviceModelModel>>> RepairServices::getModels(api::Query query)
+QCoro::Task<api::Result<QList<RepairDeviceModelModel>>>
+RepairServices::getModels(api::Query query, api::AfterRead<RepairDeviceModelModel> after)
 {
-    return api::list<RepairDeviceModelModel>(u"repair/model"_s, std::move(query));
+    return api::list<RepairDeviceModelModel>(u"repair/model"_s, std::move(query), std::move(after));
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModelModel>>>

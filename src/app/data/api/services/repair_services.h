@@ -131,8 +131,10 @@ public:
     // Told by the client alone.
     static QCoro::Task<api::Result<bool>> deleteDevice(QString id);
 
-    // Device models; `query` holds "device" and/or "checkList".
-    static QCoro::Task<api::Result<QList<RepairDeviceModelModel>>> getModels(api::Query query);
+    // Device models; `query` holds "device" and/or "checkList". `after` runs on the models read,
+    // on the worker that read them.
+    static QCoro::Task<api::Result<QList<RepairDeviceModelModel>>>
+    getModels(api::Query query, api::AfterRead<RepairDeviceModelModel> after = {});
     // GET "repair/model/search?search=<text as typed>" and, when given, the filter's pairs
     // ("device=<id>"; an empty id still sends "device=").
     static QCoro::Task<api::Result<QList<RepairDeviceModelModel>>>

@@ -45,8 +45,11 @@ ChoiceField::Choices columnChoices(const QStringList &letters)
 
 RepairDeviceModelsController::RepairDeviceModelsController(QObject *parent)
     : QObject(parent)
-    , dataList([](api::Query query) { return RepairServices::getModels(std::move(query)); },
-               api::FailureToast::followedBy(repair_failures::modelsFetched))
+    , dataList(
+          [](api::Query query, api::AfterRead<Model> after) {
+              return RepairServices::getModels(std::move(query), std::move(after));
+          },
+          api::FailureToast::followedBy(repair_failures::modelsFetched))
     , filterDevice(u"Device"_s, &deviceName)
     , filterCheckList(u"Check List"_s, rule::hint(u"Check List"_s))
     , batchCheckList(u"Select Check List"_s, rule::hint(u"Select Check List"_s))
