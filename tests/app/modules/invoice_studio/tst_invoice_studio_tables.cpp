@@ -457,6 +457,8 @@ private Q_SLOTS:
         QFETCH(QString, written);
         V1 table = invoice_studio::newPageNode(7);
         table.id = u"t"_s;
+        // Stored as shown, so a reloaded table keeps its footer.
+        QCOMPARE(table.fullHeight, std::optional<bool>(true));
         QVERIFY(openStored(u"Invoice"_s, {table}));
         QWidget *panel = panelOf(u"t"_s);
         QVERIFY(panel);
@@ -480,6 +482,8 @@ private Q_SLOTS:
     {
         V1 table = invoice_studio::newPageNode(7);
         table.id = u"t"_s;
+        // Stored as shown, so a reloaded table keeps its footer.
+        QCOMPARE(table.fullHeight, std::optional<bool>(true));
         QVERIFY(openStored(u"Invoice"_s, {table}));
         QWidget *panel = panelOf(u"t"_s);
         QCOMPARE(sectionOf(panel, u"Heading"_s)->findChildren<QWidget *>(u"columnCard"_s).size(),
@@ -657,6 +661,8 @@ private Q_SLOTS:
     {
         V1 table = invoice_studio::newPageNode(7);
         table.id = u"t"_s;
+        // Stored as shown, so a reloaded table keeps its footer.
+        QCOMPARE(table.fullHeight, std::optional<bool>(true));
         QVERIFY(openStored(u"Invoice"_s, {table}));
         const QString secondCell = table.tableFooter.at(1).id;
         for (const QString &reply : {u"No"_s, u"Yes"_s}) {

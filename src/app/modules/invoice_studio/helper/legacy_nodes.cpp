@@ -126,6 +126,9 @@ Node pageStyle(const QString &title, const QString &type)
 Node pageTable()
 {
     Node node = tableBase();
+    // "Show Table Footer" shows ticked on a new table; written so, the sales and purchase pages
+    // and the preview all print the footer the panel shows (they read a missing flag apart).
+    node.fullHeight = true;
     struct Head
     {
         const char16_t *title;
