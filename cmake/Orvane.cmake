@@ -184,7 +184,10 @@ endfunction()
 # of its own (named after its file), which runs "tests/orvane_tests_<area> <Class>" in the build
 # folder. Without arguments a runner runs all its classes, each in a process of its own.
 
-set(ORVANE_TEST_UNITY 8 CACHE STRING "Unity batch size of the test runners (0: file by file)")
+# Sixteen files a batch: a test unit's headers cost more than its files' own code, so the session
+# and widgets runners compiled in about a quarter less CPU than in batches of 8 (peaks of
+# 0.9 GB where they were 0.7; the records runner's largest unit about 2 GB).
+set(ORVANE_TEST_UNITY 16 CACHE STRING "Unity batch size of the test runners (0: file by file)")
 
 # AddressSanitizer keeps 256 MiB of freed memory out of use by default to catch late uses of
 # it; every test process touched all of it afresh, and fresh pages are what CI machines pay most

@@ -22,7 +22,7 @@ struct Line
 };
 
 // An entry as the list sees it: its lines, its total, and a record of every call.
-struct Entry
+struct CardListEntry
 {
     RxList<Line> lines;
     double total = 0;
@@ -74,7 +74,7 @@ private Q_SLOTS:
     // acting for the line now at its place.
     void cardsFollowTheLines()
     {
-        Entry entry;
+        CardListEntry entry;
         entry.lines.assign({{u"Rice"_s, u"2.00"_s}, {u"Oil"_s, u"1.0"_s}, {u"Salt"_s, u"3"_s}});
         auto list = entry.list();
         list->resize(700, 900);
@@ -99,7 +99,7 @@ private Q_SLOTS:
     // The strip and the "+" open the search, Save saves, and the total is read when told.
     void barAndButtons()
     {
-        Entry entry;
+        CardListEntry entry;
         entry.total = 231;
         auto list = entry.list();
         list->resize(700, 900);

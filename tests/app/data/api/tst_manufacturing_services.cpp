@@ -5,6 +5,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/manufacturing_services.h"
 #include "support/fake_server.h"
+#include "support/service_calls.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -22,8 +23,6 @@ using BomCall = std::function<QCoro::Task<api::Result<bool>>()>;
 const QByteArray body = "{\"_id\":null,\"name\":\"Tea \\\"gold\\\" \xe2\x98\x95\"}";
 
 } // namespace
-
-Q_DECLARE_METATYPE(BomCall)
 
 class TstManufacturingServices : public QObject
 {

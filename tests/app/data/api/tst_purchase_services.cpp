@@ -6,6 +6,7 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/api/session_location.h"
 #include "support/fake_server.h"
+#include "support/service_calls.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -32,7 +33,6 @@ using Delete = std::function<QCoro::Task<api::Result<bool>>(QString)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Call)
 Q_DECLARE_METATYPE(Delete)
 
 class TstPurchaseServices : public QObject

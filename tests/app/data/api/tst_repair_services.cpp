@@ -6,6 +6,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "support/fake_server.h"
+#include "support/service_calls.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -20,16 +21,9 @@ namespace {
 
 // Starts a call and waits for it; true when it gave a value.
 using RepairCall = std::function<bool()>;
-
-template<typename T>
-bool ran(QCoro::Task<api::Result<T>> task)
-{
-    return bool(QCoro::waitFor(std::move(task)));
-}
+using service_calls::ran;
 
 } // namespace
-
-Q_DECLARE_METATYPE(RepairCall)
 
 class TstRepairServices : public QObject
 {

@@ -15,6 +15,7 @@
 #include "app/data/models/trial_balance_model.h"
 #include "app/data/models/voucher_model.h"
 #include "support/fake_server.h"
+#include "support/service_calls.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -29,16 +30,9 @@ namespace {
 
 // Starts a call and waits for it; true when it gave a value.
 using ReportCall = std::function<bool()>;
-
-template<typename T>
-bool ran(QCoro::Task<api::Result<T>> task)
-{
-    return bool(QCoro::waitFor(std::move(task)));
-}
+using service_calls::ran;
 
 } // namespace
-
-Q_DECLARE_METATYPE(ReportCall)
 
 class TstReportsServices : public QObject
 {

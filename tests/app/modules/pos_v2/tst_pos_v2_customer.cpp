@@ -19,7 +19,7 @@ QByteArray page(const QByteArray &docs)
            R"(],"totalDocs":1,"totalPages":1,"page":0,"limit":10}})";
 }
 
-AccountModel account(const QString &id, const QString &gstin, std::optional<qint64> pin)
+AccountModel customerAccount(const QString &id, const QString &gstin, std::optional<qint64> pin)
 {
     AccountModel a;
     a.id = id;
@@ -72,13 +72,13 @@ private Q_SLOTS:
     void selection()
     {
         PosV2Controller c;
-        c.handleCustomerSelecion(account(u"C1"_s, u"32ABCDE1234F1Z5"_s, 682001));
+        c.handleCustomerSelecion(customerAccount(u"C1"_s, u"32ABCDE1234F1Z5"_s, 682001));
         QCOMPARE(c.customerTreatment(), u"B2B"_s);
         QCOMPARE(c.customerPincodeController.value(), u"682001"_s);
         QCOMPARE(c.customerPhoneController.value(), u"9800000000"_s);
         QCOMPARE(c.customerStateCodeController.value(), u"32"_s);
         c.customerCityController.setValue(u"Kochi"_s);
-        c.handleCustomerSelecion(account(u"C2"_s, QString(), std::nullopt));
+        c.handleCustomerSelecion(customerAccount(u"C2"_s, QString(), std::nullopt));
         QCOMPARE(c.customerTreatment(), u"B2C"_s);
         QCOMPARE(c.selectedCustomer().id, u"C2"_s);
         QCOMPARE(c.customerNameController.value(), u"Name C2"_s);
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QFETCH(int, focus);
         m_fixture->server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, page(docs));
         PosV2Controller c;
-        c.selectedCustomer.set(account(u"OLD"_s, QString(), std::nullopt));
+        c.selectedCustomer.set(customerAccount(u"OLD"_s, QString(), std::nullopt));
         c.customerNameController.setValue(u"Old"_s);
         c.customerPhoneController.setValue(phone);
         QSignalSpy focused(&c, &PosV2Controller::focusRequested);
@@ -209,7 +209,7 @@ private Q_SLOTS:
                 : QByteArray(R"({"success":false,"response":"Duplicate phone"})"));
         PosV2Controller c;
         if (withDefault)
-            c.defaultCustomer.set(account(u"D1"_s, QString(), std::nullopt));
+            c.defaultCustomer.set(customerAccount(u"D1"_s, QString(), std::nullopt));
         c.customerPhoneController.setValue(phone);
         c.customerNameController.setValue(name);
         c.customerEmailController.setValue(u"ravi@example.com"_s);
@@ -269,9 +269,9 @@ private Q_SLOTS:
         PosV2Controller c;
         c.isOrderMode.set(orderMode);
         if (chosen)
-            c.handleCustomerSelecion(account(u"C1"_s, QString(), std::nullopt));
+            c.handleCustomerSelecion(customerAccount(u"C1"_s, QString(), std::nullopt));
         else
-            c.defaultCustomer.set(account(u"D1"_s, QString(), std::nullopt));
+            c.defaultCustomer.set(customerAccount(u"D1"_s, QString(), std::nullopt));
         QSignalSpy dialogs(&c, &PosV2Controller::customerDialogRequested);
         QSignalSpy panels(&c, &PosV2Controller::paymentPanelRequested);
         QCoro::waitFor(c.saveStep1Handler());
@@ -285,7 +285,7 @@ private Q_SLOTS:
     {
         PosV2Controller c;
         c.gstType.set(u"LGST"_s);
-        c.defaultCustomer.set(account(u"D1"_s, QString(), std::nullopt));
+        c.defaultCustomer.set(customerAccount(u"D1"_s, QString(), std::nullopt));
         c.customerStateCodeController.setValue(u"07"_s);
         QCoro::waitFor(c.saveStep1Handler());
         QCOMPARE(c.customerStateController.value(), u"Kerala"_s);

@@ -33,7 +33,7 @@ ProductModel cataloguedProduct()
 
 } // namespace
 
-using Line = quotation_model::ItemLine;
+using QuoteLine = quotation_model::ItemLine;
 Q_DECLARE_METATYPE(quotation_model::ItemLine)
 
 class TstQuoteHelper : public QObject
@@ -43,7 +43,7 @@ class TstQuoteHelper : public QObject
 private Q_SLOTS:
     void lines_data()
     {
-        QTest::addColumn<Line>("line");
+        QTest::addColumn<QuoteLine>("line");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sku");
         QTest::addColumn<QString>("unit");
@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("discountType");
         QTest::addColumn<QString>("note");
 
-        Line discounted;
+        QuoteLine discounted;
         discounted.product = cataloguedProduct();
         discounted.product_Name = u"Pepper (whole)"_s;
         discounted.unit_price = 100;
@@ -67,7 +67,7 @@ private Q_SLOTS:
 
         // A quotation read back from the server may carry its lines' products trimmed of their
         // schemes: the printed sale is taxed at the line's own scheme all the same.
-        Line trimmed = discounted;
+        QuoteLine trimmed = discounted;
         ProductModel schemeless = cataloguedProduct();
         schemeless.taxScheme.reset();
         trimmed.product = schemeless;
@@ -75,18 +75,18 @@ private Q_SLOTS:
             << trimmed << u"Pepper (whole)"_s << u"PEP-250"_s << u"Packet"_s << 18.0 << 110.0
             << u"fixed"_s << u"Sealed"_s;
 
-        Line typed;
+        QuoteLine typed;
         typed.product_Name = u"Shelf fitting"_s;
         typed.unit_price = 1180;
         typed.taxScheme = helperScheme(18);
         QTest::newRow("typed by name only") << typed << u"Shelf fitting"_s << u"-"_s << u"Nos"_s
                                             << 18.0 << 1180.0 << u"fixed"_s << QString();
 
-        Line bare;
+        QuoteLine bare;
         QTest::newRow("nothing but a line")
             << bare << u"Item"_s << u"-"_s << u"Nos"_s << 0.0 << 0.0 << u"fixed"_s << QString();
 
-        Line unsaved;
+        QuoteLine unsaved;
         ProductModel noId = cataloguedProduct();
         noId.id.reset();
         unsaved.product = noId;
@@ -100,7 +100,7 @@ private Q_SLOTS:
     }
     void lines()
     {
-        QFETCH(Line, line);
+        QFETCH(QuoteLine, line);
         QFETCH(QString, name);
         QFETCH(QString, sku);
         QFETCH(QString, unit);
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QFETCH(QString, note);
         QuotationModel quotation;
         quotation.id = u"q1"_s;
-        quotation.itemLines = QList<Line>{line};
+        quotation.itemLines = QList<QuoteLine>{line};
         const QuotationModel before = quotation;
 
         const SaleModel sale = getSaleModelFromQuote(quotation);

@@ -44,7 +44,7 @@ using page_reply::openFilter;
 
 namespace {
 
-QList<SaleModel> pageOf(int count, int first = 1)
+QList<SaleModel> salesPage(int count, int first = 1)
 {
     QList<SaleModel> sales;
     for (int n = first; n < first + count; ++n)
@@ -83,7 +83,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_session.start());
-        m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(pageOf(25), 60));
+        m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(salesPage(25), 60));
         m_window.show({1366, 768});
     }
     void cleanup()

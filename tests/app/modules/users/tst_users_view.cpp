@@ -40,10 +40,10 @@ const QByteArray threeUsers = R"({"success":true,"data":[
  {"_id":"u3","name":"Meena","phone":9876500003,"mailId":"meena@shop.in","isLoginAllowed":false,
   "admin":true}]})";
 
-const QByteArray twoRoles = R"({"success":true,"data":[{"_id":"r1","name":"Cashier"},)"
-                            R"({"_id":"r2","name":"Technician"}]})";
+const QByteArray twoUserRoles = R"({"success":true,"data":[{"_id":"r1","name":"Cashier"},)"
+                                R"({"_id":"r2","name":"Technician"}]})";
 
-QStringList column(const DataGrid *grid, const QString &field)
+QStringList gridColumn(const DataGrid *grid, const QString &field)
 {
     QStringList texts;
     const int at = grid->model()->columnOf(field);
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(m_session->start());
         m_session->seed();
         m_session->server().onJson(u"GET"_s, u"user"_s, 200, threeUsers);
-        m_session->server().onJson(u"GET"_s, u"user-role/all"_s, 200, twoRoles);
+        m_session->server().onJson(u"GET"_s, u"user-role/all"_s, 200, twoUserRoles);
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
         m_navigator->show();
@@ -119,20 +119,20 @@ private Q_SLOTS:
         QVERIFY(view);
         DataGrid *grid = view->grid();
         QTRY_COMPARE(grid->model()->rowCount(), 3);
-        QCOMPARE(column(grid, u"sn"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
-        QCOMPARE(column(grid, u"mailId"_s),
+        QCOMPARE(gridColumn(grid, u"sn"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        QCOMPARE(gridColumn(grid, u"mailId"_s),
                  (QStringList{u"asha@shop.in"_s, QString(), u"meena@shop.in"_s}));
-        QCOMPARE(column(grid, u"isLoginAllowed"_s),
+        QCOMPARE(gridColumn(grid, u"isLoginAllowed"_s),
                  (QStringList{u"Allowed"_s, u"Not Allowed"_s, u"Not Allowed"_s}));
-        QCOMPARE(column(grid, u"phone"_s).at(0), u"9876500001"_s);
+        QCOMPARE(gridColumn(grid, u"phone"_s).at(0), u"9876500001"_s);
         auto *search = qobject_cast<QLineEdit *>(view->searchBox()->firstInput());
         QVERIFY(search);
         QCOMPARE(search->placeholderText(), u"Search (name or phonenumber)"_s);
         QTest::keyClicks(search, u"rav"_s);
-        QTRY_COMPARE(column(grid, u"name"_s), QStringList{u"Ravi"_s});
+        QTRY_COMPARE(gridColumn(grid, u"name"_s), QStringList{u"Ravi"_s});
         search->clear();
         QTest::keyClicks(search, u"500003"_s);
-        QTRY_COMPARE(column(grid, u"name"_s), QStringList{u"Meena"_s});
+        QTRY_COMPARE(gridColumn(grid, u"name"_s), QStringList{u"Meena"_s});
         search->clear();
         QTRY_COMPARE(grid->model()->rowCount(), 3);
     }
