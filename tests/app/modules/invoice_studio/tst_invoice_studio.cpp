@@ -786,13 +786,22 @@ private Q_SLOTS:
         const QColor primary = ThemeHelper::roles().primary;
         QCOMPARE(canvas->cardOf(u"head"_s)->cardColour(),
                  dark ? primary : ThemeHelper::withOpacity(primary, 0.2));
+        // The selection rebuilds the panel behind a placeholder for a moment: seen as it comes,
+        // for the moment may be over before a loaded machine gets back to the test.
+        // The previous selection's moment is let pass first, so that this one starts its own.
+        QTRY_VERIFY(!designer()->isRefreshing.get());
+        bool placeholderShown = false;
+        const QMetaObject::Connection watching =
+            connect(&designer()->isRefreshing, &RxBase::changed, this, [&] {
+                if (designer()->isRefreshing.get())
+                    placeholderShown = view->properties()->findChild<SkeltonContainer *>();
+            });
         designer()->selectNode(u"tax"_s);
         QTRY_VERIFY(canvas->cardOf(u"tax"_s) && canvas->cardOf(u"tax"_s)->isSelected());
         QCOMPARE(canvas->cardOf(u"tax"_s)->cardColour(), panel);
-        // The selection rebuilds the panel behind a placeholder for a moment.
-        QVERIFY(designer()->isRefreshing.get());
-        QTRY_VERIFY(view->properties()->findChild<SkeltonContainer *>());
+        QVERIFY(placeholderShown);
         QTRY_VERIFY(!view->properties()->showsPlaceholder());
+        disconnect(watching);
         // The row's children show once "Childrens" is opened, in a list of their own.
         QVERIFY(!canvas->cardOf(u"inner"_s));
         canvas->setExpanded(u"row"_s, true);
