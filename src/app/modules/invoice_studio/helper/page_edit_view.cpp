@@ -85,7 +85,9 @@ void addPagingFlags(QVBoxLayout *column, const Node &node, const Writer &writer,
                                   flagOf(u"Tax Page"_s, node, &Node::isTaxPage, writer, unfix)));
 }
 
-QWidget *titleField(const QString &caption, const Node &node, const TitleHandler &onTitle)
+// The node's title as typed, handed on at each keystroke: the tree follows it while the panel
+// stays, so the field keeps its focus.
+CustomTextField *titleInput(const Node &node, const TitleHandler &onTitle, const QString &name)
 {
     auto *title = new CustomTextField({.title = QString(),
                                        .initvalue = node.title.value_or(QString()),
@@ -93,8 +95,13 @@ QWidget *titleField(const QString &caption, const Node &node, const TitleHandler
                                            if (onTitle)
                                                onTitle(text);
                                        }});
-    title->setObjectName(caption);
-    return parts::titled(title, caption);
+    title->setObjectName(name);
+    return title;
+}
+
+QWidget *titleField(const QString &caption, const Node &node, const TitleHandler &onTitle)
+{
+    return parts::titled(titleInput(node, onTitle, caption), caption);
 }
 
 // The value the picker starts with: one the catalogue names, else none (the node keeps it).
@@ -180,14 +187,7 @@ void addTextControls(QVBoxLayout *column, const Node &node, LegacyDesignControll
                      const Writer &writer, const TitleHandler &onTitle,
                      ColourEffects colour = {.redraw = true})
 {
-    // The tree shows the title as it is typed; the panel stays, so the field keeps its focus.
-    auto *title = new CustomTextField({.title = QString(),
-                                       .initvalue = node.title.value_or(QString()),
-                                       .onChanged = [onTitle](const QString &text) {
-                                           if (onTitle)
-                                               onTitle(text);
-                                       }});
-    title->setObjectName(u"nodeTitle"_s);
+    CustomTextField *title = titleInput(node, onTitle, u"nodeTitle"_s);
     column->addWidget(title);
     column->addWidget(valueOf(u"Value"_s, node, designer, writer));
     QCheckBox *bold =
@@ -337,13 +337,7 @@ void addRowV2(QVBoxLayout *column, const Node &node, LegacyDesignController *des
             },
             true, true);
     };
-    auto *text = new CustomTextField({.title = QString(),
-                                      .initvalue = node.title.value_or(QString()),
-                                      .onChanged = [onTitle](const QString &typed) {
-                                          if (onTitle)
-                                              onTitle(typed);
-                                      }});
-    text->setObjectName(u"Text"_s);
+    CustomTextField *text = titleInput(node, onTitle, u"Text"_s);
     column->addWidget(
         ui::widget(ui::row({ui::Item(parts::titled(text, u"Text"_s)).grow(1),
                             plusButton(u"addTitle"_s, [moveIn] { moveIn(&Node::title); })})));
@@ -438,13 +432,7 @@ void addReceiptPictures(QVBoxLayout *column, const Node &node, LegacyDesignContr
 void addReceiptText(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
                     const Writer &writer, const TitleHandler &onTitle, bool withFlex)
 {
-    auto *title = new CustomTextField({.title = QString(),
-                                       .initvalue = node.title.value_or(QString()),
-                                       .onChanged = [onTitle](const QString &text) {
-                                           if (onTitle)
-                                               onTitle(text);
-                                       }});
-    title->setObjectName(u"nodeTitle"_s);
+    CustomTextField *title = titleInput(node, onTitle, u"nodeTitle"_s);
     column->addWidget(title);
     if (withFlex) {
         column->addWidget(parts::textOf(u"Flex"_s, QString::number(node.flex.value_or(1)), false,

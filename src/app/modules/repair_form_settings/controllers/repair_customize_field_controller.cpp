@@ -55,5 +55,5 @@ QCoro::Task<bool> RepairCustomizeFieldController::saveHandler()
     BusyGuard busy(isSaving);
     QCoro::Task<bool> saving = repair_form_settings::saveBusinessSettings(body(), u"Success"_s);
     const bool kept = co_await std::move(saving);
-    co_return kept &&self;
+    co_return kept && !self.isNull();
 }

@@ -187,5 +187,5 @@ QCoro::Task<bool> RepairFormSettingsController::saveSettings()
     QCoro::Task<bool> saving = repair_form_settings::saveBusinessSettings(
         body(), u"Settings Has Been Updated Succesfully"_s);
     const bool kept = co_await std::move(saving);
-    co_return kept &&self;
+    co_return kept && !self.isNull();
 }
