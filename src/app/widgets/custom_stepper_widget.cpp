@@ -169,7 +169,7 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
     auto *list = new QVBoxLayout;
     list->setContentsMargins(15, 20, 15, 20);
     list->setSpacing(0);
-    const QList<CustomStepperDataModel> items = steps.get();
+    const QList<CustomStepperDataModel> &items = steps.get();
     const qsizetype now = qMin(items.size(), rowsMadeWithCard());
     for (qsizetype i = 0; i < now; ++i)
         list->addWidget(stepRow(items.at(i), i, i + 1 < items.size(), primary, this));

@@ -466,7 +466,7 @@ private Q_SLOTS:
         QVERIFY(text);
         const QJsonArray written = QJsonDocument::fromJson(text->toUtf8()).array();
         QCOMPARE(written.size(), 2);
-        for (const QJsonValue &t : written) {
+        for (const auto &t : written) {
             QCOMPARE(t[u"type"_s].toString(), typeName);
             // Without pictures of its own a template is written with an empty list.
             QCOMPARE(t[u"externalImages"_s].toArray().size(), 0);

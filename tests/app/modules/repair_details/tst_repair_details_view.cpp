@@ -22,6 +22,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
@@ -209,7 +210,9 @@ class TstRepairDetailsView : public QObject
             return nullptr;
         }
         // The logs below the fold come on the turn after the first frame that shows them.
-        QTest::qWaitFor([&] { return view->findChild<QWidget *>(u"statusChangeLogs"_s); }, 3000);
+        // Not asserted here: each test asserts on the logs it expects.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return view->findChild<QWidget *>(u"statusChangeLogs"_s); }, 3000));
         return view;
     }
 

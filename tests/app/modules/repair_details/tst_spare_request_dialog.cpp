@@ -7,6 +7,7 @@
 #include "app/helpers/repair_helper/spare_request_dialog.h"
 #include "app/modules/repair_details/repair_details_screens.h"
 #include "app/modules/repair_details/views/repair_details_view.h"
+#include "app/routes/arguments/repairs.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -514,5 +515,4 @@ private Q_SLOTS:
 };
 
 ORVANE_TEST_MAIN(TstSpareRequestDialog)
-#include "app/routes/arguments/repairs.h"
 #include "tst_spare_request_dialog.moc"

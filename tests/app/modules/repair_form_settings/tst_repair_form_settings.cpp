@@ -84,7 +84,7 @@ QJsonValue at(QJsonObject object, const QString &path)
     for (int i = 0; i < keys.size(); ++i) {
         if (!object.contains(keys.at(i)))
             return QJsonValue(u"absent"_s);
-        const QJsonValue value = object.value(keys.at(i));
+        QJsonValue value = object.value(keys.at(i));
         if (i == keys.size() - 1)
             return value;
         object = value.toObject();

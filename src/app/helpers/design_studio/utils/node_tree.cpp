@@ -224,6 +224,8 @@ std::optional<Node> readCopiedNode(const QString &text)
     }
 }
 
+// The argument is a type in template arguments, where parentheses cannot stand.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DESIGN_STUDIO_NODE_TREE(Node)                                                              \
     template QList<Node> *childrenOf(Node &);                                                      \
     template bool takesChildren(const Node &);                                                     \
@@ -235,6 +237,7 @@ std::optional<Node> readCopiedNode(const QString &text)
     template bool pasteAllowed(const Node &, bool);                                                \
     template QString copiedText(const Node &);                                                     \
     template std::optional<Node> readCopiedNode(const QString &);
+// NOLINTEND(bugprone-macro-parentheses)
 
 DESIGN_STUDIO_NODE_TREE(TemplateWidgetModel)
 DESIGN_STUDIO_NODE_TREE(TemplateWidgetModelV2)

@@ -193,7 +193,7 @@ void AddSparesController::qtyDecrement(qsizetype index)
         spareLines.removeAt(index);
         return;
     }
-    line.qty = *line.qty - 1;
+    line.qty = line.qty.value_or(0) - 1;
     spareLines.replace(index, line);
 }
 

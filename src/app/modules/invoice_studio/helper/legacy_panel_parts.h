@@ -3,6 +3,7 @@
 #include "app/data/models/template_widget_model.h"
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QRgb>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class LegacyDesignController;
+struct TemplateValueModel;
 class QCheckBox;
 class QVBoxLayout;
 class QWidget;
@@ -95,5 +97,8 @@ struct Look
 };
 QWidget *frame(const Node &node, LegacyDesignController *designer, const Look &look,
                QVBoxLayout **content);
+// The value a picker over `catalogue` starts with: the node's own when the catalogue names it,
+// else none (the node keeps what it holds).
+QString knownValue(const QList<TemplateValueModel> &catalogue, const Node &node);
 
 } // namespace invoice_studio::panel

@@ -49,6 +49,7 @@ using panel::choice;
 using panel::colourOf;
 using panel::divider;
 using panel::flagOf;
+using panel::knownValue;
 using panel::numberOf;
 using panel::Writer;
 using OnTitle = std::function<void(const QString &)>;
@@ -382,16 +383,6 @@ const QList<TemplateValueModel> &columnCatalogue(LegacyDesignController *designe
     return type == u"KOT"_s ? TableValueHelper::kotTableList() : TableValueHelper::tableValueList();
 }
 
-// The value the picker starts with: one the offered list names, else none.
-QString offeredValue(const QList<TemplateValueModel> &catalogue, const Node &column)
-{
-    const QString value = column.value.value_or(QString());
-    for (const TemplateValueModel &entry : catalogue)
-        if (!value.isEmpty() && entry.key == value)
-            return value;
-    return QString();
-}
-
 QCoro::Task<> askRemove(QPointer<LegacyDesignController> designer, QString tableId,
                         QString columnId, QPointer<QWidget> context)
 {
@@ -418,7 +409,7 @@ QWidget *columnCard(const Node &head, LegacyDesignController *designer, const QS
         column->addWidget(panel::textFieldOf(u"Title Arabic"_s, head, &Node::title2, w));
     const QList<TemplateValueModel> &catalogue = columnCatalogue(designer, receipt);
     column->addWidget(parts::placeholderPicker(
-        u"Value"_s, catalogue, offeredValue(catalogue, head),
+        u"Value"_s, catalogue, knownValue(catalogue, head),
         [w](const QString &key) { w.write([key](Node &c) { c.value = key; }); },
         [w] { w.write([](Node &c) { c.value = QString(); }, false, true); }));
     // A receipt prints a column without an alignment at the left.
@@ -662,6 +653,15 @@ void addReceiptTableSections(QVBoxLayout *column, const TemplateWidgetModel &tab
 
 // The pieces of every node panel, kept here with the table panels that use most of them.
 namespace invoice_studio::panel {
+
+QString knownValue(const QList<TemplateValueModel> &catalogue, const Node &node)
+{
+    QString value = node.value.value_or(QString());
+    for (const TemplateValueModel &entry : catalogue)
+        if (!value.isEmpty() && entry.key == value)
+            return value;
+    return QString();
+}
 
 void Writer::write(const std::function<void(Node &)> &edit, bool redraw, bool reselect) const
 {

@@ -37,6 +37,7 @@ using panel::ColourEffects;
 using panel::colourOf;
 using panel::flagOf;
 using panel::frame;
+using panel::knownValue;
 using panel::Look;
 using panel::numberOf;
 using panel::Writer;
@@ -102,16 +103,6 @@ CustomTextField *titleInput(const Node &node, const TitleHandler &onTitle, const
 QWidget *titleField(const QString &caption, const Node &node, const TitleHandler &onTitle)
 {
     return parts::titled(titleInput(node, onTitle, caption), caption);
-}
-
-// The value the picker starts with: one the catalogue names, else none (the node keeps it).
-QString knownValue(const QList<TemplateValueModel> &catalogue, const Node &node)
-{
-    const QString value = node.value.value_or(QString());
-    for (const TemplateValueModel &entry : catalogue)
-        if (!value.isEmpty() && entry.key == value)
-            return value;
-    return QString();
 }
 
 QWidget *valueOf(const QString &caption, const Node &node, LegacyDesignController *designer,
