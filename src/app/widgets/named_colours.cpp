@@ -47,6 +47,11 @@ QColor defaultInk()
     return QColor::fromRgb(0xFF000000);
 }
 
+QColor paper()
+{
+    return QColor::fromRgb(0xFFFFFFFF);
+}
+
 QColor nodeAccent(const QString &type)
 {
     static const QHash<QString, QRgb> accents{

@@ -26,5 +26,7 @@ QPair<QColor, QColor> tile(Tile which);
 QColor nodeAccent(const QString &type);
 // The ink a template prints text in when its node names no colour.
 QColor defaultInk();
+// The paper a template prints on: what a style that names no background shows.
+QColor paper();
 
 } // namespace named_colours

@@ -932,29 +932,45 @@ private Q_SLOTS:
     }
 
     // A colour row's swatch: black for no colour or a text that is no hexadecimal number (which
-    // stays stored), the colour the text names, white for a header's unset background.
+    // stays stored), the colour the text names, white for a header's unset background. A text of
+    // no alpha ("0x00FFFFFF", the unset fill) shows the opaque white the template prints, on a
+    // page's node and a receipt's: on the dark pane a see-through swatch would show the pane.
     void colourSwatches_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QColor>("shown");
-        QTest::newRow("not hexadecimal") << u"zz12"_s << u"Fill Color"_s << QColor(Qt::black);
-        QTest::newRow("unset") << QString() << u"Fill Color"_s << QColor(Qt::black);
-        QTest::newRow("red") << u"0xFFFF0000"_s << u"Fill Color"_s << QColor(Qt::red);
-        QTest::newRow("header unset") << QString() << u"Background Color"_s << QColor(Qt::white);
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("dark");
+        const QString page = u"Invoice"_s;
+        QTest::newRow("not hexadecimal")
+            << u"zz12"_s << u"Fill Color"_s << QColor(Qt::black) << page << false;
+        QTest::newRow("unset") << QString() << u"Fill Color"_s << QColor(Qt::black) << page
+                               << false;
+        QTest::newRow("red") << u"0xFFFF0000"_s << u"Fill Color"_s << QColor(Qt::red) << page
+                             << false;
+        QTest::newRow("header unset")
+            << QString() << u"Background Color"_s << QColor(Qt::white) << page << false;
+        QTest::newRow("no alpha, page, dark")
+            << u"0x00FFFFFF"_s << u"Fill Color"_s << QColor(Qt::white) << page << true;
+        QTest::newRow("no alpha, receipt, dark")
+            << u"0x00FFFFFF"_s << u"Fill Color"_s << QColor(Qt::white) << u"InvoicePos"_s << true;
     }
     void colourSwatches()
     {
         QFETCH(QString, stored);
         QFETCH(QString, row);
         QFETCH(QColor, shown);
+        QFETCH(QString, type);
+        QFETCH(bool, dark);
+        SessionFixture::useTheme(1, dark);
         V1 box = ltt::named(u"b"_s, u"container"_s);
         V1 table = invoice_studio::newPageNode(7);
         table.id = u"t"_s;
         if (!stored.isEmpty())
             box.fillColor = stored;
         invoice_studio::styleOf(table, u"headerStyle"_s)->fillColor.reset();
-        QVERIFY(openStored(u"Invoice"_s, {box, table}));
+        QVERIFY(openStored(type, {box, table}));
         const bool header = row == u"Background Color"_s;
         QWidget *panel = panelOf(header ? u"t"_s : u"b"_s);
         QWidget *scope = header ? sectionOf(panel, u"Table Style/Header Style"_s) : panel;

@@ -72,11 +72,20 @@ QWidget *textOf(const QString &caption, const QString &text, bool numberRule,
 QWidget *placeholderPicker(const QString &caption, const QList<TemplateValueModel> &catalogue,
                            const QString &value, std::function<void(const QString &key)> onChosen,
                            std::function<void()> onClear);
+// How a colour row reads its text for the swatch: the colour that prints, none for a text that
+// names no colour. Unset, the studio's own reading: eight digits as written, so the unset
+// "0x00FFFFFF" is see-through, as its PDF prints it.
+using ColourReading = std::function<std::optional<QRgb>(const QString &text)>;
 // A colour row named `caption`: the colour text, its swatch (`blank` while there is none) and
 // the designers' colour picker behind it, whose answer is handed on and shown.
 QWidget *colourRow(const QString &caption, const QString &text,
                    std::function<void(QString)> onPicked,
-                   QColor blank = named_colours::defaultInk());
+                   QColor blank = named_colours::defaultInk(), ColourReading reading = {});
+
+// The dialog `caption` that names a new heading: one field "Title" ("newHeadTitle"), each text
+// typed handed to `onTyped`, and "Add", which runs `onAdd`; closed any other way, nothing more.
+void askHeadingTitle(const QString &caption, QWidget *context,
+                     std::function<void(const QString &)> onTyped, std::function<void()> onAdd);
 
 // The box of a node's panel: the accent's stripe, the caption and the delete button that asks
 // first; the controls go into `content`.

@@ -18,6 +18,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
 #include "app/widgets/designer_color_picker.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/named_colours.h"
@@ -171,11 +172,14 @@ class ColourRow : public QWidget
 {
 public:
     ColourRow(const QString &caption, const QString &text, std::function<void(QString)> onPicked,
-              QColor blank = named_colours::defaultInk())
+              QColor blank = named_colours::defaultInk(), ColourReading reading = {})
         : m_text(text)
         , m_onPicked(std::move(onPicked))
         , m_blank(blank)
+        , m_reading(std::move(reading))
     {
+        if (!m_reading)
+            m_reading = [](const QString &text) { return color_text::argb(text); };
         setObjectName(caption);
         auto *title = new CustomText(caption, CustomText::style(13, 500));
         CustomText::Style grey = CustomText::style(11, 400);
@@ -204,7 +208,7 @@ protected:
         if (watched == m_swatch && event->type() == QEvent::Paint) {
             QPainter p(m_swatch);
             p.setRenderHint(QPainter::Antialiasing);
-            const std::optional<quint32> argb = color_text::argb(m_text);
+            const std::optional<QRgb> argb = m_reading(m_text);
             p.setPen(QPen(ThemeHelper::roles().border, 1));
             // No colour yet: what the node prints without one (black for a text).
             p.setBrush(argb ? QColor::fromRgba(*argb) : m_blank);
@@ -229,6 +233,7 @@ private:
     QString m_text;
     std::function<void(QString)> m_onPicked;
     QColor m_blank;
+    ColourReading m_reading;
     CustomText *m_shown = nullptr;
     TapArea *m_swatch = nullptr;
 };
@@ -661,10 +666,19 @@ QCoro::Task<> deleteNode(QPointer<StudioController> studio, QString id, QString 
     studio->templateModel.refresh();
 }
 
-QWidget *colourRow(const QString &caption, const QString &text,
-                   std::function<void(QString)> onPicked, QColor blank)
+void askHeadingTitle(const QString &caption, QWidget *context,
+                     std::function<void(const QString &)> onTyped, std::function<void()> onAdd)
 {
-    return new ColourRow(caption, text, std::move(onPicked), blank);
+    auto *title = new CustomTextField({.title = u"Title"_s, .onChanged = std::move(onTyped)});
+    title->setObjectName(u"newHeadTitle"_s);
+    DialogFrame::show(caption, title, DialogFrame::atOnce([] { return true; }),
+                      {.saveTitle = u"Add"_s, .then = std::move(onAdd)}, context);
+}
+
+QWidget *colourRow(const QString &caption, const QString &text,
+                   std::function<void(QString)> onPicked, QColor blank, ColourReading reading)
+{
+    return new ColourRow(caption, text, std::move(onPicked), blank, std::move(reading));
 }
 
 } // namespace design_studio::edit_view

@@ -17,7 +17,6 @@
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/removable_chips.h"
@@ -417,24 +416,19 @@ QCoro::Task<> addGroupHead(QPointer<StudioController> studio, QString tableId, Q
         co_return;
     studio->addWidget(0);
     auto head = std::make_shared<Node>(studio->getWidget());
-    auto *title = new CustomTextField(
-        {.title = u"Title"_s, .onChanged = [head](const QString &text) { head->title = text; }});
-    title->setObjectName(u"newHeadTitle"_s);
-    DialogFrame::show(u"Add new heading"_s, title, DialogFrame::atOnce([] { return true; }),
-                      {.saveTitle = u"Add"_s,
-                       .then =
-                           [studio, tableId, groupId, head] {
-                               if (!studio)
-                                   return;
-                               onColumn(Writer{studio, tableId}, groupId)(
-                                   [head](Node &group) {
-                                       if (group.children)
-                                           group.children->append(*head);
-                                   },
-                                   true, true);
-                               studio->addWidget(0);
-                           }},
-                      context);
+    edit_view::askHeadingTitle(
+        u"Add new heading"_s, context, [head](const QString &text) { head->title = text; },
+        [studio, tableId, groupId, head] {
+            if (!studio)
+                return;
+            onColumn(Writer{studio, tableId}, groupId)(
+                [head](Node &group) {
+                    if (group.children)
+                        group.children->append(*head);
+                },
+                true, true);
+            studio->addWidget(0);
+        });
 }
 
 QWidget *headingGroup(const Node &group, bool isArabic, const QString &tableId,

@@ -12,7 +12,6 @@
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/reorder_list.h"
 
@@ -380,26 +379,20 @@ void addHeading(QPointer<StudioController> studio, QString tableId, QWidget *con
     studio->addWidget(8);
     auto head = std::make_shared<Node>(studio->getWidget());
     studio->addWidget(0);
-    auto *title = new CustomTextField(
-        {.title = u"Title"_s, .onChanged = [head](const QString &text) { head->title = text; }});
-    title->setObjectName(u"newHeadTitle"_s);
-    DialogFrame::show(u"Add new Head"_s, title, DialogFrame::atOnce([] { return true; }),
-                      {.saveTitle = u"Add"_s,
-                       .then =
-                           [studio, tableId, head] {
-                               if (!studio)
-                                   return;
-                               Node cell;
-                               cell.id = generateUId();
-                               cell.title = QString();
-                               cell.type = u"text"_s;
-                               studio->editNode(tableId, [head, &cell](Node &table) {
-                                   addTableColumn(table, *head, cell);
-                               });
-                               studio->templateModel.refresh();
-                               studio->selectedWidget.refresh();
-                           }},
-                      context);
+    edit_view::askHeadingTitle(
+        u"Add new Head"_s, context, [head](const QString &text) { head->title = text; },
+        [studio, tableId, head] {
+            if (!studio)
+                return;
+            Node cell;
+            cell.id = generateUId();
+            cell.title = QString();
+            cell.type = u"text"_s;
+            studio->editNode(tableId,
+                             [head, &cell](Node &table) { addTableColumn(table, *head, cell); });
+            studio->templateModel.refresh();
+            studio->selectedWidget.refresh();
+        });
 }
 
 QList<QWidget *> headingCards(const Node &table, const Writer &writer)

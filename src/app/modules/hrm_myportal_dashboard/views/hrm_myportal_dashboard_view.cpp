@@ -50,7 +50,7 @@ protected:
         p.setPen(Qt::NoPen);
         const bool dark = ThemeHelper::isDark();
         const ThemeRoles &roles = ThemeHelper::roles();
-        p.setBrush(m_panel ? (dark ? roles.raised : QColor(Qt::white))
+        p.setBrush(m_panel ? (dark ? roles.raised : roles.surface)
                            : (dark ? roles.surface : roles.primaryTint20));
         p.drawRoundedRect(QRectF(rect()), 10, 10);
     }

@@ -29,7 +29,7 @@ void open(const QString &picture, const QString &title, const QString &text, con
                .radius = 7,
                .background = [] {
                    return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
-                                                : QColor(Qt::white);
+                                                : ThemeHelper::roles().surface;
                }});
 }
 

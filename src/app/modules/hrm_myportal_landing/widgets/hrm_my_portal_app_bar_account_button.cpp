@@ -69,7 +69,7 @@ void HrmMyPortalAppBarAccountButton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ThemeHelper::isDark();
     p.setPen(QPen(getBorderColor(!dark, false), 1));
-    p.setBrush(dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white));
+    p.setBrush(dark ? ThemeHelper::getDarkThemeColor(3) : ThemeHelper::roles().surface);
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     const QImage image = SvgPicture::renderAsset(AccountButton::faceAsset(dark), QSizeF(20, 20),
                                                  devicePixelRatioF());

@@ -17,8 +17,8 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/named_colours.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/reorder_list.h"
 
@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,6 +59,18 @@ const QStringList listMainAxis{u"Start"_s,        u"End"_s,         u"Center"_s,
                                u"SpaceBetween"_s, u"SpaceAround"_s, u"SpaceEvenly"_s};
 const QStringList listCrossAxis{u"Start"_s, u"End"_s, u"Center"_s, u"Stretch"_s};
 const QStringList columnAlignments{u"Left"_s, u"Center"_s, u"Right"_s};
+
+// A flat button whose text is in the theme's danger colour: the panels' removals.
+QPushButton *removalButton(const QString &text, const QString &name)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setFlat(true);
+    QPalette look = button->palette();
+    look.setColor(QPalette::ButtonText, ThemeHelper::roles().danger);
+    button->setPalette(look);
+    return button;
+}
 
 // The style node of `key` as the section shows it: a table without one shows the unset forms.
 Node shownStyle(const Node &table, const QString &key)
@@ -141,24 +154,18 @@ void addHeading(QPointer<LegacyDesignController> designer, QString tableId, QWid
         return;
     designer->selectedLibraryIndex.set(8);
     auto head = std::make_shared<Node>(designer->getWidget());
-    auto *title = new CustomTextField(
-        {.title = u"Title"_s, .onChanged = [head](const QString &text) { head->title = text; }});
-    title->setObjectName(u"newHeadTitle"_s);
-    DialogFrame::show(u"Add new Head"_s, title, DialogFrame::atOnce([] { return true; }),
-                      {.saveTitle = u"Add"_s,
-                       .then =
-                           [designer, tableId, head] {
-                               if (!designer)
-                                   return;
-                               Node cell = newFooterCell();
-                               designer->editNode(tableId, [head, &cell](Node &table) {
-                                   addTableColumn(table, *head, cell);
-                               });
-                               designer->selectedWidget.refresh();
-                               designer->templateModel.refresh();
-                               designer->selectedLibraryIndex.set(0);
-                           }},
-                      context);
+    parts::askHeadingTitle(
+        u"Add new Head"_s, context, [head](const QString &text) { head->title = text; },
+        [designer, tableId, head] {
+            if (!designer)
+                return;
+            Node cell = newFooterCell();
+            designer->editNode(tableId,
+                               [head, &cell](Node &table) { addTableColumn(table, *head, cell); });
+            designer->selectedWidget.refresh();
+            designer->templateModel.refresh();
+            designer->selectedLibraryIndex.set(0);
+        });
 }
 
 QWidget *addHeadingButton(LegacyDesignController *designer, const QString &tableId)
@@ -278,7 +285,7 @@ QList<QWidget *> pageStyleRows(const Node &table, const QString &key, const Writ
     const QString unset = found ? u"null"_s : QString();
     return {
         colourOf(u"Background Color"_s, shown, &Node::fillColor, w, {},
-                 header ? std::optional<QColor>(Qt::white) : std::nullopt),
+                 header ? std::optional<QColor>(named_colours::paper()) : std::nullopt),
         colourOf(u"Border Color"_s, shown, &Node::boarderColor, w, {}),
         colourOf(prefix + u" Color"_s, shown, &Node::color, w, {}),
         parts::pair(numberOf(u"Border Width"_s, shown, &Node::boarderWidth, w, unset),
@@ -435,10 +442,7 @@ QWidget *columnCard(const Node &head, LegacyDesignController *designer, const QS
         width = numberOf(u"Width"_s, head, &Node::width, w, QString());
     }
     width->setMaximumWidth(100);
-    auto *remove = new QPushButton(u"✕ Remove"_s);
-    remove->setObjectName(u"removeColumn"_s);
-    remove->setFlat(true);
-    remove->setStyleSheet(u"color: %1;"_s.arg(ThemeHelper::roles().danger.name()));
+    QPushButton *remove = removalButton(u"✕ Remove"_s, u"removeColumn"_s);
     QObject::connect(remove, &QPushButton::clicked, remove,
                      [designer = QPointer(designer), tableId, id = head.id, remove] {
                          startTask(askRemove(designer, tableId, id, remove));
@@ -457,21 +461,15 @@ void addGroupHeading(QPointer<LegacyDesignController> designer, QString tableId,
         return;
     designer->selectedLibraryIndex.set(0);
     auto head = std::make_shared<Node>(designer->getWidget());
-    auto *title = new CustomTextField(
-        {.title = u"Title"_s, .onChanged = [head](const QString &text) { head->title = text; }});
-    title->setObjectName(u"newHeadTitle"_s);
-    DialogFrame::show(u"Add new heading"_s, title, DialogFrame::atOnce([] { return true; }),
-                      {.saveTitle = u"Add"_s,
-                       .then =
-                           [designer, tableId, groupId, head] {
-                               if (!designer)
-                                   return;
-                               Writer{designer, tableId}.column(groupId).write(
-                                   [head](Node &group) { group.children.append(*head); }, true,
-                                   true);
-                               designer->selectedLibraryIndex.set(0);
-                           }},
-                      context);
+    parts::askHeadingTitle(
+        u"Add new heading"_s, context, [head](const QString &text) { head->title = text; },
+        [designer, tableId, groupId, head] {
+            if (!designer)
+                return;
+            Writer{designer, tableId}.column(groupId).write(
+                [head](Node &group) { group.children.append(*head); }, true, true);
+            designer->selectedLibraryIndex.set(0);
+        });
 }
 
 QWidget *headingGroup(const Node &group, LegacyDesignController *designer, const QString &tableId,
@@ -734,6 +732,28 @@ QCheckBox *flagOf(const QString &caption, const Node &shown, FlagField field, co
     return flagOf(caption, (shown.*field).value_or(false), field, writer, std::move(also));
 }
 
+namespace {
+
+// The colour a version-1 text prints in, as its swatch shows it: a receipt's node reads the
+// hexadecimal number with 0xFF000000 added, kept to 32 bits; a page's node its red, green and
+// blue, opaque. Either way the unset "0x00FFFFFF" is the white the template prints, never a
+// see-through circle. A text that is no hexadecimal number names no colour.
+std::optional<QRgb> printedColour(const QString &text, bool receipt)
+{
+    QStringView digits(text);
+    if (digits.startsWith(u"0x"))
+        digits = digits.mid(2);
+    bool ok = false;
+    const qulonglong value = digits.toULongLong(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    constexpr quint32 opaque = quint32(0xFF) << 24;
+    // The receipt's sum is kept to 32 bits by the conversion.
+    return receipt ? quint32(value + opaque) : (quint32(value) & 0xFFFFFF) | opaque;
+}
+
+} // namespace
+
 QWidget *colourOf(const QString &caption, const Node &shown, TextField field, const Writer &writer,
                   ColourEffects effects, std::optional<QColor> blank)
 {
@@ -748,9 +768,9 @@ QWidget *colourOf(const QString &caption, const Node &shown, TextField field, co
         }
     };
     const QString text = (shown.*field).value_or(u"null"_s);
-    if (blank)
-        return parts::colourRow(caption, text, picked, *blank);
-    return parts::colourRow(caption, text, picked);
+    const bool receipt = writer.designer && writer.designer->isReceipt();
+    return parts::colourRow(caption, text, picked, blank.value_or(named_colours::defaultInk()),
+                            [receipt](const QString &t) { return printedColour(t, receipt); });
 }
 
 QWidget *choice(const QString &caption, const QStringList &options, const QString &current,
@@ -829,7 +849,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
         box.addRoundedRect(QRectF(rect()), 6, 6);
-        QColor pane = ThemeHelper::isDark() ? QColor::fromRgba(0xFF142438) : QColor(Qt::white);
+        QColor pane = ThemeHelper::roles().dialog;
         if (m_faded && !ThemeHelper::isDark())
             pane.setAlphaF(0.6);
         QLinearGradient fill(0, 0, width(), 0);
@@ -856,11 +876,8 @@ QWidget *frame(const Node &node, LegacyDesignController *designer, const Look &l
     column->setSpacing(8);
     auto *header = new CustomText(look.header, CustomText::style(15, look.boldHeader ? 700 : 600));
     header->setObjectName(u"panelHeader"_s);
-    auto *remove = new QPushButton(u"✕"_s);
-    remove->setObjectName(u"deleteNode"_s);
+    QPushButton *remove = removalButton(u"✕"_s, u"deleteNode"_s);
     remove->setAccessibleName(u"Delete"_s);
-    remove->setFlat(true);
-    remove->setStyleSheet(u"color: %1;"_s.arg(ThemeHelper::roles().danger.name()));
     const QString question =
         u"Do you really want to delete "_s + node.type.value_or(QString()) + u"?"_s;
     QObject::connect(

@@ -5,6 +5,7 @@
 #include "app/modules/invoice_studio/helper/legacy_panel_parts.h"
 #include "app/modules/invoice_studio/helper/legacy_table_panel.h"
 #include "app/session/pdf_config.h"
+#include "app/theme/node_tones.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
@@ -44,24 +45,26 @@ using panel::Writer;
 
 std::optional<Look> lookOf(const QString &type)
 {
+    // The page panel's stripes of a GST breakup, a vertical space and a dash line are those of a
+    // text, a horizontal space and a barcode, as the older designer has always drawn them.
     static const QHash<QString, Look> looks{
-        {u"text"_s, {u"   Text"_s, 0xFF004DBE}},
-        {u"gstPercentageBreakup"_s, {u"GST Breakup (%)"_s, 0xFF004DBE}},
-        {u"priceCode"_s, {u"   Price Code"_s, 0xFF021938}},
-        {u"rotation"_s, {u"Rotation"_s, 0xFF047359}},
-        {u"horizontalSpace"_s, {u"Horizontal Space"_s, 0xFFC23E9C}},
-        {u"verticalSpace"_s, {u"Vertical Space"_s, 0xFFC23E9C}},
-        {u"row"_s, {u"   Row"_s, 0xFF08CC87}},
-        {u"column"_s, {u"   Column"_s, 0xFFCC5E2F}},
-        {u"table"_s, {u"Table"_s, 0xFFC13434, false, true}},
-        {u"taxTable"_s, {u"Tax Table"_s, 0xFFFF3C4B}},
-        {u"container"_s, {u"Container"_s, 0xFF6236C2, true}},
-        {u"flexible"_s, {u"Flexible"_s, 0xFF93C236}},
-        {u"qrcode"_s, {u"  QR Code"_s, 0xBA43423A}},
-        {u"image"_s, {u"  Image"_s, 0xAB802974}},
-        {u"icon"_s, {u"  Icon"_s, 0xFFD8006F}},
-        {u"barcode"_s, {u"  Barcode"_s, 0xFFD89B00}},
-        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, 0xFFD89B00}},
+        {u"text"_s, {u"   Text"_s, NodeTone::text}},
+        {u"gstPercentageBreakup"_s, {u"GST Breakup (%)"_s, NodeTone::text}},
+        {u"priceCode"_s, {u"   Price Code"_s, NodeTone::priceCode}},
+        {u"rotation"_s, {u"Rotation"_s, NodeTone::rotation}},
+        {u"horizontalSpace"_s, {u"Horizontal Space"_s, NodeTone::horizontalSpace}},
+        {u"verticalSpace"_s, {u"Vertical Space"_s, NodeTone::horizontalSpace}},
+        {u"row"_s, {u"   Row"_s, NodeTone::row}},
+        {u"column"_s, {u"   Column"_s, NodeTone::column}},
+        {u"table"_s, {u"Table"_s, NodeTone::table, false, true}},
+        {u"taxTable"_s, {u"Tax Table"_s, NodeTone::taxTable}},
+        {u"container"_s, {u"Container"_s, NodeTone::container, true}},
+        {u"flexible"_s, {u"Flexible"_s, NodeTone::flexible}},
+        {u"qrcode"_s, {u"  QR Code"_s, NodeTone::qrcode}},
+        {u"image"_s, {u"  Image"_s, NodeTone::image}},
+        {u"icon"_s, {u"  Icon"_s, NodeTone::icon}},
+        {u"barcode"_s, {u"  Barcode"_s, NodeTone::barcode}},
+        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, NodeTone::barcode}},
     };
     const auto found = looks.constFind(type);
     if (found == looks.constEnd())
@@ -161,17 +164,16 @@ void addContainerControls(QVBoxLayout *column, const Node &node, const Writer &w
     column->addWidget(colourOf(u"Boarder Color"_s, node, &Node::color, writer, {}));
 }
 
-void addFlexibleControls(QVBoxLayout *column, const Node &node, const Writer &writer)
+// "Flex": the node's share, 1 while unset; a text that is no whole number keeps the share.
+QWidget *flexField(const Node &node, const Writer &writer)
 {
-    auto *flex = parts::textOf(u"Flex"_s, QString::number(node.flex.value_or(1)), false,
-                               [writer](const QString &text) {
-                                   bool ok = false;
-                                   const qint64 value = text.toLongLong(&ok);
-                                   // A text that is no whole number keeps the flex.
-                                   if (ok)
-                                       writer.write([value](Node &n) { n.flex = value; });
-                               });
-    addPagingFlags(column, node, writer, flex);
+    return parts::textOf(u"Flex"_s, QString::number(node.flex.value_or(1)), false,
+                         [writer](const QString &text) {
+                             bool ok = false;
+                             const qint64 value = text.toLongLong(&ok);
+                             if (ok)
+                                 writer.write([value](Node &n) { n.flex = value; });
+                         });
 }
 
 void addTextControls(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
@@ -202,32 +204,64 @@ const QStringList mainAxis{u"Start"_s,        u"End"_s,         u"Center"_s,
                            u"SpaceBetween"_s, u"SpaceAround"_s, u"SpaceEvenly"_s};
 const QStringList crossAxis{u"Start"_s, u"End"_s, u"Center"_s, u"Stretch"_s};
 
-} // namespace
+// The controls of the nodes that lay others out or space them, alike on a page and on a
+// receipt: the spaces, a container, a flexible, a row and a column. False for any other type.
+bool addLayoutControls(QVBoxLayout *column, const Node &node, const Writer &writer)
+{
+    const QString type = node.type.value_or(QString());
+    if (type == u"verticalSpace"_s) {
+        column->addWidget(numberOf(QString(), node, &Node::height, writer, u"0"_s));
+    } else if (type == u"horizontalSpace"_s) {
+        column->addWidget(numberOf(QString(), node, &Node::width, writer, u"0"_s));
+    } else if (type == u"container"_s) {
+        addContainerControls(column, node, writer);
+    } else if (type == u"flexible"_s) {
+        addPagingFlags(column, node, writer, flexField(node, writer));
+    } else if (type == u"row"_s || type == u"column"_s) {
+        // A row's main axis runs along X, a column's along Y; each shows its main axis first.
+        const bool row = type == u"row"_s;
+        const panel::TextField main = row ? &Node::xAlignment : &Node::yAlignment;
+        const panel::TextField cross = row ? &Node::yAlignment : &Node::xAlignment;
+        column->addWidget(choice(row ? u"X-Axis"_s : u"Y-Axis"_s, mainAxis,
+                                 (node.*main).value_or(QString()), main, writer));
+        column->addWidget(choice(row ? u"Y-Axis"_s : u"X-Axis"_s, crossAxis,
+                                 (node.*cross).value_or(QString()), cross, writer));
+    } else {
+        return false;
+    }
+    return true;
+}
 
-QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
-                               TitleHandler onTitle)
+using Controls = void (*)(QVBoxLayout *, const Node &, LegacyDesignController *, const Writer &,
+                          const TitleHandler &);
+
+// The panel of `node`: the box in the look `looks` gives its type, the controls a page and a
+// receipt share, else the kind's own `controls`. Null for a type the kind has no panel for.
+QWidget *panelOf(const Node &node, LegacyDesignController *designer, const TitleHandler &onTitle,
+                 std::optional<Look> (*looks)(const QString &), Controls controls)
 {
     if (!designer || !node.type)
         return nullptr;
-    const QString &type = *node.type;
-    const std::optional<Look> look = lookOf(type);
+    const std::optional<Look> look = looks(*node.type);
     if (!look)
         return nullptr;
     const Writer writer{designer, node.id};
     QVBoxLayout *column = nullptr;
     QWidget *panel = frame(node, designer, *look, &column);
+    if (!addLayoutControls(column, node, writer))
+        controls(column, node, designer, writer, onTitle);
+    return panel;
+}
+
+// The controls of a page node that no receipt node shares.
+void addPageControls(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
+                     const Writer &writer, const TitleHandler &onTitle)
+{
+    const QString type = node.type.value_or(QString());
     if (type == u"text"_s || type == u"priceCode"_s) {
         addTextControls(column, node, designer, writer, onTitle);
-    } else if (type == u"verticalSpace"_s) {
-        column->addWidget(numberOf(QString(), node, &Node::height, writer, u"0"_s));
-    } else if (type == u"horizontalSpace"_s) {
-        column->addWidget(numberOf(QString(), node, &Node::width, writer, u"0"_s));
     } else if (type == u"rotation"_s) {
         column->addWidget(numberOf(u"Angle"_s, node, &Node::borderRadius, writer, u"0"_s));
-    } else if (type == u"container"_s) {
-        addContainerControls(column, node, writer);
-    } else if (type == u"flexible"_s) {
-        addFlexibleControls(column, node, writer);
     } else if (type == u"qrcode"_s) {
         column->addWidget(titleField(u"URL"_s, node, onTitle));
         column->addWidget(valueOf(u"Value"_s, node, designer, writer));
@@ -247,47 +281,45 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignCont
     } else if (type == u"horizontalLine"_s) {
         column->addWidget(sizes(node, writer));
         column->addWidget(colourOf(u"Color"_s, node, &Node::color, writer, {}));
-    } else if (type == u"row"_s) {
-        column->addWidget(choice(u"X-Axis"_s, mainAxis, node.xAlignment.value_or(QString()),
-                                 &Node::xAlignment, writer));
-        column->addWidget(choice(u"Y-Axis"_s, crossAxis, node.yAlignment.value_or(QString()),
-                                 &Node::yAlignment, writer));
-    } else if (type == u"column"_s) {
-        column->addWidget(choice(u"Y-Axis"_s, mainAxis, node.yAlignment.value_or(QString()),
-                                 &Node::yAlignment, writer));
-        column->addWidget(choice(u"X-Axis"_s, crossAxis, node.xAlignment.value_or(QString()),
-                                 &Node::xAlignment, writer));
     } else if (type == u"table"_s) {
         addPageTableSections(column, node, designer);
     } else if (type == u"gstPercentageBreakup"_s) {
         addGstBreakupSections(column, node, designer);
     }
-    return panel;
+}
+
+} // namespace
+
+QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
+                               TitleHandler onTitle)
+{
+    return panelOf(node, designer, onTitle, lookOf, addPageControls);
 }
 
 namespace {
 
 std::optional<Look> posLookOf(const QString &type)
 {
+    // A receipt's dash line takes the barcode's stripe, as on a page.
     static const QHash<QString, Look> looks{
-        {u"text"_s, {u"   Text"_s, 0xFF004DBE}},
-        {u"posColumn"_s, {u"   Text"_s, 0xFFCC5E2F}},
-        {u"verticalSpace"_s, {u"Vertical Space"_s, 0xFF08B3CC}},
-        {u"horizontalSpace"_s, {u"Horizontal Space"_s, 0xFFC23E9C}},
-        {u"row"_s, {u"   Row"_s, 0xFF08CC87}},
-        {u"column"_s, {u"   Column"_s, 0xFFCC5E2F}},
-        {u"container"_s, {u"Container"_s, 0xFF6236C2, true}},
-        {u"flexible"_s, {u"Flexible"_s, 0xFF93C236}},
-        {u"taxTable"_s, {u"Tax Table"_s, 0xFFFF3C4B}},
-        {u"taxSummary"_s, {u"Tax Summary"_s, 0xFF690A53}},
-        {u"table"_s, {u"Table"_s, 0xFFC13434, false, true}},
-        {u"qrcode"_s, {u"  QR Code"_s, 0xBA43423A}},
-        {u"image"_s, {u"  Image"_s, 0xAB802974}},
-        {u"icon"_s, {u"  Icon"_s, 0xFFD8006F}},
-        {u"barcode"_s, {u"  Barcode"_s, 0xFFD89B00}},
-        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, 0xFFD89B00}},
-        {u"priceCode"_s, {u"   Price Code"_s, 0xFF021938}},
-        {u"rowV2"_s, {u"   Row V2"_s, 0xFF1E6901}},
+        {u"text"_s, {u"   Text"_s, NodeTone::text}},
+        {u"posColumn"_s, {u"   Text"_s, NodeTone::posColumn}},
+        {u"verticalSpace"_s, {u"Vertical Space"_s, NodeTone::verticalSpace}},
+        {u"horizontalSpace"_s, {u"Horizontal Space"_s, NodeTone::horizontalSpace}},
+        {u"row"_s, {u"   Row"_s, NodeTone::row}},
+        {u"column"_s, {u"   Column"_s, NodeTone::column}},
+        {u"container"_s, {u"Container"_s, NodeTone::container, true}},
+        {u"flexible"_s, {u"Flexible"_s, NodeTone::flexible}},
+        {u"taxTable"_s, {u"Tax Table"_s, NodeTone::taxTable}},
+        {u"taxSummary"_s, {u"Tax Summary"_s, NodeTone::taxSummary}},
+        {u"table"_s, {u"Table"_s, NodeTone::table, false, true}},
+        {u"qrcode"_s, {u"  QR Code"_s, NodeTone::qrcode}},
+        {u"image"_s, {u"  Image"_s, NodeTone::image}},
+        {u"icon"_s, {u"  Icon"_s, NodeTone::icon}},
+        {u"barcode"_s, {u"  Barcode"_s, NodeTone::barcode}},
+        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, NodeTone::barcode}},
+        {u"priceCode"_s, {u"   Price Code"_s, NodeTone::priceCode}},
+        {u"rowV2"_s, {u"   Row V2"_s, NodeTone::rowV2}},
     };
     const auto found = looks.constFind(type);
     if (found == looks.constEnd())
@@ -425,54 +457,19 @@ void addReceiptText(QVBoxLayout *column, const Node &node, LegacyDesignControlle
 {
     CustomTextField *title = titleInput(node, onTitle, u"nodeTitle"_s);
     column->addWidget(title);
-    if (withFlex) {
-        column->addWidget(parts::textOf(u"Flex"_s, QString::number(node.flex.value_or(1)), false,
-                                        [writer](const QString &text) {
-                                            bool ok = false;
-                                            const qint64 value = text.toLongLong(&ok);
-                                            // A text that is no whole number keeps the share.
-                                            if (ok)
-                                                writer.write([value](Node &n) { n.flex = value; });
-                                        }));
-    }
+    if (withFlex)
+        column->addWidget(flexField(node, writer));
     column->addWidget(valueOf(u"Value"_s, node, designer, writer));
     addReceiptStyles(column, node, writer);
 }
 
-} // namespace
-
-QWidget *getEditPosWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
-                                  TitleHandler onTitle)
+// The controls of a receipt node that no page node shares.
+void addReceiptControls(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
+                        const Writer &writer, const TitleHandler &onTitle)
 {
-    if (!designer || !node.type)
-        return nullptr;
-    const QString &type = *node.type;
-    const std::optional<Look> look = posLookOf(type);
-    if (!look)
-        return nullptr;
-    const Writer writer{designer, node.id};
-    QVBoxLayout *column = nullptr;
-    QWidget *panel = frame(node, designer, *look, &column);
+    const QString type = node.type.value_or(QString());
     if (type == u"text"_s || type == u"posColumn"_s) {
         addReceiptText(column, node, designer, writer, onTitle, type == u"posColumn"_s);
-    } else if (type == u"verticalSpace"_s) {
-        column->addWidget(numberOf(QString(), node, &Node::height, writer, u"0"_s));
-    } else if (type == u"horizontalSpace"_s) {
-        column->addWidget(numberOf(QString(), node, &Node::width, writer, u"0"_s));
-    } else if (type == u"container"_s) {
-        addContainerControls(column, node, writer);
-    } else if (type == u"flexible"_s) {
-        addFlexibleControls(column, node, writer);
-    } else if (type == u"row"_s) {
-        column->addWidget(choice(u"X-Axis"_s, mainAxis, node.xAlignment.value_or(QString()),
-                                 &Node::xAlignment, writer));
-        column->addWidget(choice(u"Y-Axis"_s, crossAxis, node.yAlignment.value_or(QString()),
-                                 &Node::yAlignment, writer));
-    } else if (type == u"column"_s) {
-        column->addWidget(choice(u"Y-Axis"_s, mainAxis, node.yAlignment.value_or(QString()),
-                                 &Node::yAlignment, writer));
-        column->addWidget(choice(u"X-Axis"_s, crossAxis, node.xAlignment.value_or(QString()),
-                                 &Node::xAlignment, writer));
     } else if (type == u"rowV2"_s) {
         addRowV2(column, node, designer, writer, onTitle);
     } else if (type == u"priceCode"_s) {
@@ -483,7 +480,14 @@ QWidget *getEditPosWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignC
     } else {
         addReceiptPictures(column, node, designer, writer, onTitle);
     }
-    return panel;
+}
+
+} // namespace
+
+QWidget *getEditPosWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
+                                  TitleHandler onTitle)
+{
+    return panelOf(node, designer, onTitle, posLookOf, addReceiptControls);
 }
 
 } // namespace invoice_studio

@@ -4,6 +4,7 @@
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
 #include "app/modules/invoice_studio/helper/legacy_nodes.h"
 #include "app/modules/invoice_studio/helper/page_edit_view.h"
+#include "app/theme/node_tones.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_text_field.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace invoice_studio {
@@ -29,9 +32,11 @@ using design_studio::unknownNodeSpace;
 
 namespace {
 
+// An unlit card: the neutral fill in the light theme, the dialog panel's colour in the dark one.
 QColor panelColour()
 {
-    return ThemeHelper::isDark() ? QColor::fromRgba(0xFF142438) : QColor::fromRgba(0xFFEBECF1);
+    const ThemeRoles roles = ThemeHelper::roles();
+    return ThemeHelper::isDark() ? roles.dialog : roles.subtle;
 }
 
 bool neverLit(const std::optional<QString> &type)
@@ -75,37 +80,41 @@ std::optional<CanvasKind> canvasKindOf(const std::optional<QString> &type)
     {
         const char16_t *type;
         const char16_t *label;
-        QRgb colour;
+        std::optional<QRgb> colour;
         CanvasKind::Shape shape;
     };
     static const Row rows[] = {
-        {u"text", u"Text", 0xFF004DBE, CanvasKind::card},
-        {u"verticalSpace", u"Vertical Space", 0xFF08B3CC, CanvasKind::card},
-        {u"horizontalSpace", u"Horizontal Space", 0xFFC23E9C, CanvasKind::card},
-        {u"row", u"Row", 0xFF08CC87, CanvasKind::list},
-        {u"column", u"Column", 0xFFCC5E2F, CanvasKind::list},
-        {u"container", u"Container", 0xFF6236C2, CanvasKind::single},
-        {u"flexible", u"Flexible", 0xFF93C236, CanvasKind::single},
-        {u"expand", u"Expanded", 0xFF9E9E9E, CanvasKind::expand},
-        {u"table", u"Table", 0xFFC13434, CanvasKind::card},
-        {u"taxTable", u"Tax Table", 0xFFFF3C4B, CanvasKind::card},
-        {u"gstPercentageBreakup", u"GST Breakup (%)", 0xFFFF3C4B, CanvasKind::card},
-        {u"taxSummary", u"Tax Summary", 0xFF690A53, CanvasKind::card},
-        {u"qrcode", u"QR Code", 0xBA43423A, CanvasKind::card},
-        {u"image", u"Image", 0xAB802974, CanvasKind::card},
-        {u"icon", u"Icon", 0xFFD8006F, CanvasKind::card},
-        {u"barcode", u"Barcode", 0xFFD89B00, CanvasKind::card},
-        {u"horizontalLine", u"Horizontal Dash Line", 0xFF682906, CanvasKind::card},
-        {u"priceCode", u"Price Code", 0xFF021938, CanvasKind::card},
-        {u"posColumn", u"Flexible Text", 0xFFCC5E2F, CanvasKind::card},
-        {u"rowV2", u"Row V2", 0xFF1E6901, CanvasKind::card},
-        {u"rotation", u"Rotation", 0xFF047359, CanvasKind::single},
+        {u"text", u"Text", NodeTone::text, CanvasKind::card},
+        {u"verticalSpace", u"Vertical Space", NodeTone::verticalSpace, CanvasKind::card},
+        {u"horizontalSpace", u"Horizontal Space", NodeTone::horizontalSpace, CanvasKind::card},
+        {u"row", u"Row", NodeTone::row, CanvasKind::list},
+        {u"column", u"Column", NodeTone::column, CanvasKind::list},
+        {u"container", u"Container", NodeTone::container, CanvasKind::single},
+        {u"flexible", u"Flexible", NodeTone::flexible, CanvasKind::single},
+        // An expand node is no type of its own to the printer: the theme's grey.
+        {u"expand", u"Expanded", std::nullopt, CanvasKind::expand},
+        {u"table", u"Table", NodeTone::table, CanvasKind::card},
+        {u"taxTable", u"Tax Table", NodeTone::taxTable, CanvasKind::card},
+        {u"gstPercentageBreakup", u"GST Breakup (%)", NodeTone::gstBreakup, CanvasKind::card},
+        {u"taxSummary", u"Tax Summary", NodeTone::taxSummary, CanvasKind::card},
+        {u"qrcode", u"QR Code", NodeTone::qrcode, CanvasKind::card},
+        {u"image", u"Image", NodeTone::image, CanvasKind::card},
+        {u"icon", u"Icon", NodeTone::icon, CanvasKind::card},
+        {u"barcode", u"Barcode", NodeTone::barcode, CanvasKind::card},
+        {u"horizontalLine", u"Horizontal Dash Line", NodeTone::horizontalLine, CanvasKind::card},
+        {u"priceCode", u"Price Code", NodeTone::priceCode, CanvasKind::card},
+        {u"posColumn", u"Flexible Text", NodeTone::posColumn, CanvasKind::card},
+        {u"rowV2", u"Row V2", NodeTone::rowV2, CanvasKind::card},
+        {u"rotation", u"Rotation", NodeTone::rotation, CanvasKind::single},
     };
     if (!type)
         return std::nullopt;
     for (const Row &row : rows) {
         if (*type == QStringView(row.type))
-            return CanvasKind{QString::fromUtf16(row.label), row.colour, row.shape};
+            return CanvasKind{QString::fromUtf16(row.label),
+                              row.colour ? QColor::fromRgba(*row.colour)
+                                         : ThemeHelper::roles().control,
+                              row.shape};
     }
     return std::nullopt;
 }
@@ -147,8 +156,7 @@ NodeCard::NodeCard(LegacyDesignController *designer, const TemplateWidgetModel &
 {
     const std::optional<CanvasKind> kind = canvasKindOf(node.type);
     m_neverLit = neverLit(node.type);
-    setShown(kind ? kind->label : QString(),
-             kind ? QColor::fromRgba(kind->colour) : QColor(Qt::gray),
+    setShown(kind ? kind->label : QString(), kind ? kind->colour : ThemeHelper::roles().control,
              designer && designer->selectedWidget.get().id == node.id && !node.id.isEmpty());
     setObjectName(u"nodeCard"_s);
 }
@@ -188,7 +196,7 @@ void NodeCard::paintEvent(QPaintEvent *)
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_label, Qt::ElideRight, text.width()));
     // The drag handle: two columns of three dots, grey at half strength.
-    QColor dots = onPrimary ? roles.onPrimary : QColor(Qt::gray);
+    QColor dots = onPrimary ? roles.onPrimary : roles.control;
     dots.setAlphaF(0.5);
     paintDragHandle(p, handleRect(), dots);
 }
@@ -283,7 +291,7 @@ class ExpandPanel : public EdgeFrame
 {
 public:
     ExpandPanel(LegacyDesignController *designer, QString id)
-        : EdgeFrame(QColor(158, 158, 158, 128), Qt::LeftEdge)
+        : EdgeFrame(ThemeHelper::withOpacity(ThemeHelper::roles().control, 0.5), Qt::LeftEdge)
         , m_designer(designer)
         , m_id(std::move(id))
     {
@@ -423,10 +431,9 @@ QWidget *DesignCanvas::itemFor(const TemplateWidgetModel &node, const QString &l
     auto *card = new NodeCard(m_designer, node, listParentId, index);
     if (kind->shape == CanvasKind::card)
         return card;
-    const QColor colour = QColor::fromRgba(kind->colour);
-    auto *item = new EdgeFrame(colour, kind->shape == CanvasKind::list
-                                           ? Qt::Edges(Qt::LeftEdge)
-                                           : Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+    auto *item = new EdgeFrame(kind->colour, kind->shape == CanvasKind::list
+                                                 ? Qt::Edges(Qt::LeftEdge)
+                                                 : Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     item->setObjectName(u"canvasPanel"_s);
     auto *column = new QVBoxLayout(item);
     column->setContentsMargins(1, 1, 0, 1);

@@ -18,7 +18,7 @@ namespace invoice_studio {
 struct CanvasKind
 {
     QString label;
-    QRgb colour = 0;
+    QColor colour;
     enum Shape { card, list, single, expand } shape = card;
 };
 std::optional<CanvasKind> canvasKindOf(const std::optional<QString> &type);

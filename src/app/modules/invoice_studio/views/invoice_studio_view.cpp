@@ -15,6 +15,7 @@
 #include "app/widgets/view_pills.h"
 
 #include <QGridLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -23,6 +24,30 @@
 using namespace Qt::StringLiterals;
 
 namespace invoice_studio {
+
+namespace {
+
+// The test print's button: its icon on a square of the theme's success colour.
+class PrintSquare : public QPushButton
+{
+public:
+    PrintSquare() { setFlat(true); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeHelper::roles().success);
+        p.drawRoundedRect(QRectF(rect()), 6, 6);
+        QRect place(QPoint(0, 0), iconSize());
+        place.moveCenter(rect().center());
+        icon().paint(&p, place);
+    }
+};
+
+} // namespace
 
 AppDesign::AppDesign(LegacyDesignController *designer, QWidget *parent)
     : PropertiesBody(QMargins(0, 0, 0, 0), parent)
@@ -107,7 +132,7 @@ InvoiceStudioView::InvoiceStudioView(QWidget *parent)
     m_interaction = new LegacyDesignerPreview(this);
     centre->addWidget(m_middle, 0, 0);
     // The test print: the last render on the printers marked for invoices.
-    m_print = new QPushButton;
+    m_print = new PrintSquare;
     m_print->setObjectName(u"studioPrint"_s);
     m_print->setToolTip(u"Print"_s);
     m_print->setAccessibleName(u"Print"_s);
@@ -115,9 +140,6 @@ InvoiceStudioView::InvoiceStudioView(QWidget *parent)
     m_print->setIconSize(QSize(22, 22));
     m_print->setFixedSize(44, 44);
     m_print->setCursor(Qt::PointingHandCursor);
-    m_print->setStyleSheet(
-        u"QPushButton { background: %1; border: none; border-radius: 6px; }"_s.arg(
-            ThemeHelper::roles().success.name()));
     // 10 px from the pane's bottom-left corner, over the document.
     auto *printPlace = ui::widget(ui::row({m_print}, 0), QMargins(10, 10, 10, 10));
     centre->addWidget(printPlace, 0, 0, Qt::AlignLeft | Qt::AlignBottom);

@@ -46,7 +46,9 @@ StaffIdCard::StaffIdCard(const HrmUserModel &user, QWidget *parent)
     auto *photo = new NetworkImage(user.image.value_or(QString()), u":/assets/icons/person.svg"_s);
     photo->setObjectName(u"idCardPhoto"_s);
     photo->setFixedSize(140, 140);
-    photo->setRound({.backing = Qt::white, .ring = Qt::white, .ringWidth = 3});
+    // The photo's circle and ring stand on the primary band, in the colour drawn on it.
+    const QColor onBand = ThemeHelper::roles().onPrimary;
+    photo->setRound({.backing = onBand, .ring = onBand, .ringWidth = 3});
     CustomText::Style nameLook = CustomText::style(20, 700, Qt::AlignCenter);
     nameLook.color = ThemeHelper::roles().primary;
     auto *name = new CustomText(
