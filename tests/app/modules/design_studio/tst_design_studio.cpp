@@ -30,6 +30,7 @@
 #include "support/found.h"
 #include "support/pdf_reading.h"
 #include "support/session_fixture.h"
+#include "support/studio_window.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -116,23 +117,13 @@ QCoro::Task<design_studio::invoice_v2::InvoiceDesign> heldRender(QPointer<Render
     co_return design_studio::invoice_v2::InvoiceDesign{.bytes = std::move(bytes), .error = {}};
 }
 
-QAbstractButton *buttonIn(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
-        if (b->text() == text && b->isVisibleTo(root))
-            return b;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TstDesignStudio : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SessionFixture> m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    studio_test::StudioWindow m_window;
 
     StudioController *studio() const
     {
@@ -140,14 +131,7 @@ class TstDesignStudio : public QObject
     }
     DesignStudioView *open(route_args::DesignStudio arguments, QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
-        PageStack::push(routes::designStudio, std::move(arguments));
-        DesignStudioView *view = nullptr;
-        (void)QTest::qWaitFor([&] {
-            view = m_navigator->findChild<DesignStudioView *>();
-            return view && view->isVisible();
-        });
-        return view;
+        return m_window.push<DesignStudioView>(routes::designStudio, std::move(arguments), size);
     }
     DesignStudioView *openNew(const QString &type, const QString &format,
                               TemplateHelper::PrintDocument sample = template_test::sale())
@@ -182,18 +166,6 @@ class TstDesignStudio : public QObject
     }
     // The first render has ended when it filled what its family shows.
     bool rendered() const { return studio() && !studio()->previewWidgets.get().empty(); }
-    // Answers the question on top with its button `text`.
-    static bool answer(const QString &text)
-    {
-        CustomDialogue *top = nullptr;
-        if (!QTest::qWaitFor([&] { return (top = CustomDialogue::topmost()) != nullptr; }))
-            return false;
-        QAbstractButton *b = buttonIn(top, text);
-        if (!b)
-            return false;
-        b->click();
-        return true;
-    }
     static QStringList shownLabels(WidgetTree *tree)
     {
         QStringList labels;
@@ -204,25 +176,8 @@ class TstDesignStudio : public QObject
 
 private Q_SLOTS:
     void initTestCase() { registerDesignStudioScreens(); }
-    void init()
-    {
-        m_session = std::make_unique<SessionFixture>();
-        QVERIFY(m_session->start());
-        m_session->seed();
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-        // The studio is opened from another page, which closing it goes back to.
-        PageStack::push(u"/settings"_s);
-        m_session->toasts().clear();
-    }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_navigator.reset();
-        m_session.reset();
-    }
+    void init() { QVERIFY(m_window.open()); }
+    void cleanup() { m_window.close(); }
 
     // A new template is created and the studio closes; an edited one is saved and stays.
     void saves_data()
@@ -242,25 +197,25 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QString, message);
-        m_session->server().onJson(method, path, 200, ok);
+        m_window.session->server().onJson(method, path, 200, ok);
         QVERIFY(edit ? openStored() : openNew(u"Invoice"_s, u"A4"_s));
         QTRY_VERIFY(rendered());
         studio()->editTemplate([](TemplateModel &t) { t.title = u"Bill"_s; });
         QVERIFY(studio()->hasUnsavedChanges());
         QCoro::waitFor(studio()->saveButtonHandler());
-        const auto sent = m_session->requestsTo(method, path);
+        const auto sent = m_window.session->requestsTo(method, path);
         QCOMPARE(sent.size(), 1);
         if (!edit)
             QCOMPARE(sent.first().body, newInvoiceBody);
         else
             QVERIFY(sent.first().body.contains(R"("id":"T1","title":"Bill","version":2)"));
-        QVERIFY(m_session->toasts().contains(AlertType::success, message));
+        QVERIFY(m_window.session->toasts().contains(AlertType::success, message));
         // Saved, nothing is left to ask about; only a new template closes the studio.
         if (edit) {
-            QCOMPARE(m_navigator->currentRoute(), u"/design-studio"_s);
+            QCOMPARE(m_window.navigator->currentRoute(), u"/design-studio"_s);
             QVERIFY(!studio()->hasUnsavedChanges());
         } else {
-            QTRY_VERIFY(m_navigator->currentRoute() != u"/design-studio"_s);
+            QTRY_VERIFY(m_window.navigator->currentRoute() != u"/design-studio"_s);
         }
     }
 
@@ -286,14 +241,14 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, status);
         QFETCH(QString, message);
-        m_session->server().onJson(method, path, status, refused);
+        m_window.session->server().onJson(method, path, status, refused);
         QVERIFY(edit ? openStored() : openNew(u"Invoice"_s, u"A4"_s));
         QTRY_VERIFY(rendered());
         studio()->editTemplate([](TemplateModel &t) { t.title = u"Bill"_s; });
         const TemplateModel before = studio()->templateModel.get();
         QCoro::waitFor(studio()->saveButtonHandler());
-        QVERIFY(m_session->toasts().contains(AlertType::error, message));
-        QCOMPARE(m_navigator->currentRoute(), u"/design-studio"_s);
+        QVERIFY(m_window.session->toasts().contains(AlertType::error, message));
+        QCOMPARE(m_window.navigator->currentRoute(), u"/design-studio"_s);
         QCOMPARE(studio()->templateModel.get(), before);
         QVERIFY(studio()->hasUnsavedChanges());
     }
@@ -309,7 +264,7 @@ private Q_SLOTS:
     void editsDuringSave()
     {
         QFETCH(bool, backToOpened);
-        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200, ok);
+        m_window.session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200, ok);
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
         const TemplateModel opened = studio()->templateModel.get();
@@ -320,7 +275,7 @@ private Q_SLOTS:
         else
             studio()->editTemplate([](TemplateModel &t) { t.title = u"Bill 2"_s; });
         QCoro::waitFor(std::move(saving));
-        QVERIFY(m_session->toasts().contains(AlertType::success, u"Saved Successfully"_s));
+        QVERIFY(m_window.session->toasts().contains(AlertType::success, u"Saved Successfully"_s));
         QVERIFY(studio()->hasUnsavedChanges());
     }
 
@@ -337,19 +292,19 @@ private Q_SLOTS:
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
         QFETCH(bool, closes);
-        m_session->server().onJson(u"DELETE"_s, u"design-studio/template/T1"_s, 200, reply);
+        m_window.session->server().onJson(u"DELETE"_s, u"design-studio/template/T1"_s, 200, reply);
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
         QCoro::waitFor(studio()->templateDeleteHandler(u"T1"_s));
-        const auto sent = m_session->requestsTo(u"DELETE"_s, u"design-studio/template/T1"_s);
+        const auto sent = m_window.session->requestsTo(u"DELETE"_s, u"design-studio/template/T1"_s);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, QByteArray(R"({"type":"Invoice"})"));
-        QVERIFY(
-            m_session->toasts().contains(closes ? AlertType::success : AlertType::error, message));
+        QVERIFY(m_window.session->toasts().contains(closes ? AlertType::success : AlertType::error,
+                                                    message));
         if (closes)
-            QTRY_VERIFY(m_navigator->currentRoute() != u"/design-studio"_s);
+            QTRY_VERIFY(m_window.navigator->currentRoute() != u"/design-studio"_s);
         else
-            QCOMPARE(m_navigator->currentRoute(), u"/design-studio"_s);
+            QCOMPARE(m_window.navigator->currentRoute(), u"/design-studio"_s);
     }
 
     // A new kitchen ticket on a roll: the defaults with its type and format, the ticket's
@@ -401,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(top(u"INV/24:07"_s) < top(u"Item"_s));
         QVERIFY(top(u"Description"_s) < top(u"Item"_s));
         PageStack::back();
-        QTRY_VERIFY(!m_navigator->findChild<DesignStudioView *>());
+        QTRY_VERIFY(!m_window.navigator->findChild<DesignStudioView *>());
 
         QVERIFY(openNew(u"KotPos"_s, u"Roll80"_s, template_test::kotOf(2)));
         QTRY_VERIFY(rendered());
@@ -480,7 +435,7 @@ private Q_SLOTS:
     // node of a kind it does not know goes back to the server unchanged.
     void editsItsOwnCopy()
     {
-        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200, ok);
+        m_window.session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200, ok);
         const TemplateModel original = storedTemplate();
         QVERIFY(openStored(original));
         QTRY_VERIFY(rendered());
@@ -489,7 +444,9 @@ private Q_SLOTS:
         QCOMPARE(original.widgetLinesV2.at(1).children->first().title, u"Inside"_s);
         QCoro::waitFor(studio()->saveButtonHandler());
         const QByteArray body =
-            m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).first().body;
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s)
+                .first()
+                .body;
         QVERIFY(body.contains(R"(\"type\":\"hologram\")"));
         QVERIFY(body.contains(R"(\"title\":\"Changed\")"));
     }
@@ -501,11 +458,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!studio()->pdfBytes.get().isEmpty());
         const QByteArray pdf = studio()->pdfBytes.get();
         const auto pages = studio()->previewWidgets.get();
-        m_session->toasts().clear();
+        m_window.session->toasts().clear();
         studio()->sampleData = template_test::kotOf(1);
         QCoro::waitFor(studio()->getData());
         int errors = 0;
-        for (const auto &toast : m_session->toasts().toasts())
+        for (const auto &toast : m_window.session->toasts().toasts())
             errors += toast.first == AlertType::error;
         QCOMPARE(errors, 1);
         QVERIFY(!studio()->renderError.get().isEmpty());
@@ -568,7 +525,7 @@ private Q_SLOTS:
         WidgetTree::showAddWidgetDialog(studio(), QString(), view);
         CustomDialogue *dialog = CustomDialogue::topmost();
         QVERIFY(dialog);
-        QAbstractButton *add = buttonIn(dialog, u"Add"_s);
+        QAbstractButton *add = studio_test::shownButton(dialog, u"Add"_s);
         QVERIFY(add);
         add->click();
         QTRY_COMPARE(studio()->templateModel.get().widgetLinesV2.size(), 1);
@@ -578,11 +535,11 @@ private Q_SLOTS:
         studio()->addWidget(9);
         QVERIFY(studio()->addNode(QString(), false));
         QCOMPARE(studio()->templateModel.get().isHsnSummary, true);
-        m_session->toasts().clear();
+        m_window.session->toasts().clear();
         const QString textId = studio()->templateModel.get().widgetLinesV2.first().id;
         QVERIFY(!studio()->addNode(textId, false));
         QCOMPARE(studio()->templateModel.get().widgetLinesV2.size(), 2);
-        QCOMPARE(m_session->toasts().toasts().size(), 1);
+        QCOMPARE(m_window.session->toasts().toasts().size(), 1);
     }
 
     // Copy, then paste twice: new ids each time; a paste where it cannot go, or of a buffer
@@ -597,7 +554,7 @@ private Q_SLOTS:
         const QString column = studio()->templateModel.get().widgetLinesV2.last().id;
         studio()->copyNode(u"box"_s);
         QVERIFY(studio()->canPaste.get());
-        QVERIFY(m_session->toasts().contains(AlertType::success, u"Copied"_s));
+        QVERIFY(m_window.session->toasts().contains(AlertType::success, u"Copied"_s));
         QVERIFY(!Container::find<UserstateController>()->copiedWidgetJson.get().isEmpty());
         QVERIFY(studio()->pasteInto(column));
         QVERIFY(studio()->pasteInto(column));
@@ -606,22 +563,22 @@ private Q_SLOTS:
         const Node &a = pasted->children->at(0), &b = pasted->children->at(1);
         QVERIFY(a.id != u"box"_s && b.id != u"box"_s && a.id != b.id);
         QVERIFY(a.children->first().id != u"inner"_s);
-        QVERIFY(m_session->toasts().contains(AlertType::success, u"Pasted"_s));
+        QVERIFY(m_window.session->toasts().contains(AlertType::success, u"Pasted"_s));
         // The container holds a child: nothing more goes in.
         QVERIFY(!studio()->pasteOptionActive(*studio()->nodeById(u"box"_s)));
         QVERIFY(!studio()->pasteInto(u"head"_s));
         Container::find<UserstateController>()->copiedWidgetJson.set(
             uR"({"id":"x","type":"text","Size":10})"_s);
-        m_session->toasts().clear();
+        m_window.session->toasts().clear();
         QVERIFY(!studio()->pasteInto(column));
         QCOMPARE(studio()->nodeById(column)->children->size(), 2);
-        QCOMPARE(m_session->toasts().toasts().first().first, AlertType::error);
+        QCOMPARE(m_window.session->toasts().toasts().first().first, AlertType::error);
     }
 
     // A copy made earlier in the session can be pasted as soon as the studio opens.
     void pasteAfterReopening()
     {
-        m_session->session();
+        m_window.session->session();
         Container::find<UserstateController>()->copiedWidgetJson.set(
             QString::fromStdString(templateWidgetModelV2ToJson(textNode(u"c"_s, u"Copy"_s))));
         QVERIFY(openStored());
@@ -654,7 +611,7 @@ private Q_SLOTS:
         CustomDialogue *question = nullptr;
         QTRY_VERIFY(found(question, CustomDialogue::topmost()));
         QVERIFY(look_test::shownTexts(question).contains(u"Do you really want to delete text?"_s));
-        QVERIFY(answer(u"Yes"_s));
+        QVERIFY(studio_test::answer(u"Yes"_s));
         QTRY_VERIFY(!studio()->nodeById(u"head"_s));
         QVERIFY(studio()->selectedWidget.get().id.isEmpty());
         QTRY_COMPARE(shownLabels(tree), (QStringList{u"Container"_s, u"Text  ·  Inside"_s}));
@@ -667,21 +624,21 @@ private Q_SLOTS:
     {
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
-        QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
-        QTRY_VERIFY(m_navigator->currentRoute() != u"/design-studio"_s);
+        QTest::keyClick(m_window.navigator.get(), Qt::Key_Escape);
+        QTRY_VERIFY(m_window.navigator->currentRoute() != u"/design-studio"_s);
 
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
         studio()->deleteWidget(u"head"_s);
-        QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
+        QTest::keyClick(m_window.navigator.get(), Qt::Key_Escape);
         QTRY_VERIFY(CustomDialogue::topmost());
-        QCOMPARE(m_navigator->currentRoute(), u"/design-studio"_s);
-        QVERIFY(answer(u"No"_s));
+        QCOMPARE(m_window.navigator->currentRoute(), u"/design-studio"_s);
+        QVERIFY(studio_test::answer(u"No"_s));
         QTest::qWait(50);
-        QCOMPARE(m_navigator->currentRoute(), u"/design-studio"_s);
-        QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
-        QVERIFY(answer(u"Yes"_s));
-        QTRY_VERIFY(m_navigator->currentRoute() != u"/design-studio"_s);
+        QCOMPARE(m_window.navigator->currentRoute(), u"/design-studio"_s);
+        QTest::keyClick(m_window.navigator.get(), Qt::Key_Escape);
+        QVERIFY(studio_test::answer(u"Yes"_s));
+        QTRY_VERIFY(m_window.navigator->currentRoute() != u"/design-studio"_s);
     }
 
     // "Design Settings" shows the rows of the template's kind and format.
@@ -731,7 +688,7 @@ private Q_SLOTS:
     // number field keeps its number against a fraction; an edited template offers deletion.
     void settingsFields()
     {
-        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200, ok);
+        m_window.session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200, ok);
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
         SaveDialogueView view(studio());
@@ -749,7 +706,9 @@ private Q_SLOTS:
         QCOMPARE(studio()->templateModel.get().itemLinePerPage, 15);
         QCoro::waitFor(studio()->saveButtonHandler());
         const QByteArray body =
-            m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).first().body;
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s)
+                .first()
+                .body;
         QVERIFY(body.contains(R"("margin":null)"));
     }
 
@@ -775,7 +734,8 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(CustomDialogue::topmost());
         QCOMPARE(settings->titleField()->input()->errorText(), u"Design Name is required"_s);
-        QVERIFY(m_session->requestsTo(u"POST"_s, u"design-studio/template/create"_s).isEmpty());
+        QVERIFY(
+            m_window.session->requestsTo(u"POST"_s, u"design-studio/template/create"_s).isEmpty());
     }
 
     void look_data() { look_test::addLookRows(); }
@@ -792,7 +752,7 @@ private Q_SLOTS:
             stored.widgetLinesV2.append(table);
             DesignStudioView *view = openStored(stored);
             QVERIFY(view);
-            m_navigator->resize(size);
+            m_window.navigator->resize(size);
             QTRY_VERIFY(rendered());
             studio()->selectNode(u"head"_s);
             QTRY_VERIFY(!studio()->isRefreshing.get());
@@ -805,7 +765,7 @@ private Q_SLOTS:
             QTest::qWait(100);
             QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
             look_test::saveScreenshot(
-                m_navigator.get(),
+                m_window.navigator.get(),
                 u"design-studio-%1-%2-%3x%4"_s
                     .arg(receipt ? u"receipt"_s : u"page"_s, dark ? u"dark"_s : u"light"_s)
                     .arg(size.width())
@@ -828,7 +788,7 @@ private Q_SLOTS:
             QTest::qWait(50);
             QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
             look_test::saveScreenshot(
-                m_navigator.get(),
+                m_window.navigator.get(),
                 u"design-studio-%1-table-%2-%3x%4"_s
                     .arg(receipt ? u"receipt"_s : u"page"_s, dark ? u"dark"_s : u"light"_s)
                     .arg(size.width())
@@ -843,13 +803,14 @@ private Q_SLOTS:
                 QTRY_VERIFY(view->findChild<QWidget *>(u"Fill Color"_s));
                 QTest::qWait(50);
                 QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
-                look_test::saveScreenshot(m_navigator.get(), u"design-studio-container-%1-%2x%3"_s
-                                                                 .arg(dark ? u"dark"_s : u"light"_s)
-                                                                 .arg(size.width())
-                                                                 .arg(size.height()));
+                look_test::saveScreenshot(
+                    m_window.navigator.get(),
+                    u"design-studio-container-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                        .arg(size.width())
+                        .arg(size.height()));
             }
             PageStack::back();
-            QTRY_VERIFY(!m_navigator->findChild<DesignStudioView *>());
+            QTRY_VERIFY(!m_window.navigator->findChild<DesignStudioView *>());
         }
     }
 };

@@ -37,6 +37,7 @@
 #include "support/found.h"
 #include "support/pdf_reading.h"
 #include "support/session_fixture.h"
+#include "support/studio_window.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -141,15 +142,6 @@ QCoro::Task<design_studio::invoice_v2::InvoiceDesign> heldRender(QPointer<Render
     co_return design_studio::invoice_v2::InvoiceDesign{.bytes = std::move(bytes), .error = {}};
 }
 
-QAbstractButton *shownButton(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
-        if (b->text() == text && b->isVisibleTo(root))
-            return b;
-    }
-    return nullptr;
-}
-
 QMenu *openMenu()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -201,8 +193,7 @@ class TstInvoiceStudio : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SessionFixture> m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    studio_test::StudioWindow m_window;
 
     LegacyDesignController *designer() const
     {
@@ -210,14 +201,7 @@ class TstInvoiceStudio : public QObject
     }
     InvoiceStudioView *open(route_args::InvoiceStudio arguments, QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
-        PageStack::push(routes::invoiceStudio, std::move(arguments));
-        InvoiceStudioView *view = nullptr;
-        (void)QTest::qWaitFor([&] {
-            view = m_navigator->findChild<InvoiceStudioView *>();
-            return view && view->isVisible();
-        });
-        return view;
+        return m_window.push<InvoiceStudioView>(routes::invoiceStudio, std::move(arguments), size);
     }
     InvoiceStudioView *openNew(const QString &type, const QString &format,
                                TemplateHelper::PrintDocument sample = template_test::sale())
@@ -237,17 +221,6 @@ class TstInvoiceStudio : public QObject
                               designer()->pdfBytes.get().startsWith("%PDF") ||
                               !designer()->posBytes.get().isEmpty());
     }
-    static bool answer(const QString &text)
-    {
-        CustomDialogue *top = nullptr;
-        if (!QTest::qWaitFor([&] { return (top = CustomDialogue::topmost()) != nullptr; }))
-            return false;
-        QAbstractButton *b = ist::shownButton(top, text);
-        if (!b)
-            return false;
-        b->click();
-        return true;
-    }
     void closeDialogs()
     {
         while (CustomDialogue *top = CustomDialogue::topmost())
@@ -258,23 +231,11 @@ class TstInvoiceStudio : public QObject
 
 private Q_SLOTS:
     void initTestCase() { registerInvoiceStudioScreens(); }
-    void init()
-    {
-        m_session = std::make_unique<SessionFixture>();
-        QVERIFY(m_session->start());
-        m_session->seed();
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-        // The studio is opened from another page, which closing it goes back to.
-        PageStack::push(u"/settings"_s);
-        m_session->toasts().clear();
-    }
+    void init() { QVERIFY(m_window.open()); }
     void cleanup()
     {
         closeDialogs();
-        m_navigator.reset();
-        m_session.reset();
+        m_window.close();
         PrinterStore::instance()->printers.clear();
     }
 
@@ -296,22 +257,22 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QString, message);
-        m_session->server().onJson(method, path, 200, ist::okReply);
+        m_window.session->server().onJson(method, path, 200, ist::okReply);
         QVERIFY(edit ? openStored() : openNew(u"Invoice"_s, u"A4"_s));
         QTRY_VERIFY(rendered());
         designer()->editTemplate([](TemplateModel &t) { t.title = u"Bill"_s; });
         QVERIFY(designer()->hasUnsavedChanges());
         QCoro::waitFor(designer()->saveButtonHandler());
-        const auto sent = m_session->requestsTo(method, path);
+        const auto sent = m_window.session->requestsTo(method, path);
         QCOMPARE(sent.size(), 1);
         if (!edit)
             QCOMPARE(sent.first().body, ist::newInvoiceBody);
-        QVERIFY(m_session->toasts().contains(AlertType::success, message));
+        QVERIFY(m_window.session->toasts().contains(AlertType::success, message));
         if (edit) {
-            QCOMPARE(m_navigator->currentRoute(), u"/invoice-studio"_s);
+            QCOMPARE(m_window.navigator->currentRoute(), u"/invoice-studio"_s);
             QVERIFY(!designer()->hasUnsavedChanges());
         } else {
-            QTRY_VERIFY(m_navigator->currentRoute() != u"/invoice-studio"_s);
+            QTRY_VERIFY(m_window.navigator->currentRoute() != u"/invoice-studio"_s);
         }
     }
 
@@ -320,13 +281,15 @@ private Q_SLOTS:
     // the node of an unknown type in it unchanged.
     void saveBody()
     {
-        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
-                                   ist::okReply);
+        m_window.session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
+                                          ist::okReply);
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
         QCoro::waitFor(designer()->saveButtonHandler());
         const QByteArray body =
-            m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).first().body;
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s)
+                .first()
+                .body;
         const boost::json::object sent = codec::parse(body.toStdString()).as_object();
         QStringList keys;
         for (const auto &entry : sent)
@@ -390,14 +353,14 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, status);
         QFETCH(QString, message);
-        m_session->server().onJson(method, path, status, ist::refusedReply);
+        m_window.session->server().onJson(method, path, status, ist::refusedReply);
         QVERIFY(edit ? openStored() : openNew(u"Invoice"_s, u"A4"_s));
         QTRY_VERIFY(rendered());
         designer()->editTemplate([](TemplateModel &t) { t.title = u"Bill"_s; });
         const TemplateModel before = designer()->templateModel.get();
         QCoro::waitFor(designer()->saveButtonHandler());
-        QVERIFY(m_session->toasts().contains(AlertType::error, message));
-        QCOMPARE(m_navigator->currentRoute(), u"/invoice-studio"_s);
+        QVERIFY(m_window.session->toasts().contains(AlertType::error, message));
+        QCOMPARE(m_window.navigator->currentRoute(), u"/invoice-studio"_s);
         QCOMPARE(designer()->templateModel.get(), before);
         QVERIFY(designer()->hasUnsavedChanges());
     }
@@ -415,19 +378,19 @@ private Q_SLOTS:
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
         QFETCH(bool, closes);
-        m_session->server().onJson(u"DELETE"_s, u"design-studio/template/T1"_s, 200, reply);
+        m_window.session->server().onJson(u"DELETE"_s, u"design-studio/template/T1"_s, 200, reply);
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
         QCoro::waitFor(designer()->templateDeleteHandler(u"T1"_s));
-        const auto sent = m_session->requestsTo(u"DELETE"_s, u"design-studio/template/T1"_s);
+        const auto sent = m_window.session->requestsTo(u"DELETE"_s, u"design-studio/template/T1"_s);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, QByteArray(R"({"type":"Invoice"})"));
-        QVERIFY(
-            m_session->toasts().contains(closes ? AlertType::success : AlertType::error, message));
+        QVERIFY(m_window.session->toasts().contains(closes ? AlertType::success : AlertType::error,
+                                                    message));
         if (closes)
-            QTRY_VERIFY(m_navigator->currentRoute() != u"/invoice-studio"_s);
+            QTRY_VERIFY(m_window.navigator->currentRoute() != u"/invoice-studio"_s);
         else
-            QCOMPARE(m_navigator->currentRoute(), u"/invoice-studio"_s);
+            QCOMPARE(m_window.navigator->currentRoute(), u"/invoice-studio"_s);
     }
 
     // The designer edits its own copy: the gallery's record stays as it was.
@@ -463,7 +426,7 @@ private Q_SLOTS:
         QVERIFY(!designer()->isPdfView.get());
         QCOMPARE(view->middleShown(), static_cast<QWidget *>(view->previewPane()));
         PageStack::back();
-        QTRY_VERIFY(!m_navigator->findChild<InvoiceStudioView *>());
+        QTRY_VERIFY(!m_window.navigator->findChild<InvoiceStudioView *>());
         QVERIFY(!InvoiceController::find());
 
         TemplateModel kot = ist::storedTemplate(u"KOT"_s);
@@ -471,7 +434,7 @@ private Q_SLOTS:
         QTRY_VERIFY(designer()->pdfBytes.get().startsWith("%PDF"));
         QVERIFY(designer()->previewItems.get().empty());
         PageStack::back();
-        QTRY_VERIFY(!m_navigator->findChild<InvoiceStudioView *>());
+        QTRY_VERIFY(!m_window.navigator->findChild<InvoiceStudioView *>());
 
         TemplateModel page = ist::storedTemplate();
         ist::V1 number = ist::node(u"no"_s, u"text"_s, u"Bill "_s);
@@ -520,11 +483,11 @@ private Q_SLOTS:
         QTRY_VERIFY(designer()->pdfBytes.get().startsWith("%PDF"));
         const QByteArray pdf = designer()->pdfBytes.get();
         const auto pages = designer()->previewItems.get();
-        m_session->toasts().clear();
+        m_window.session->toasts().clear();
         designer()->sampleDocument = template_test::kotOf(1);
         QCoro::waitFor(designer()->getData());
         int errors = 0;
-        for (const auto &toast : m_session->toasts().toasts())
+        for (const auto &toast : m_window.session->toasts().toasts())
             errors += toast.first == AlertType::error;
         QCOMPARE(errors, 1);
         QVERIFY(!designer()->renderError.get().isEmpty());
@@ -611,7 +574,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QVERIFY(look_test::shownTexts(dialog).contains(title));
         QCOMPARE(dialog->findChildren<WidgetLibararyContainerView *>().size(), tiles);
-        QAbstractButton *add = ist::shownButton(dialog, u"Add"_s);
+        QAbstractButton *add = studio_test::shownButton(dialog, u"Add"_s);
         QVERIFY(add);
         add->click();
         QTRY_VERIFY(!CustomDialogue::topmost());
@@ -683,10 +646,10 @@ private Q_SLOTS:
         const QString column = designer()->templateModel.get().widgetLines.last().id;
         designer()->copyNode(u"row"_s);
         QVERIFY(designer()->isCopied.get());
-        QVERIFY(m_session->toasts().contains(AlertType::success, u"Copied"_s));
+        QVERIFY(m_window.session->toasts().contains(AlertType::success, u"Copied"_s));
         QVERIFY(designer()->pasteInto(column));
         QVERIFY(designer()->pasteInto(column));
-        QVERIFY(m_session->toasts().contains(AlertType::success, u"Pasted"_s));
+        QVERIFY(m_window.session->toasts().contains(AlertType::success, u"Pasted"_s));
         QStringList originals;
         ist::collectIds(*designer()->nodeById(u"row"_s), originals);
         const ist::V1 *target = designer()->nodeById(column);
@@ -702,17 +665,17 @@ private Q_SLOTS:
         // A version-2 node would lose what this designer cannot hold.
         Container::find<UserstateController>()->copiedWidgetJson.set(QString::fromStdString(
             templateWidgetModelV2ToJson(TemplateWidgetModelV2{.id = u"v2"_s, .type = u"text"_s})));
-        m_session->toasts().clear();
+        m_window.session->toasts().clear();
         QVERIFY(!designer()->pasteInto(column));
         QCOMPARE(designer()->nodeById(column)->children.size(), 2);
-        QCOMPARE(m_session->toasts().toasts().size(), 1);
-        QCOMPARE(m_session->toasts().toasts().first().first, AlertType::error);
+        QCOMPARE(m_window.session->toasts().toasts().size(), 1);
+        QCOMPARE(m_window.session->toasts().toasts().first().first, AlertType::error);
     }
 
     // A copy made earlier in the session can be pasted as soon as the designer opens.
     void pasteAfterReopening()
     {
-        m_session->session();
+        m_window.session->session();
         Container::find<UserstateController>()->copiedWidgetJson.set(
             invoice_studio::copiedText(ist::node(u"c"_s, u"text"_s, u"Copy"_s)));
         QVERIFY(openStored());
@@ -743,7 +706,7 @@ private Q_SLOTS:
             QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
             QVERIFY2(look_test::shownTexts(dialog).contains(question),
                      qPrintable(look_test::shownTexts(dialog).join(u'|')));
-            QVERIFY(answer(reply));
+            QVERIFY(studio_test::answer(reply));
             QTRY_VERIFY(!CustomDialogue::topmost());
             QTRY_COMPARE(designer()->nodeById(id) == nullptr, reply == u"Yes"_s);
         }
@@ -777,8 +740,8 @@ private Q_SLOTS:
         QVERIFY(!canvas->cardOf(u"hidden"_s));
         // Its panel offers "Remove" only: it holds a child already.
         QWidget *boxPanel = canvas->cardOf(u"box"_s)->parentWidget();
-        QVERIFY(ist::shownButton(boxPanel, u"Remove"_s));
-        QVERIFY(!ist::shownButton(boxPanel, u"ADD NEW"_s));
+        QVERIFY(studio_test::shownButton(boxPanel, u"Remove"_s));
+        QVERIFY(!studio_test::shownButton(boxPanel, u"ADD NEW"_s));
         const QColor panel = QColor::fromRgba(dark ? 0xFF142438 : 0xFFEBECF1);
         QCOMPARE(canvas->cardOf(u"head"_s)->cardColour(), panel);
         designer()->selectNode(u"head"_s);
@@ -972,7 +935,7 @@ private Q_SLOTS:
         CustomDialogue *dialog = nullptr;
         QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
         QVERIFY(look_test::shownTexts(dialog).contains(u"Do you really want to delete text?"_s));
-        QVERIFY(answer(u"Yes"_s));
+        QVERIFY(studio_test::answer(u"Yes"_s));
         QTRY_VERIFY(!designer()->nodeById(u"n"_s));
     }
 
@@ -1165,7 +1128,7 @@ private Q_SLOTS:
     // a receipt's last bytes reach the invoice printer as they were rendered.
     void testPrint()
     {
-        QVERIFY(m_session->start());
+        QVERIFY(m_window.session->start());
         CaptureListener listener;
         QVERIFY(listener.listen());
         PrinterConnectionManager::Options options;
@@ -1175,11 +1138,11 @@ private Q_SLOTS:
         auto *printing = new PrintInvoiceControllerV2;
         printing->onInit(&manager);
         Container::put(printing);
-        SettingsModel settings = m_session->session().settings();
+        SettingsModel settings = m_window.session->session().settings();
         SettingsModel::Printer switches;
         switches.isPosPrinterActive = true;
         settings.printer = switches;
-        m_session->session().settings = settings;
+        m_window.session->session().settings = settings;
         PrinterModel counter;
         counter.name = u"Counter"_s;
         counter.type = u"PrinterType.network"_s;
@@ -1189,8 +1152,8 @@ private Q_SLOTS:
 
         LegacyDesignController blank(std::nullopt);
         QCoro::waitFor(blank.printTest());
-        QVERIFY(
-            m_session->toasts().contains(AlertType::error, u"Something is wrong ERR:NINVFND"_s));
+        QVERIFY(m_window.session->toasts().contains(AlertType::error,
+                                                    u"Something is wrong ERR:NINVFND"_s));
 
         InvoiceStudioView *view = openStored(ist::storedTemplate(u"InvoicePos"_s));
         QVERIFY(view);
@@ -1215,11 +1178,11 @@ private Q_SLOTS:
         const QString queue = u"StudioInvoice"_s;
         const QString output = cups.outputDir() + u"/studio.pdf"_s;
         QVERIFY2(cups.addFileQueue(queue, output), qPrintable(cups.errorString()));
-        SettingsModel settings = m_session->session().settings();
+        SettingsModel settings = m_window.session->session().settings();
         SettingsModel::Printer switches;
         switches.isPdfPrinterActive = true;
         settings.printer = switches;
-        m_session->session().settings = settings;
+        m_window.session->session().settings = settings;
         PrinterModel page;
         page.name = queue;
         page.type = u"PrinterType.usb"_s;
@@ -1259,20 +1222,20 @@ private Q_SLOTS:
     {
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
-        QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
-        QTRY_VERIFY(m_navigator->currentRoute() != u"/invoice-studio"_s);
+        QTest::keyClick(m_window.navigator.get(), Qt::Key_Escape);
+        QTRY_VERIFY(m_window.navigator->currentRoute() != u"/invoice-studio"_s);
 
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
         designer()->deleteWidget(u"head"_s);
-        QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
+        QTest::keyClick(m_window.navigator.get(), Qt::Key_Escape);
         QTRY_VERIFY(CustomDialogue::topmost());
-        QVERIFY(answer(u"No"_s));
+        QVERIFY(studio_test::answer(u"No"_s));
         QTest::qWait(50);
-        QCOMPARE(m_navigator->currentRoute(), u"/invoice-studio"_s);
-        QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
-        QVERIFY(answer(u"Yes"_s));
-        QTRY_VERIFY(m_navigator->currentRoute() != u"/invoice-studio"_s);
+        QCOMPARE(m_window.navigator->currentRoute(), u"/invoice-studio"_s);
+        QTest::keyClick(m_window.navigator.get(), Qt::Key_Escape);
+        QVERIFY(studio_test::answer(u"Yes"_s));
+        QTRY_VERIFY(m_window.navigator->currentRoute() != u"/invoice-studio"_s);
     }
 
     // "Design Settings": a roll format chosen on a page template shows its paddings at once; a
@@ -1292,7 +1255,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.findChild<QWidget *>(u"Vertical Padding"_s));
         QCOMPARE(designer()->templateModel.get().pageFormat, u"Roll80"_s);
         PageStack::back();
-        QTRY_VERIFY(!m_navigator->findChild<InvoiceStudioView *>());
+        QTRY_VERIFY(!m_window.navigator->findChild<InvoiceStudioView *>());
 
         QVERIFY(
             openNew(u"Barcode"_s, u"Roll80"_s,
@@ -1301,7 +1264,7 @@ private Q_SLOTS:
         QVERIFY(labels.findChild<QWidget *>(u"No Of Item Per Row"_s));
         QCOMPARE(labels.findChildren<CustomTextField *>(u"Vertical Padding"_s).size(), 1);
         PageStack::back();
-        QTRY_VERIFY(!m_navigator->findChild<InvoiceStudioView *>());
+        QTRY_VERIFY(!m_window.navigator->findChild<InvoiceStudioView *>());
 
         QVERIFY(openNew(u"InvoicePos"_s, u"Roll80"_s));
         invoice_studio::DesignSettingsView receipt(designer());
@@ -1317,8 +1280,8 @@ private Q_SLOTS:
     // refused under its field and nothing is sent.
     void settingsFields()
     {
-        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
-                                   ist::okReply);
+        m_window.session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
+                                          ist::okReply);
         TemplateModel t = ist::storedTemplate();
         t.pageWidth = 210.0;
         QVERIFY(openStored(t));
@@ -1339,15 +1302,17 @@ private Q_SLOTS:
         QCOMPARE(designer()->templateModel.get().itemLinePerPage, 15);
         QCoro::waitFor(designer()->saveButtonHandler());
         const QByteArray body =
-            m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).first().body;
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s)
+                .first()
+                .body;
         QVERIFY(body.contains(R"("margin":null)"));
         QVERIFY(body.contains(R"("pageWidth":210.0)"));
 
         edit(u"Design Name"_s)->clear();
-        showDesignSettings(designer(), m_navigator.get());
+        showDesignSettings(designer(), m_window.navigator.get());
         CustomDialogue *dialog = nullptr;
         QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
-        QAbstractButton *save = ist::shownButton(dialog, u"Save"_s);
+        QAbstractButton *save = studio_test::shownButton(dialog, u"Save"_s);
         QVERIFY(save);
         save->click();
         QTest::qWait(50);
@@ -1355,29 +1320,30 @@ private Q_SLOTS:
         auto *settings = dialog->findChild<design_studio::SaveDialogueView *>();
         QVERIFY(settings);
         QCOMPARE(settings->titleField()->input()->errorText(), u"Design Name is required"_s);
-        QCOMPARE(m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).size(), 1);
+        QCOMPARE(
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).size(), 1);
     }
 
     // "Locations" on a template without locations: nothing ticked; closed without a tick, the
     // template holds an empty list, sent as [].
     void settingsLocations()
     {
-        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
-                                   ist::okReply);
+        m_window.session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
+                                          ist::okReply);
         // The business has two locations to tick.
-        BusinessModel business = m_session->session().business();
+        BusinessModel business = m_window.session->session().business();
         LocationModel kochi, calicut;
         kochi.id = u"L1"_s;
         kochi.name = u"Kochi"_s;
         calicut.id = u"L2"_s;
         calicut.name = u"Calicut"_s;
         business.locations = QList<LocationModel>{kochi, calicut};
-        m_session->session().business = business;
+        m_window.session->session().business = business;
         QVERIFY(openStored());
         QTRY_VERIFY(rendered());
         invoice_studio::DesignSettingsView view(designer());
         view.show();
-        QAbstractButton *locations = ist::shownButton(&view, u"Locations"_s);
+        QAbstractButton *locations = studio_test::shownButton(&view, u"Locations"_s);
         QVERIFY(locations);
         locations->click();
         CustomDialogue *picker = nullptr;
@@ -1392,7 +1358,9 @@ private Q_SLOTS:
         QVERIFY(designer()->templateModel.get().locations.isEmpty());
         QCoro::waitFor(designer()->saveButtonHandler());
         const QByteArray body =
-            m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).first().body;
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s)
+                .first()
+                .body;
         QVERIFY(body.contains(R"("locations":[])"));
     }
 
@@ -1406,7 +1374,7 @@ private Q_SLOTS:
             InvoiceStudioView *view =
                 openStored(ist::storedTemplate(receipt ? u"InvoicePos"_s : u"Invoice"_s));
             QVERIFY(view);
-            m_navigator->resize(size);
+            m_window.navigator->resize(size);
             QTRY_VERIFY(rendered());
             view->canvas()->setExpanded(u"row"_s, true);
             view->canvas()->setExpanded(u"exp"_s, true);
@@ -1420,7 +1388,7 @@ private Q_SLOTS:
             QVERIFY2(missing.isEmpty(), qPrintable(missing));
             QTest::qWait(100);
             look_test::saveScreenshot(
-                m_navigator.get(),
+                m_window.navigator.get(),
                 u"invoice-studio-%1-%2-%3x%4"_s
                     .arg(receipt ? u"receipt"_s : u"page"_s, dark ? u"dark"_s : u"light"_s)
                     .arg(size.width())
@@ -1428,13 +1396,13 @@ private Q_SLOTS:
             QTest::mouseClick(view->tabs(), Qt::LeftButton, {}, view->tabs()->pillRect(1).center());
             QTest::qWait(100);
             look_test::saveScreenshot(
-                m_navigator.get(),
+                m_window.navigator.get(),
                 u"invoice-studio-%1-edit-%2-%3x%4"_s
                     .arg(receipt ? u"receipt"_s : u"page"_s, dark ? u"dark"_s : u"light"_s)
                     .arg(size.width())
                     .arg(size.height()));
             PageStack::back();
-            QTRY_VERIFY(!m_navigator->findChild<InvoiceStudioView *>());
+            QTRY_VERIFY(!m_window.navigator->findChild<InvoiceStudioView *>());
         }
     }
 };

@@ -32,6 +32,7 @@
 #include "support/found.h"
 #include "support/pdf_reading.h"
 #include "support/session_fixture.h"
+#include "support/studio_window.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -97,14 +98,6 @@ bool showsCaption(QWidget *scope, const QString &text)
                        [&text](const QString &s) { return s.startsWith(text); });
 }
 
-QAbstractButton *shownButton(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
-        if (b->text() == text && b->isVisibleTo(root))
-            return b;
-    return nullptr;
-}
-
 // The receipt's printed lines that use a mode the panel left unticked.
 QStringList flaggedRuns(const QByteArray &bytes, QString *error)
 {
@@ -137,8 +130,7 @@ class TstInvoiceStudioTables : public QObject
     Q_OBJECT
     using V1 = TemplateWidgetModel;
 
-    std::unique_ptr<SessionFixture> m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    studio_test::StudioWindow m_window;
     std::unique_ptr<QWidget> m_panel;
 
     LegacyDesignController *designer() const
@@ -156,16 +148,11 @@ class TstInvoiceStudioTables : public QObject
         t.margin = 15.0;
         t.itemLinePerPage = 15;
         t.widgetLines = std::move(lines);
-        m_navigator->resize(1366, 768);
-        PageStack::push(routes::invoiceStudio,
-                        route_args::InvoiceStudio{
-                            .isEdit = true, .templateModel = t, .sample = std::move(sample)});
-        InvoiceStudioView *view = nullptr;
-        (void)QTest::qWaitFor([&] {
-            view = m_navigator->findChild<InvoiceStudioView *>();
-            return view && view->isVisible();
-        });
-        return view;
+        return m_window.push<InvoiceStudioView>(
+            routes::invoiceStudio,
+            route_args::InvoiceStudio{
+                .isEdit = true, .templateModel = t, .sample = std::move(sample)},
+            QSize(1366, 768));
     }
     // The panel of the node of `id` as the designer holds it now, shown.
     QWidget *panelOf(const QString &id)
@@ -208,17 +195,6 @@ class TstInvoiceStudioTables : public QObject
                 place->ensureBuilt();
         } while (!places.isEmpty());
     }
-    static bool answer(const QString &text)
-    {
-        CustomDialogue *top = nullptr;
-        if (!QTest::qWaitFor([&] { return (top = CustomDialogue::topmost()) != nullptr; }))
-            return false;
-        QAbstractButton *b = ltt::shownButton(top, text);
-        if (!b)
-            return false;
-        b->click();
-        return true;
-    }
     // Works one control of `scope` named `control`: types into a field, ticks a box or picks
     // an option.
     static bool work(QWidget *scope, const QString &control, const QString &input)
@@ -258,29 +234,16 @@ class TstInvoiceStudioTables : public QObject
         if (!name)
             return false;
         QTest::keyClicks(name->input()->lineEdit(), title);
-        return answer(u"Add"_s);
+        return studio_test::answer(u"Add"_s);
     }
 
 private Q_SLOTS:
     void initTestCase() { registerInvoiceStudioScreens(); }
-    void init()
-    {
-        m_session = std::make_unique<SessionFixture>();
-        QVERIFY(m_session->start());
-        m_session->seed();
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-        PageStack::push(u"/settings"_s);
-        m_session->toasts().clear();
-    }
+    void init() { QVERIFY(m_window.open()); }
     void cleanup()
     {
         m_panel.reset();
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_navigator.reset();
-        m_session.reset();
+        m_window.close();
     }
 
     // Footer cells stay paired with their columns: a new column's cell at its place (a spare
@@ -673,7 +636,7 @@ private Q_SLOTS:
             CustomDialogue *dialog = nullptr;
             QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
             QVERIFY(look_test::shownTexts(dialog).contains(u"Do you really want to delete?"_s));
-            QVERIFY(answer(reply));
+            QVERIFY(studio_test::answer(reply));
             QTRY_VERIFY(!CustomDialogue::topmost());
         }
         const V1 *now = designer()->nodeById(u"t"_s);
@@ -713,8 +676,8 @@ private Q_SLOTS:
     // until they do.
     void receiptTable()
     {
-        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
-                                   R"({"success":true})");
+        m_window.session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
+                                          R"({"success":true})");
         V1 table = invoice_studio::newReceiptNode(7);
         table.id = u"t"_s;
         QVERIFY(openStored(u"InvoicePos"_s, {table}));
@@ -743,16 +706,18 @@ private Q_SLOTS:
         QVERIFY(!warning->isHidden());
         QVERIFY2(warning->text().contains(u"13"_s), qPrintable(warning->text()));
         QCoro::waitFor(designer()->saveButtonHandler());
-        QVERIFY(m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).isEmpty());
-        QVERIFY(m_session->toasts().contains(AlertType::error,
-                                             invoice_studio::receiptWidthWarning(13)));
+        QVERIFY(
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).isEmpty());
+        QVERIFY(m_window.session->toasts().contains(AlertType::error,
+                                                    invoice_studio::receiptWidthWarning(13)));
         // The first column one narrower: the line is full again.
         QWidget *first =
             sectionOf(panel, u"Heading"_s)->findChildren<QWidget *>(u"posColumnCard"_s).value(0);
         QVERIFY(work(first, u"Width"_s, u"4"_s));
         QVERIFY(warning->isHidden());
         QCoro::waitFor(designer()->saveButtonHandler());
-        QCOMPARE(m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).size(), 1);
+        QCOMPARE(
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).size(), 1);
     }
 
     // The receipt nodes' own controls.
@@ -811,8 +776,8 @@ private Q_SLOTS:
     // then prints underlined.
     void savedReceiptPrints()
     {
-        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
-                                   R"({"success":true})");
+        m_window.session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
+                                          R"({"success":true})");
         QVERIFY(openStored(u"InvoicePos"_s, {}));
         for (const auto &[index, title] :
              {std::pair{0, u"Plain line"_s}, {17, u"Row"_s}, {7, QString()}}) {
@@ -825,14 +790,15 @@ private Q_SLOTS:
                 designer()->editNode(id, [&text](V1 &n) { n.title = text; });
         }
         QCoro::waitFor(designer()->saveButtonHandler());
-        const auto sent = m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s);
+        const auto sent =
+            m_window.session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s);
         QCOMPARE(sent.size(), 1);
         const boost::json::object body = codec::parse(sent.first().body.toStdString()).as_object();
         const std::string lines(body.at("widgetLines").as_string());
         const QList<V1> reread = templateWidgetModelsFromJson(lines);
         QCOMPARE(reread.size(), 3);
         PageStack::back();
-        QTRY_VERIFY(!m_navigator->findChild<InvoiceStudioView *>());
+        QTRY_VERIFY(!m_window.navigator->findChild<InvoiceStudioView *>());
 
         QVERIFY(openStored(u"InvoicePos"_s, reread, template_test::saleOfItems(2)));
         QTRY_VERIFY2(!designer()->posBytes.get().isEmpty(),
@@ -1011,7 +977,7 @@ private Q_SLOTS:
         for (const auto &[name, type, lines, sections] : shots) {
             InvoiceStudioView *view = openStored(type, lines);
             QVERIFY(view);
-            m_navigator->resize(size);
+            m_window.navigator->resize(size);
             designer()->selectNode(lines.first().id);
             QTRY_VERIFY(!view->properties()->showsPlaceholder());
             QWidget *panel = nullptr;
@@ -1023,12 +989,12 @@ private Q_SLOTS:
             }
             QTest::qWait(100);
             look_test::saveScreenshot(
-                m_navigator.get(),
+                m_window.navigator.get(),
                 u"invoice-studio-panel-%1-%2-%3x%4"_s.arg(name, dark ? u"dark"_s : u"light"_s)
                     .arg(size.width())
                     .arg(size.height()));
             PageStack::back();
-            QTRY_VERIFY(!m_navigator->findChild<InvoiceStudioView *>());
+            QTRY_VERIFY(!m_window.navigator->findChild<InvoiceStudioView *>());
         }
     }
 };
