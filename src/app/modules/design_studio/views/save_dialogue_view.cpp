@@ -94,23 +94,7 @@ CustomDropDownList::Options choiceOf(const QString &value)
 
 SettingsHost settingsHostOf(StudioController *studio)
 {
-    SettingsHost host;
-    if (!studio)
-        return host;
-    QPointer<StudioController> guard(studio);
-    host.owner = studio;
-    host.templateModel = &studio->templateModel;
-    host.isEdit = &studio->isEdit;
-    host.locations = &studio->locationItems;
-    host.editTemplate = [guard](const std::function<void(TemplateModel &)> &edit, bool publish) {
-        if (guard)
-            guard->editTemplate(edit, publish);
-    };
-    host.save = [guard]() -> QCoro::Task<> { return guard->saveButtonHandler(); };
-    host.deleteTemplate = [guard](QString id) -> QCoro::Task<> {
-        return guard->templateDeleteHandler(std::move(id));
-    };
-    return host;
+    return SettingsHost::of(studio, studio ? &studio->locationItems : nullptr);
 }
 
 SaveDialogueView::SaveDialogueView(StudioController *studio, QWidget *parent)

@@ -31,6 +31,31 @@ struct SettingsHost
     std::function<QCoro::Task<>(QString)> deleteTemplate;
 
     bool alive() const { return !owner.isNull(); }
+
+    // The host of `designer`, either designer: the template, the edit flag, the template edit,
+    // save and deletion by the same names; its locations' picker list in `locations`.
+    template<typename Designer>
+    static SettingsHost of(Designer *designer, RxList<MultiSelectItem> *locations)
+    {
+        SettingsHost host;
+        if (!designer)
+            return host;
+        QPointer<Designer> guard(designer);
+        host.owner = designer;
+        host.templateModel = &designer->templateModel;
+        host.isEdit = &designer->isEdit;
+        host.locations = locations;
+        host.editTemplate = [guard](const std::function<void(TemplateModel &)> &edit,
+                                    bool publish) {
+            if (guard)
+                guard->editTemplate(edit, publish);
+        };
+        host.save = [guard]() -> QCoro::Task<> { return guard->saveButtonHandler(); };
+        host.deleteTemplate = [guard](QString id) -> QCoro::Task<> {
+            return guard->templateDeleteHandler(std::move(id));
+        };
+        return host;
+    }
 };
 
 // "Design Settings": the template's own settings, each written into the studio's template as

@@ -43,33 +43,52 @@ using panel::Look;
 using panel::numberOf;
 using panel::Writer;
 
-std::optional<Look> lookOf(const QString &type)
+// The header and the stripe of a node type's panel on a page and on a receipt; none where the
+// kind of template has no panel for the type. On a page a GST breakup, a vertical space and a
+// dash line take the stripes of a text, a horizontal space and a barcode, on a receipt the dash
+// line too takes the barcode's: as the older designer has always drawn them.
+std::optional<Look> lookOf(const QString &type, bool receipt)
 {
-    // The page panel's stripes of a GST breakup, a vertical space and a dash line are those of a
-    // text, a horizontal space and a barcode, as the older designer has always drawn them.
-    static const QHash<QString, Look> looks{
-        {u"text"_s, {u"   Text"_s, NodeTone::text}},
-        {u"gstPercentageBreakup"_s, {u"GST Breakup (%)"_s, NodeTone::text}},
-        {u"priceCode"_s, {u"   Price Code"_s, NodeTone::priceCode}},
-        {u"rotation"_s, {u"Rotation"_s, NodeTone::rotation}},
-        {u"horizontalSpace"_s, {u"Horizontal Space"_s, NodeTone::horizontalSpace}},
-        {u"verticalSpace"_s, {u"Vertical Space"_s, NodeTone::horizontalSpace}},
-        {u"row"_s, {u"   Row"_s, NodeTone::row}},
-        {u"column"_s, {u"   Column"_s, NodeTone::column}},
-        {u"table"_s, {u"Table"_s, NodeTone::table, false, true}},
-        {u"taxTable"_s, {u"Tax Table"_s, NodeTone::taxTable}},
-        {u"container"_s, {u"Container"_s, NodeTone::container, true}},
-        {u"flexible"_s, {u"Flexible"_s, NodeTone::flexible}},
-        {u"qrcode"_s, {u"  QR Code"_s, NodeTone::qrcode}},
-        {u"image"_s, {u"  Image"_s, NodeTone::image}},
-        {u"icon"_s, {u"  Icon"_s, NodeTone::icon}},
-        {u"barcode"_s, {u"  Barcode"_s, NodeTone::barcode}},
-        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, NodeTone::barcode}},
+    struct Kind
+    {
+        QString header;
+        std::optional<QRgb> page;
+        std::optional<QRgb> receipt;
+        bool boldHeader = false;
+        bool faded = false;
     };
-    const auto found = looks.constFind(type);
-    if (found == looks.constEnd())
+    namespace tone = NodeTone;
+    constexpr std::optional<QRgb> none;
+    static const QHash<QString, Kind> kinds{
+        {u"text"_s, {u"   Text"_s, tone::text, tone::text}},
+        {u"posColumn"_s, {u"   Text"_s, none, tone::posColumn}},
+        {u"gstPercentageBreakup"_s, {u"GST Breakup (%)"_s, tone::text, none}},
+        {u"priceCode"_s, {u"   Price Code"_s, tone::priceCode, tone::priceCode}},
+        {u"rotation"_s, {u"Rotation"_s, tone::rotation, none}},
+        {u"horizontalSpace"_s,
+         {u"Horizontal Space"_s, tone::horizontalSpace, tone::horizontalSpace}},
+        {u"verticalSpace"_s, {u"Vertical Space"_s, tone::horizontalSpace, tone::verticalSpace}},
+        {u"row"_s, {u"   Row"_s, tone::row, tone::row}},
+        {u"column"_s, {u"   Column"_s, tone::column, tone::column}},
+        {u"rowV2"_s, {u"   Row V2"_s, none, tone::rowV2}},
+        {u"container"_s, {u"Container"_s, tone::container, tone::container, true}},
+        {u"flexible"_s, {u"Flexible"_s, tone::flexible, tone::flexible}},
+        {u"table"_s, {u"Table"_s, tone::table, tone::table, false, true}},
+        {u"taxTable"_s, {u"Tax Table"_s, tone::taxTable, tone::taxTable}},
+        {u"taxSummary"_s, {u"Tax Summary"_s, none, tone::taxSummary}},
+        {u"qrcode"_s, {u"  QR Code"_s, tone::qrcode, tone::qrcode}},
+        {u"image"_s, {u"  Image"_s, tone::image, tone::image}},
+        {u"icon"_s, {u"  Icon"_s, tone::icon, tone::icon}},
+        {u"barcode"_s, {u"  Barcode"_s, tone::barcode, tone::barcode}},
+        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, tone::barcode, tone::barcode}},
+    };
+    const auto found = kinds.constFind(type);
+    if (found == kinds.constEnd())
         return std::nullopt;
-    return *found;
+    const std::optional<QRgb> stripe = receipt ? found->receipt : found->page;
+    if (!stripe)
+        return std::nullopt;
+    return Look{found->header, *stripe, found->boldHeader, found->faded};
 }
 
 // The paging flags: "Fixed" ticked takes "Last Page" and "Tax Page" off; either of those ticked
@@ -235,14 +254,15 @@ bool addLayoutControls(QVBoxLayout *column, const Node &node, const Writer &writ
 using Controls = void (*)(QVBoxLayout *, const Node &, LegacyDesignController *, const Writer &,
                           const TitleHandler &);
 
-// The panel of `node`: the box in the look `looks` gives its type, the controls a page and a
-// receipt share, else the kind's own `controls`. Null for a type the kind has no panel for.
+// The panel of `node` in a page's or a receipt's template: the box of its type's look, the
+// controls a page and a receipt share, else the kind's own `controls`. Null for a type the kind
+// has no panel for.
 QWidget *panelOf(const Node &node, LegacyDesignController *designer, const TitleHandler &onTitle,
-                 std::optional<Look> (*looks)(const QString &), Controls controls)
+                 bool receipt, Controls controls)
 {
     if (!designer || !node.type)
         return nullptr;
-    const std::optional<Look> look = looks(*node.type);
+    const std::optional<Look> look = lookOf(*node.type, receipt);
     if (!look)
         return nullptr;
     const Writer writer{designer, node.id};
@@ -293,39 +313,10 @@ void addPageControls(QVBoxLayout *column, const Node &node, LegacyDesignControll
 QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
                                TitleHandler onTitle)
 {
-    return panelOf(node, designer, onTitle, lookOf, addPageControls);
+    return panelOf(node, designer, onTitle, false, addPageControls);
 }
 
 namespace {
-
-std::optional<Look> posLookOf(const QString &type)
-{
-    // A receipt's dash line takes the barcode's stripe, as on a page.
-    static const QHash<QString, Look> looks{
-        {u"text"_s, {u"   Text"_s, NodeTone::text}},
-        {u"posColumn"_s, {u"   Text"_s, NodeTone::posColumn}},
-        {u"verticalSpace"_s, {u"Vertical Space"_s, NodeTone::verticalSpace}},
-        {u"horizontalSpace"_s, {u"Horizontal Space"_s, NodeTone::horizontalSpace}},
-        {u"row"_s, {u"   Row"_s, NodeTone::row}},
-        {u"column"_s, {u"   Column"_s, NodeTone::column}},
-        {u"container"_s, {u"Container"_s, NodeTone::container, true}},
-        {u"flexible"_s, {u"Flexible"_s, NodeTone::flexible}},
-        {u"taxTable"_s, {u"Tax Table"_s, NodeTone::taxTable}},
-        {u"taxSummary"_s, {u"Tax Summary"_s, NodeTone::taxSummary}},
-        {u"table"_s, {u"Table"_s, NodeTone::table, false, true}},
-        {u"qrcode"_s, {u"  QR Code"_s, NodeTone::qrcode}},
-        {u"image"_s, {u"  Image"_s, NodeTone::image}},
-        {u"icon"_s, {u"  Icon"_s, NodeTone::icon}},
-        {u"barcode"_s, {u"  Barcode"_s, NodeTone::barcode}},
-        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, NodeTone::barcode}},
-        {u"priceCode"_s, {u"   Price Code"_s, NodeTone::priceCode}},
-        {u"rowV2"_s, {u"   Row V2"_s, NodeTone::rowV2}},
-    };
-    const auto found = looks.constFind(type);
-    if (found == looks.constEnd())
-        return std::nullopt;
-    return *found;
-}
 
 void addReceiptStyles(QVBoxLayout *column, const Node &node, const Writer &writer,
                       bool unsetTicked = false)
@@ -487,7 +478,7 @@ void addReceiptControls(QVBoxLayout *column, const Node &node, LegacyDesignContr
 QWidget *getEditPosWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
                                   TitleHandler onTitle)
 {
-    return panelOf(node, designer, onTitle, posLookOf, addReceiptControls);
+    return panelOf(node, designer, onTitle, true, addReceiptControls);
 }
 
 } // namespace invoice_studio

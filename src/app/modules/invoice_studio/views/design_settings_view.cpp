@@ -6,23 +6,8 @@ namespace invoice_studio {
 
 design_studio::SettingsHost settingsHostOf(LegacyDesignController *designer)
 {
-    design_studio::SettingsHost host;
-    if (!designer)
-        return host;
-    QPointer<LegacyDesignController> guard(designer);
-    host.owner = designer;
-    host.templateModel = &designer->templateModel;
-    host.isEdit = &designer->isEdit;
-    host.locations = &designer->selectedLocations;
-    host.editTemplate = [guard](const std::function<void(TemplateModel &)> &edit, bool publish) {
-        if (guard)
-            guard->editTemplate(edit, publish);
-    };
-    host.save = [guard]() -> QCoro::Task<> { return guard->saveButtonHandler(); };
-    host.deleteTemplate = [guard](QString id) -> QCoro::Task<> {
-        return guard->templateDeleteHandler(std::move(id));
-    };
-    return host;
+    return design_studio::SettingsHost::of(designer,
+                                           designer ? &designer->selectedLocations : nullptr);
 }
 
 DesignSettingsView::DesignSettingsView(LegacyDesignController *designer, QWidget *parent)
