@@ -1,5 +1,7 @@
 #include "app/widgets/named_colours.h"
 
+#include "app/theme/node_tones.h"
+
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -55,26 +57,27 @@ QColor paper()
 QColor nodeAccent(const QString &type)
 {
     static const QHash<QString, QRgb> accents{
-        {QStringLiteral("text"), 0xFF004DBE},
-        {QStringLiteral("gstPercentageBreakup"), 0xFFFF3C4B},
-        {QStringLiteral("rotation"), 0xFF047359},
-        {QStringLiteral("horizontalSpace"), 0xFFC23E9C},
-        {QStringLiteral("verticalSpace"), 0xFF08B3CC},
-        {QStringLiteral("row"), 0xFF08CC87},
-        {QStringLiteral("column"), 0xFFCC5E2F},
-        {QStringLiteral("container"), 0xFF6236C2},
-        {QStringLiteral("flexible"), 0xFF93C236},
-        {QStringLiteral("table"), 0xFFC13434},
-        {QStringLiteral("taxTable"), 0xFFFF3C4B},
-        {QStringLiteral("qrcode"), 0xBA43423A},
-        {QStringLiteral("image"), 0xAB802974},
-        {QStringLiteral("icon"), 0xFFD8006F},
-        {QStringLiteral("barcode"), 0xFFD89B00},
-        {QStringLiteral("horizontalLine"), 0xFFD89B00},
-        {QStringLiteral("priceCode"), 0xFF021938},
-        {QStringLiteral("stack"), 0xFFA1E300},
-        {QStringLiteral("positioned"), 0x8865B736},
-        {QStringLiteral("opacity"), 0xFF0473FF},
+        {QStringLiteral("text"), NodeTone::text},
+        {QStringLiteral("gstPercentageBreakup"), NodeTone::gstBreakup},
+        {QStringLiteral("rotation"), NodeTone::rotation},
+        {QStringLiteral("horizontalSpace"), NodeTone::horizontalSpace},
+        {QStringLiteral("verticalSpace"), NodeTone::verticalSpace},
+        {QStringLiteral("row"), NodeTone::row},
+        {QStringLiteral("column"), NodeTone::column},
+        {QStringLiteral("container"), NodeTone::container},
+        {QStringLiteral("flexible"), NodeTone::flexible},
+        {QStringLiteral("table"), NodeTone::table},
+        {QStringLiteral("taxTable"), NodeTone::taxTable},
+        {QStringLiteral("qrcode"), NodeTone::qrcode},
+        {QStringLiteral("image"), NodeTone::image},
+        {QStringLiteral("icon"), NodeTone::icon},
+        {QStringLiteral("barcode"), NodeTone::barcode},
+        // A dash line's panel takes the barcode's stripe.
+        {QStringLiteral("horizontalLine"), NodeTone::barcode},
+        {QStringLiteral("priceCode"), NodeTone::priceCode},
+        {QStringLiteral("stack"), NodeTone::stack},
+        {QStringLiteral("positioned"), NodeTone::positioned},
+        {QStringLiteral("opacity"), NodeTone::opacity},
     };
     const auto found = accents.constFind(type);
     return found == accents.constEnd() ? QColor() : QColor::fromRgba(*found);
