@@ -82,6 +82,10 @@ QWidget *colourRow(const QString &caption, const QString &text,
                    std::function<void(QString)> onPicked,
                    QColor blank = named_colours::defaultInk(), ColourReading reading = {});
 
+// The box of a node's panel ("nodePanel"): `stripe` over the first 2 % of its width, then the
+// colour `pane` gives as it paints (a theme's, so it follows a change), corners of `radius`.
+QWidget *stripedBox(QColor stripe, qreal radius, std::function<QColor()> pane);
+
 // The dialog `caption` that names a new heading: one field "Title" ("newHeadTitle"), each text
 // typed handed to `onTyped`, and "Add", which runs `onAdd`; closed any other way, nothing more.
 void askHeadingTitle(const QString &caption, QWidget *context,

@@ -42,16 +42,17 @@ using namespace Qt::StringLiterals;
 
 namespace design_studio::edit_view {
 
-// The box of a panel: the accent's stripe over the first 2 % of its width, the pane colour after.
-class PanelBox : public QWidget
+// The box of a node's panel (edit_view::stripedBox).
+class StripedBox : public QWidget
 {
 public:
-    explicit PanelBox(QColor accent)
-        : m_accent(accent)
+    StripedBox(QColor stripe, qreal radius, std::function<QColor()> pane)
+        : m_stripe(stripe)
+        , m_radius(radius)
+        , m_pane(std::move(pane))
     {
         setObjectName(u"nodePanel"_s);
     }
-    QColor accent() const { return m_accent; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -59,18 +60,20 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), 8, 8);
+        box.addRoundedRect(QRectF(rect()), m_radius, m_radius);
         QLinearGradient fill(0, 0, width(), 0);
-        const QColor pane = ThemeHelper::roles().surface;
-        fill.setColorAt(0, m_accent);
-        fill.setColorAt(0.02, m_accent);
+        const QColor pane = m_pane();
+        fill.setColorAt(0, m_stripe);
+        fill.setColorAt(0.02, m_stripe);
         fill.setColorAt(0.0201, pane);
         fill.setColorAt(1, pane);
         p.fillPath(box, fill);
     }
 
 private:
-    QColor m_accent;
+    QColor m_stripe;
+    qreal m_radius;
+    std::function<QColor()> m_pane;
 };
 
 QList<DropDownItem> itemsOf(const QStringList &texts)
@@ -666,6 +669,11 @@ QCoro::Task<> deleteNode(QPointer<StudioController> studio, QString id, QString 
     studio->templateModel.refresh();
 }
 
+QWidget *stripedBox(QColor stripe, qreal radius, std::function<QColor()> pane)
+{
+    return new StripedBox(stripe, radius, std::move(pane));
+}
+
 void askHeadingTitle(const QString &caption, QWidget *context,
                      std::function<void(const QString &)> onTyped, std::function<void()> onAdd)
 {
@@ -745,7 +753,7 @@ std::optional<double> numberOf(const QString &text)
 QWidget *edit_view::panelFrame(const Node &node, StudioController *studio, const QString &caption,
                                QColor accent, QVBoxLayout **content)
 {
-    auto *box = new edit_view::PanelBox(accent);
+    QWidget *box = stripedBox(accent, 8, [] { return ThemeHelper::roles().surface; });
     auto *column = new QVBoxLayout(box);
     // Narrow insets: the pane is a third of a 700-wide window.
     column->setContentsMargins(10, 10, 4, 10);

@@ -829,48 +829,17 @@ QWidget *divider()
     return line;
 }
 
-namespace {
-
-// The box: the type's stripe over the first 2 % of its width, the pane's colour after.
-class LegacyPanelBox : public QWidget
-{
-public:
-    LegacyPanelBox(QColor stripe, bool faded)
-        : m_stripe(stripe)
-        , m_faded(faded)
-    {
-        setObjectName(u"nodePanel"_s);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath box;
-        box.addRoundedRect(QRectF(rect()), 6, 6);
-        QColor pane = ThemeHelper::roles().dialog;
-        if (m_faded && !ThemeHelper::isDark())
-            pane.setAlphaF(0.6);
-        QLinearGradient fill(0, 0, width(), 0);
-        fill.setColorAt(0, m_stripe);
-        fill.setColorAt(0.02, m_stripe);
-        fill.setColorAt(0.0201, pane);
-        fill.setColorAt(1, pane);
-        p.fillPath(box, fill);
-    }
-
-private:
-    QColor m_stripe;
-    bool m_faded;
-};
-
-} // namespace
-
 QWidget *frame(const Node &node, LegacyDesignController *designer, const Look &look,
                QVBoxLayout **content)
 {
-    auto *box = new LegacyPanelBox(QColor::fromRgba(look.stripe), look.faded);
+    // The box: the type's stripe, then the dialog panel's colour, laid at 60 % in the light
+    // theme where the look is faded.
+    QWidget *box = parts::stripedBox(QColor::fromRgba(look.stripe), 6, [faded = look.faded] {
+        QColor pane = ThemeHelper::roles().dialog;
+        if (faded && !ThemeHelper::isDark())
+            pane.setAlphaF(0.6);
+        return pane;
+    });
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(14, 8, 8, 10);
     column->setSpacing(8);
