@@ -16,6 +16,7 @@
 #include <optional>
 
 class QCheckBox;
+class QLabel;
 class QVBoxLayout;
 class QWidget;
 
@@ -81,6 +82,10 @@ using ColourReading = std::function<std::optional<QRgb>(const QString &text)>;
 QWidget *colourRow(const QString &caption, const QString &text,
                    std::function<void(QString)> onPicked,
                    QColor blank = named_colours::defaultInk(), ColourReading reading = {});
+
+// The warning under a receipt table's columns while their widths do not make a line
+// ("widthWarning"): wrapped, in the theme's danger colour; its owner sets the text.
+QLabel *widthWarning();
 
 // The box of a node's panel ("nodePanel"): `stripe` over the first 2 % of its width, then the
 // colour `pane` gives as it paints (a theme's, so it follows a change), corners of `radius`.

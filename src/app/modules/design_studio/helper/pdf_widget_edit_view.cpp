@@ -28,6 +28,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
@@ -667,6 +668,17 @@ QCoro::Task<> deleteNode(QPointer<StudioController> studio, QString id, QString 
         co_return;
     studio->deleteWidget(id);
     studio->templateModel.refresh();
+}
+
+QLabel *widthWarning()
+{
+    auto *warning = new QLabel;
+    warning->setObjectName(u"widthWarning"_s);
+    warning->setWordWrap(true);
+    QPalette look = warning->palette();
+    look.setColor(QPalette::WindowText, ThemeHelper::roles().danger);
+    warning->setPalette(look);
+    return warning;
 }
 
 QWidget *stripedBox(QColor stripe, qreal radius, std::function<QColor()> pane)

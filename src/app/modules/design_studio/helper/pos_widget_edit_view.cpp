@@ -299,12 +299,7 @@ void addTableForm(QVBoxLayout *column, const Node &table, const Writer &writer)
 {
     const Node *header = styleOf(table, u"headerStyle"_s);
     const bool arabic = header && header->isArabic.value_or(false);
-    auto *warning = new QLabel;
-    warning->setObjectName(u"widthWarning"_s);
-    warning->setWordWrap(true);
-    QPalette look = warning->palette();
-    look.setColor(QPalette::WindowText, ThemeHelper::roles().danger);
-    warning->setPalette(look);
+    QLabel *warning = edit_view::widthWarning();
     showWidthTotal(warning, table);
     const auto onWidth = [studio = writer.studio, id = table.id,
                           warning = QPointer<QLabel>(warning)] {

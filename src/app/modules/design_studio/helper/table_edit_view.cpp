@@ -343,32 +343,22 @@ const StyleLook footerLook{u"footerStyle"_s,
                            StyleLook::Arabic::BeforeBold,
                            false,
                            false};
-const StyleLook taxHeaderLook{u"headerStyle"_s,
-                              u"Header Style"_s,
-                              &Node::tableHeaderBgColor,
-                              nullptr,
-                              &Node::tableHeaderBorderColor,
-                              &Node::tableHeaderTextColor,
-                              u"Header Color"_s,
-                              &Node::tableHeaderIsBold,
-                              u"Header Bold"_s,
-                              u"Header Title Padding"_s,
-                              StyleLook::Arabic::None,
-                              false,
-                              false};
-const StyleLook taxValueLook{u"itemStyle"_s,
-                             u"Value style "_s,
-                             &Node::tableItemBgColor,
-                             &Node::tableItemBgColor2,
-                             &Node::tableItemBorderColor,
-                             &Node::tableItemTextColor,
-                             u"Value Color"_s,
-                             &Node::tableItemIsBold,
-                             u"Item Bold"_s,
-                             u"Value Text Padding"_s,
-                             StyleLook::Arabic::None,
-                             false,
-                             true};
+// A tax table's styles are the item table's header and item styles without the Arabic box; its
+// item style is named for the values it holds and has no item extras.
+const StyleLook taxHeaderLook = [] {
+    StyleLook look = headerLook;
+    look.arabic = StyleLook::Arabic::None;
+    return look;
+}();
+const StyleLook taxValueLook = [] {
+    StyleLook look = itemLook;
+    look.title = u"Value style "_s;
+    look.textCaption = u"Value Color"_s;
+    look.paddingHeading = u"Value Text Padding"_s;
+    look.arabic = StyleLook::Arabic::None;
+    look.itemExtras = false;
+    return look;
+}();
 
 // "Add New Heading": a dialog with the title of the new column; "Add" appends it with its
 // footer cell, anything else adds nothing.

@@ -604,12 +604,7 @@ void addReceiptTableSections(QVBoxLayout *column, const TemplateWidgetModel &tab
                              LegacyDesignController *designer)
 {
     const Writer writer{designer, table.id};
-    auto *warning = new QLabel;
-    warning->setObjectName(u"widthWarning"_s);
-    warning->setWordWrap(true);
-    QPalette look = warning->palette();
-    look.setColor(QPalette::WindowText, ThemeHelper::roles().danger);
-    warning->setPalette(look);
+    QLabel *warning = parts::widthWarning();
     showWidthTotal(warning, table);
     const auto onWidth = [designer = QPointer(designer), id = table.id,
                           warning = QPointer<QLabel>(warning)] {
