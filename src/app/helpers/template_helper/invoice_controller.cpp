@@ -1,6 +1,6 @@
 #include "app/helpers/template_helper/invoice_controller.h"
 
-QColor InvoiceController::stringToColor(const QString &text)
+std::optional<QRgb> InvoiceController::printedArgb(const QString &text)
 {
     // The version-1 designer's own rule, which its stored templates were drawn with: 0xFF000000
     // added and kept to 32 bits, so "0x00FF0000" is opaque red. The design studio reads its
@@ -11,6 +11,12 @@ QColor InvoiceController::stringToColor(const QString &text)
     bool ok = false;
     const qulonglong value = digits.toULongLong(&ok, 16);
     if (!ok)
-        return QColor(0, 0, 0, 0);
-    return QColor::fromRgba(quint32((value + 0xFF000000ULL) & 0xFFFFFFFFULL));
+        return std::nullopt;
+    return quint32((value + 0xFF000000ULL) & 0xFFFFFFFFULL);
+}
+
+QColor InvoiceController::stringToColor(const QString &text)
+{
+    const std::optional<QRgb> argb = printedArgb(text);
+    return argb ? QColor::fromRgba(*argb) : QColor(0, 0, 0, 0);
 }

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // What the version-1 previews need of the legacy template designer: the node selected for
 // editing, the node under the mouse, the designer's refresh and its colour rule. The designer
 // implements it and registers its controller under this type while it is open
@@ -35,6 +37,8 @@ public:
     // text that does not read as hexadecimal is transparent, so the preview draws without it.
     QColor getStringToColor(const QString &text) const { return stringToColor(text); }
     static QColor stringToColor(const QString &text);
+    // The same rule's ARGB value; none for a text that is no hexadecimal number.
+    static std::optional<QRgb> printedArgb(const QString &text);
 
     // Raises `isRefreshing`, and lowers it again 100 ms later; callers do not wait.
     virtual void getRefresh() = 0;

@@ -27,6 +27,7 @@
 #include "platform/json_preference_store.h"
 #include "support/found.h"
 #include "support/session_fixture.h"
+#include "support/studio_window.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -159,25 +160,8 @@ int typeIndex(TemplateTypes type)
     return int(templateTypesInOrder().indexOf(type));
 }
 
-QAbstractButton *shownButton(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
-        if (b->text() == text && b->isVisibleTo(root))
-            return b;
-    return nullptr;
-}
-
-bool answer(const QString &text)
-{
-    CustomDialogue *top = nullptr;
-    if (!QTest::qWaitFor([&] { return (top = CustomDialogue::topmost()) != nullptr; }))
-        return false;
-    QAbstractButton *b = shownButton(top, text);
-    if (!b)
-        return false;
-    b->click();
-    return true;
-}
+using studio_test::answer;
+using studio_test::shownButton;
 
 } // namespace gallery_test
 

@@ -729,22 +729,17 @@ QCheckBox *flagOf(const QString &caption, const Node &shown, FlagField field, co
 
 namespace {
 
-// The colour a version-1 text prints in, as its swatch shows it: a receipt's node reads the
-// hexadecimal number with 0xFF000000 added, kept to 32 bits; a page's node its red, green and
-// blue, opaque. Either way the unset "0x00FFFFFF" is the white the template prints, never a
-// see-through circle. A text that is no hexadecimal number names no colour.
+// The colour a version-1 text prints in, as its swatch shows it: a receipt's node reads it by the
+// designer's own rule (the number with 0xFF000000 added, kept to 32 bits), a page's node takes
+// the same red, green and blue, opaque. Either way the unset "0x00FFFFFF" is the white the
+// template prints, never a see-through circle. A text that is no hexadecimal number names no
+// colour.
 std::optional<QRgb> printedColour(const QString &text, bool receipt)
 {
-    QStringView digits(text);
-    if (digits.startsWith(u"0x"))
-        digits = digits.mid(2);
-    bool ok = false;
-    const qulonglong value = digits.toULongLong(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    constexpr quint32 opaque = quint32(0xFF) << 24;
-    // The receipt's sum is kept to 32 bits by the conversion.
-    return receipt ? quint32(value + opaque) : (quint32(value) & 0xFFFFFF) | opaque;
+    const std::optional<QRgb> argb = InvoiceController::printedArgb(text);
+    if (!argb || receipt)
+        return argb;
+    return QColor::fromRgba(*argb).rgb();
 }
 
 } // namespace
