@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVBoxLayout>
 
@@ -29,6 +30,22 @@ struct Pager
 };
 // "Prev Page", the page and "Next Page", centred; the buttons run `prev` and `next`.
 Pager pager(std::function<void()> prev, std::function<void()> next);
+// The same over a paging controller: its prevPageHandler() and nextPageHandler() while it
+// stands.
+template<typename C>
+Pager pagerOf(C *controller)
+{
+    const QPointer<C> guarded(controller);
+    return pager(
+        [guarded] {
+            if (guarded)
+                guarded->prevPageHandler();
+        },
+        [guarded] {
+            if (guarded)
+                guarded->nextPageHandler();
+        });
+}
 
 // The totals' card, "profitTotals".
 QFrame *totalsCard();

@@ -350,15 +350,7 @@ SalesProfitReportView::SalesProfitReportView(bool small, QWidget *parent)
     column->addWidget(m_bills);
     // A small window shows the page it is on, without the paging row.
     if (!small) {
-        const bill_pages::Pager pager = bill_pages::pager(
-            [guarded] {
-                if (guarded)
-                    guarded->prevPageHandler();
-            },
-            [guarded] {
-                if (guarded)
-                    guarded->nextPageHandler();
-            });
+        const bill_pages::Pager pager = bill_pages::pagerOf(c);
         m_page = pager.page;
         column->addWidget(pager.row);
     }

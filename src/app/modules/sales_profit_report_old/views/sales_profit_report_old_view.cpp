@@ -279,15 +279,7 @@ SalesProfitReportOldView::SalesProfitReportOldView(bool small, QWidget *parent)
     m_billRows = bill_pages::rowsColumn(m_bills);
     column->addWidget(m_bills);
 
-    const bill_pages::Pager pager = bill_pages::pager(
-        [guarded] {
-            if (guarded)
-                guarded->prevPageHandler();
-        },
-        [guarded] {
-            if (guarded)
-                guarded->nextPageHandler();
-        });
+    const bill_pages::Pager pager = bill_pages::pagerOf(c);
     m_pager = pager.row;
     m_page = pager.page;
     column->addWidget(m_pager);
