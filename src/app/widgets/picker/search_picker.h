@@ -35,8 +35,8 @@ struct PickerMember
     std::function<void(QPainter &, const QRect &, const R &, bool highlighted)> paint = {};
     // Server pickers: whether a failed search is told here, in the standard text (the latest
     // search's alone); a search the server refused with status 200 finds nothing, told by
-    // nothing. Off over a service that still tells its own failures (named in
-    // scripts/checks); a member over a service that returns them untold says true.
+    // nothing. The services return their failures untold, so a server picker's member says
+    // true; left false, a failed search only finds nothing.
     bool tellsFailure = false;
     // What failed, told after the standard text of a failed search ("Device fetching Failed");
     // nothing more when empty.

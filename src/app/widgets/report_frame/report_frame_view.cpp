@@ -1,18 +1,14 @@
 #include "app/widgets/report_frame/report_frame_view.h"
+#include "app/widgets/report_frame/report_filters.h"
 
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/buttons/filter_button.h"
-#include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/custom_filter_box.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
-#include "app/widgets/form_view.h"
 #include "app/widgets/grid/export_helper.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/picker/picker_field.h"
-
-#include <QHBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -126,18 +122,7 @@ CustomDialogue *ReportFrameView::openFilterMenuHandler()
         bindPicker<CustomerDropDownSearch>(party->customer,
                                            QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
     bindPeriod(c->period);
-    QPointer<ReportFrameController> guarded(c);
-    return openFilterPanel(
-        c->filterForm(),
-        [guarded] {
-            if (guarded)
-                guarded->getReports();
-        },
-        [guarded] {
-            if (guarded)
-                guarded->resetHandler();
-        },
-        this);
+    return report_frame::openFilters(c, this);
 }
 
 CustomFilterBox *ReportFrameView::inlineFilter(bool expanded)
@@ -150,22 +135,7 @@ CustomFilterBox *ReportFrameView::inlineFilter(bool expanded)
         bindPicker<CustomerDropDownSearch>(party->customer,
                                            QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
     bindPeriod(c->period);
-    QPointer<ReportFrameController> guarded(c);
-    auto *reset = new ResetButton([guarded] {
-        if (guarded)
-            guarded->resetHandler();
-    });
-    auto *filter = new FilterButton([guarded] {
-        if (guarded)
-            guarded->getReports();
-    });
-    auto *buttons = new QWidget;
-    auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch();
-    row->addWidget(reset);
-    row->addWidget(filter);
-    auto *box = new CustomFilterBox({new FormView(c->filterForm()), buttons}, expanded);
+    CustomFilterBox *box = report_frame::filterBox(c, expanded);
     box->setObjectName(u"reportFilterBox"_s);
     return box;
 }

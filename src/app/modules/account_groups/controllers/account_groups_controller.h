@@ -6,7 +6,7 @@
 #include <QObject>
 
 // The account groups of the business ("accounts/group"), asked for when the session makes the
-// controller. Only the latest load counts; a failed one keeps the groups (the service tells it).
+// controller. Only the latest load counts; a failed one keeps the groups (the list tells it).
 class AccountGroupsController
     : public QObject
     , public AccountGroupListSource

@@ -1,8 +1,8 @@
 #include "app/modules/bom/views/bom_view.h"
 
+#include "app/helpers/document_list_parts.h"
 #include "app/modules/bom/controllers/bom_controller.h"
 #include "app/theme/theme_data.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/appbar_button.h"
@@ -10,11 +10,8 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/list_screen.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/screen_layouts.h"
-#include "app/widgets/tap_area.h"
 
 #include <QFrame>
 
@@ -51,18 +48,7 @@ QString twoPlaces(const std::optional<double> &value)
 
 QWidget *bomPage(BomController *controller, bool backArrow)
 {
-    const QPointer guarded(controller);
-    return screenLayouts(
-        [guarded, backArrow] {
-            auto *view = new BomLargeScreenView(guarded);
-            view->setBackVisible(backArrow);
-            return view;
-        },
-        [guarded, backArrow] {
-            auto *view = new BomSmallScreenView(guarded);
-            view->setBackVisible(backArrow);
-            return view;
-        });
+    return document_list::page<BomLargeScreenView, BomSmallScreenView>(controller, backArrow);
 }
 
 BomLargeScreenView::BomLargeScreenView(BomController *c, QWidget *parent)
@@ -72,21 +58,9 @@ BomLargeScreenView::BomLargeScreenView(BomController *c, QWidget *parent)
 {
     setObjectName(u"bomLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_table->setMode(RecordTableModel::Mode::select);
-    const QPointer guarded(c);
-    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
-        if (guarded)
-            guarded->refresh();
-    });
-    m_list =
-        bindList(this, m_table, &c->boms, {.pdfTitle = u"Pdf"_s, .paging = {.keepsPage = true}});
-    addAction(u"New BOM"_s, u"plus"_s, [guarded] {
-        if (guarded)
-            guarded->openEntry();
-    });
-    m_table->onRecordActivated(this, &BomController::openDetail);
-    m_table->onAction(u"menu"_s, this, [this](const BillOfMaterialModel &bom) { openMenu(bom); });
-    setDefaultFocus(m_table->view());
+    m_list = document_list::bindGrid<BillOfMaterialModel>(
+        this, m_table, c, &c->boms, u"New BOM"_s,
+        [this](const BillOfMaterialModel &bom) { openMenu(bom); });
 }
 
 void BomLargeScreenView::openMenu(const BillOfMaterialModel &bom)
@@ -109,13 +83,8 @@ BomSmallScreenView::BomSmallScreenView(BomController *c, QWidget *parent)
                                 guarded->refresh();
                         }});
     // A new bill starts from the manufacturing landing's "+" on a small window.
-    const auto exporter = [this](grid_export::ExportFormat format) {
-        return [this, format] { startTask(exportPage(format)); };
-    };
-    addAction(u"Export to PDF"_s, u"pdf"_s, exporter(grid_export::ExportFormat::pdf),
-              {.fold = u"filter"_s});
-    addAction(u"Export to Excel"_s, u"excel"_s, exporter(grid_export::ExportFormat::xlsx),
-              {.fold = u"filter"_s});
+    document_list::addExports(
+        this, [this](grid_export::ExportFormat format) { startTask(exportPage(format)); });
 }
 
 QCoro::Task<QString> BomSmallScreenView::exportPage(grid_export::ExportFormat format,
@@ -134,17 +103,8 @@ QWidget *bomCard(const BillOfMaterialModel &bom, QPointer<BomController> control
     auto *card = new QFrame;
     card->setObjectName(u"bomCard"_s);
     setThemeRole(card, u"card"_s);
-    auto *actions = new TapArea;
-    actions->setObjectName(u"bomCardActions"_s);
-    CustomText::Style onFill = CustomText::style(13, 500, Qt::AlignCenter);
-    onFill.color = ThemeHelper::roles().onPrimary;
-    auto *actionsText = new CustomText(u"Actions"_s, onFill);
-    auto *actionsFill = ui::roundedFill([] { return ThemeHelper::roles().primary; }, 4);
-    ui::setLayout(actionsFill, ui::column({actionsText}, 0), QMargins(0, 6, 0, 6));
-    ui::setLayout(actions, ui::column({actionsFill}, 0));
-    QObject::connect(actions, &TapArea::tapped, actions, [actions, bom, controller] {
-        openOptionSheet(actions, actionsOf(bom, controller));
-    });
+    QWidget *actions = document_list::cardActions(
+        u"bomCardActions"_s, [bom, controller] { return actionsOf(bom, controller); });
     ui::setLayout(card,
                   ui::column({cardLine(u"Name: "_s, bom.name.value_or(QString())),
                               cardLine(u"Id No: "_s, bom.uId.value_or(QString())),

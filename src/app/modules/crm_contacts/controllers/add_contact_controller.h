@@ -51,7 +51,7 @@ public:
     // field then says so).
     std::optional<CrmContactModel> contactToSend();
     // Checks the form and sends the contact: "Create Contact Success" or "Update Contact
-    // Success"; a refusal is told by the service and the dialog keeps what was typed.
+    // Success"; a failure or a refusal is told here once and the dialog keeps what was typed.
     QCoro::Task<bool> saveContactHandler();
 
 private:

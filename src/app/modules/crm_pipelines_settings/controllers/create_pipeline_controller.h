@@ -43,12 +43,12 @@ public:
     // Adds the role unless a role of its id is there already.
     void addPermissionHandler(const UserRoleModel &role);
     void permissionDeleteHandler(qsizetype index);
-    // Reads the business's roles into roleOptions; a failure is told by the service.
+    // Reads the business's roles into roleOptions; a failure is told here once.
     QCoro::Task<> loadRoles();
     // The record as the dialog makes it, every key of a pipeline in the server's order.
     QByteArray body() const;
     // Sends it: "Pipeline Update Success" or "Pipeline Create Success" and true when the server
-    // kept it; the service tells a refusal and the dialog keeps what was typed.
+    // kept it; a failure or a refusal is told here once and the dialog keeps what was typed.
     QCoro::Task<bool> createPipeLineHandler();
 
 private:

@@ -27,7 +27,7 @@ public:
     static QString typeText(const std::optional<QString> &type);
     // {"parentId", "generalFormLines", "additionalFormLines"}.
     QByteArray body() const;
-    // "Success" and true when the server kept it; the service tells a refusal.
+    // "Success" and true when the server kept it; a failure or a refusal is told here once.
     QCoro::Task<bool> saveHandler();
 };
 

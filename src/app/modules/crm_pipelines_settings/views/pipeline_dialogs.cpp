@@ -1,5 +1,6 @@
 #include "app/modules/crm_pipelines_settings/views/pipeline_dialogs.h"
 
+#include "app/helpers/stage_row_actions.h"
 #include "app/modules/crm_pipelines_settings/controllers/create_pipeline_controller.h"
 #include "app/modules/crm_pipelines_settings/controllers/pipeline_stages_controller.h"
 #include "app/modules/crm_pipelines_settings/pipeline_icons.h"
@@ -181,61 +182,24 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
     auto *empty =
         new CustomText(u"No stages yet: add one below"_s, CustomText::style(13, 400), body);
     empty->setObjectName(u"stagesEmpty"_s);
-    auto *list = new StageRowsEditor(
-        {.count = [guard] { return guard ? guard->stages.size() : 0; },
-         .row =
-             [guard](qsizetype i) {
-                 const StageModel &stage = guard->stages.at(i);
-                 return StageRowsEditor::Row{
-                     .name = stage.name.value_or(QString()),
-                     .color = PipelineStagesController::paintedColor(stage.color),
-                     .type = stage.type.value_or(QString()),
-                     .blank = guard->blankRows().contains(i)};
-             },
-         .typeMark = [](const QString &type, QWidget *parent) { return typeMark(type, parent); },
-         .setName =
-             [guard](qsizetype i, const QString &text) {
-                 if (guard)
-                     guard->setName(i, text);
-             },
-         .pickColor =
-             [guard, body](qsizetype i, const StageRowsEditor::Place &place) {
-                 if (!guard || i < 0 || i >= guard->stages.size())
-                     return;
-                 const QColor painted =
-                     PipelineStagesController::paintedColor(guard->stages.at(i).color);
-                 startTask(showColorPicker(u"0x"_s + QString::number(painted.rgba(), 16).toUpper(),
-                                           body->window()),
-                           body, [guard, place](const QString &picked) {
-                               if (guard)
-                                   guard->setColor(place(), picked);
-                           });
-             },
-         .remove =
-             [guard, body](qsizetype i, const StageRowsEditor::Place &place) {
-                 if (!guard || i < 0)
-                     return;
-                 if (!guard->asksBeforeRemoving(i)) {
-                     guard->removeStage(i);
-                     return;
-                 }
-                 const auto close = [](bool answer) {
-                     CustomDialogue::closeWith(CustomDialogue::topmost(), answer);
-                 };
-                 startTask(ConfirmationHelper::confirmationPopup(
-                               u"Are sure want to delete stage ?"_s, [close] { close(true); },
-                               [close] { close(false); }, body->window()),
-                           body, [guard, place](const std::optional<bool> &yes) {
-                               if (guard && yes.value_or(false))
-                                   guard->removeStage(place());
-                           });
-             },
-         .move =
-             [guard](qsizetype from, qsizetype slot) {
-                 if (guard)
-                     guard->move(from, slot);
-             }},
-        body);
+    StageRowsEditor::Source source{
+        .count = [guard] { return guard ? guard->stages.size() : 0; },
+        .row =
+            [guard](qsizetype i) {
+                const StageModel &stage = guard->stages.at(i);
+                return StageRowsEditor::Row{.name = stage.name.value_or(QString()),
+                                            .color =
+                                                PipelineStagesController::paintedColor(stage.color),
+                                            .type = stage.type.value_or(QString()),
+                                            .blank = guard->blankRows().contains(i)};
+            },
+        .typeMark = [](const QString &type, QWidget *parent) { return typeMark(type, parent); }};
+    stage_row_actions::fill<PipelineStagesController>(
+        source, guard, body, [](const PipelineStagesController &draft, qsizetype i) {
+            const QColor painted = PipelineStagesController::paintedColor(draft.stages.at(i).color);
+            return u"0x"_s + QString::number(painted.rgba(), 16).toUpper();
+        });
+    auto *list = new StageRowsEditor(std::move(source), body);
     const auto showState = [guard, list, loading, empty] {
         if (!guard)
             return;
@@ -260,23 +224,8 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
     addPanel->setObjectName(u"addStagePanel"_s);
     auto *addFields = new FormView(c->addForm);
     addFields->setMaxColumns(2);
-    auto *addColor = new ColorCircle(35, addPanel);
-    addColor->setObjectName(u"newStageColor"_s);
-    const auto paintNew = [guard, addColor] {
-        if (guard)
-            addColor->setColor(PipelineStagesController::paintedColor(guard->selectedColor()));
-    };
-    paintNew();
-    QObject::connect(&c->selectedColor, &RxBase::changed, addColor, paintNew);
-    QObject::connect(addColor, &QAbstractButton::clicked, body, [guard, body] {
-        if (!guard)
-            return;
-        startTask(showColorPicker(guard->selectedColor(), body->window()), body,
-                  [guard](const QString &picked) {
-                      if (guard)
-                          guard->selectedColor = picked;
-                  });
-    });
+    ColorCircle *addColor = stage_row_actions::newStageColor(
+        guard, addPanel, body, &PipelineStagesController::paintedColor);
     auto *add = new QPushButton(u"Add"_s, addPanel);
     add->setObjectName(u"addStage"_s);
     QObject::connect(add, &QPushButton::clicked, body, [guard] {

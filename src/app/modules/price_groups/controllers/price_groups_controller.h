@@ -13,7 +13,7 @@
 
 // The business's price groups, loaded when the session makes it (while price groups are on)
 // and whenever the screen asks; the picker and the batch prices read the list. Only the latest
-// load counts, and a failed one keeps the list (the service tells the failure).
+// load counts, and a failed one keeps the list (the list tells the failure).
 class PriceGroupsController
     : public QObject
     , public PriceGroupListSource

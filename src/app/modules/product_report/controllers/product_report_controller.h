@@ -30,7 +30,7 @@ QList<grid::GridRow> getRowData(const LedgerAioItemModel &document);
 // "/product-report": every document that moved one product (or one of its variations, by the
 // sub-SKU, IMEI, serial number or note searched) at the session's location, for a period when
 // both its ends are set. Nothing is asked until "Filter"; only the latest load applies, and a
-// failed one keeps the documents shown (the service tells the failure).
+// failed one keeps the documents shown (the list tells the failure).
 class ProductReportController : public ReportFrameController
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/modules/production_vouchers/views/production_vouchers_view.h"
 
+#include "app/helpers/document_list_parts.h"
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
@@ -9,11 +10,8 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/list_screen.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/screen_layouts.h"
-#include "app/widgets/tap_area.h"
 
 #include <QFrame>
 
@@ -63,18 +61,8 @@ QString dayOf(const std::optional<DateTimeValue> &day)
 
 QWidget *productionVouchersPage(ProductionVouchersController *controller, bool backArrow)
 {
-    const QPointer guarded(controller);
-    return screenLayouts(
-        [guarded, backArrow] {
-            auto *view = new ProductionVouchersLargeScreenView(guarded);
-            view->setBackVisible(backArrow);
-            return view;
-        },
-        [guarded, backArrow] {
-            auto *view = new ProductionVouchersSmallScreenView(guarded);
-            view->setBackVisible(backArrow);
-            return view;
-        });
+    return document_list::page<ProductionVouchersLargeScreenView,
+                               ProductionVouchersSmallScreenView>(controller, backArrow);
 }
 
 ProductionVouchersLargeScreenView::ProductionVouchersLargeScreenView(C *c, QWidget *parent)
@@ -84,23 +72,10 @@ ProductionVouchersLargeScreenView::ProductionVouchersLargeScreenView(C *c, QWidg
 {
     setObjectName(u"productionVouchersLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_table->setMode(RecordTableModel::Mode::select);
-    const QPointer guarded(c);
-    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
-        if (guarded)
-            guarded->refresh();
-    });
     if (c)
-        m_list = bindList(this, m_table, &c->vouchers,
-                          {.pdfTitle = u"Pdf"_s, .paging = {.keepsPage = true}});
-    addAction(u"New Voucher"_s, u"plus"_s, [guarded] {
-        if (guarded)
-            guarded->openEntry();
-    });
-    m_table->onRecordActivated(this, &C::openDetail);
-    m_table->onAction(u"menu"_s, this,
-                      [this](const ProductionVoucherModel &voucher) { openMenu(voucher); });
-    setDefaultFocus(m_table->view());
+        m_list = document_list::bindGrid<ProductionVoucherModel>(
+            this, m_table, c, &c->vouchers, u"New Voucher"_s,
+            [this](const ProductionVoucherModel &voucher) { openMenu(voucher); });
 }
 
 void ProductionVouchersLargeScreenView::openMenu(const ProductionVoucherModel &voucher)
@@ -124,13 +99,8 @@ ProductionVouchersSmallScreenView::ProductionVouchersSmallScreenView(C *c, QWidg
                                 if (guarded)
                                     guarded->refresh();
                             }});
-    const auto exporter = [this](grid_export::ExportFormat format) {
-        return [this, format] { startTask(exportPage(format)); };
-    };
-    addAction(u"Export to PDF"_s, u"pdf"_s, exporter(grid_export::ExportFormat::pdf),
-              {.fold = u"filter"_s});
-    addAction(u"Export to Excel"_s, u"excel"_s, exporter(grid_export::ExportFormat::xlsx),
-              {.fold = u"filter"_s});
+    document_list::addExports(
+        this, [this](grid_export::ExportFormat format) { startTask(exportPage(format)); });
 }
 
 QCoro::Task<QString> ProductionVouchersSmallScreenView::exportPage(grid_export::ExportFormat format,
@@ -148,16 +118,8 @@ QWidget *productionVoucherCard(const ProductionVoucherModel &voucher, QPointer<C
     auto *card = new QFrame;
     card->setObjectName(u"voucherCard"_s);
     setThemeRole(card, u"card"_s);
-    auto *actions = new TapArea;
-    actions->setObjectName(u"voucherCardActions"_s);
-    CustomText::Style onFill = CustomText::style(13, 500, Qt::AlignCenter);
-    onFill.color = ThemeHelper::roles().onPrimary;
-    auto *actionsText = new CustomText(u"Actions"_s, onFill);
-    auto *actionsFill = ui::roundedFill([] { return ThemeHelper::roles().primary; }, 4);
-    ui::setLayout(actionsFill, ui::column({actionsText}, 0), QMargins(0, 6, 0, 6));
-    ui::setLayout(actions, ui::column({actionsFill}, 0));
-    QObject::connect(actions, &TapArea::tapped, actions, [actions, voucher, controller] {
-        openOptionSheet(actions, voucherActions(voucher, controller));
+    QWidget *actions = document_list::cardActions(u"voucherCardActions"_s, [voucher, controller] {
+        return voucherActions(voucher, controller);
     });
     ui::setLayout(
         card,

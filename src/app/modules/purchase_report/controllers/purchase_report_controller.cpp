@@ -1,18 +1,16 @@
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/sales_report/document_report/document_report_print.h"
 
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/report_filters.h"
 #include "app/helpers/report_links.h"
 #include "app/modules/sales_report/document_report/document_report.h"
+#include "app/modules/sales_report/document_report/document_report_load.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/utils/background_process_handler.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/report_frame/report_columns.h"
-#include "app/widgets/snackbar.h"
 
 #include <QHash>
 #include <QPointer>
@@ -125,18 +123,6 @@ QString userName(const UserModel &user)
     return user.name.value_or(QString());
 }
 
-struct BuildJob
-{
-    QList<PurchaseModel> documents;
-    QStringList categoryIds;
-    bool strict = false;
-};
-
-purchase_report::Report buildReport(BuildJob job)
-{
-    return purchase_report::build(std::move(job.documents), std::move(job.categoryIds), job.strict);
-}
-
 // A return's figures are taken off the period's, as its total is: the footers then net.
 double signedFigure(const PurchaseModel &p, std::optional<double> value)
 {
@@ -170,25 +156,19 @@ const QStringList PurchaseReportController::pdfTableOptions{
     u"Purchase Table"_s, u"Total Table"_s,        u"Purchase Return Table"_s,
     u"Final Table"_s,    u"Payment Wise Table"_s, u"Item Wise Table"_s};
 
-int PurchaseReportController::pdfItemsPerPage() const
-{
-    return document_report::parseItemsPerPage(pdfItemsPerPageController()).value_or(0);
-}
-
 PurchaseReportController::PurchaseReportController(QObject *parent)
     : PurchaseReportController(QDate::currentDate(), parent)
 {}
 
 PurchaseReportController::PurchaseReportController(QDate today, QObject *parent)
     : ReportFrameController(today, parent)
+    , KeptPrintChoices(pdfHeaderOptions, pdfTableOptions)
     , selectedSupplier(u"Supplier"_s, &accountName)
     , addedBy(u"Added By"_s, &userName, rule::hint(u"Select Staff"_s))
 {
     setFilterForm({selectedSupplier, period, addedBy});
     setResetRule({.keepsPeriod = true, .reloads = true});
     selectedLocations.assign(report_filters::selectedLocation());
-    pdfHeaders.assign(pdfHeaderOptions);
-    pdfTables.assign(pdfTableOptions);
 }
 
 api::Query PurchaseReportController::getPayLoad() const
@@ -221,33 +201,20 @@ QCoro::Task<> PurchaseReportController::load()
 {
     QPointer self(this);
     selectedSegment = 0;
-    if (selectedLocations().isEmpty()) {
-        snackbarV2(AlertType::error, u"Please select at least one location"_s);
+    if (!document_report::hasLocations(selectedLocations()))
         co_return;
-    }
     const quint64 ticket = m_loads.begin();
     BusyCount::Hold busy(isLoading);
-    QCoro::Task<api::Result<QList<PurchaseModel>>> asking =
-        ReportsServices::getPurchaseReports(getPayLoad());
-    api::Result<QList<PurchaseModel>> reply = co_await std::move(asking);
-    if (!reply)
-        api::failureToast(reply.error());
-    // Only the latest load applies: a late reply of an earlier one is dropped.
-    if (!self || !reply || !m_loads.isLatest(ticket))
+    QCoro::Task<std::shared_ptr<const purchase_report::Report>> loading = document_report::loaded(
+        this, m_loads, ticket, ReportsServices::getPurchaseReports(getPayLoad()),
+        &purchase_report::build, document_report::categoryIds(selectedCategories()),
+        isStrictFilter());
+    std::shared_ptr<const purchase_report::Report> built = co_await std::move(loading);
+    if (!self || !built)
         co_return;
-    BuildJob job{std::move(*reply), document_report::categoryIds(selectedCategories()),
-                 isStrictFilter()};
-    QCoro::Task<purchase_report::Report> building =
-        BackgroundProcessHandler::run(&buildReport, std::move(job));
-    purchase_report::Report built = co_await std::move(building);
-    if (!self || !m_loads.isLatest(ticket))
-        co_return;
-    if (built.linesWithoutProduct > 0)
-        snackbarV2(AlertType::error, document_report::lineWithoutProductText.toString());
-    auto shared = std::make_shared<const purchase_report::Report>(std::move(built));
-    voucherRows.assign(shared->documents);
-    itemRows.assign(shared->itemRows);
-    report = std::move(shared);
+    voucherRows.assign(built->documents);
+    itemRows.assign(built->itemRows);
+    report = std::move(built);
 }
 
 void PurchaseReportController::onSegmentChanged(int index)

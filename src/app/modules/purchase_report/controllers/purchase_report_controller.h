@@ -6,6 +6,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/user_model.h"
 #include "app/modules/sales_report/document_report/document_report.h"
+#include "app/modules/sales_report/document_report/document_report_choices.h"
 #include "app/widgets/grid/record_columns.h"
 #include "app/widgets/report_frame/report_frame_controller.h"
 #include "app/widgets/report_frame/report_look.h"
@@ -69,7 +70,9 @@ Report build(QList<PurchaseModel> documents, QStringList categoryIds, bool stric
 // "Filter" loads, Reset clears the parties and lists, keeps the period, the locations and the
 // strict mode, and loads. The documents are summed and their rows made on a worker; only the
 // latest load applies, and a failed one keeps the report shown.
-class PurchaseReportController : public ReportFrameController
+class PurchaseReportController
+    : public ReportFrameController
+    , public document_report::KeptPrintChoices
 {
     Q_OBJECT
 public:
@@ -96,16 +99,9 @@ public:
     RxList<PurchaseModel> voucherRows;
     RxList<purchase_report::ItemRow> itemRows;
 
-    // The A4 print's choices, made in "Print Options": kept while the screen is open, the same
-    // after loads and filters, the initial ones on a screen opened anew.
+    // Every choice of the A4 print, all of them ticked at first (KeptPrintChoices).
     static const QStringList pdfHeaderOptions;
     static const QStringList pdfTableOptions;
-    RxList<QString> pdfHeaders;
-    RxList<QString> pdfTables;
-    Rx<QString> pdfFontSizeController{QStringLiteral("7")};
-    Rx<QString> pdfItemsPerPageController{QStringLiteral("40")};
-    // The items-per-page text as a whole number; 0 when it is none.
-    int pdfItemsPerPage() const;
 
     void getReports() override { startLoad(); }
     QCoro::Task<> load();

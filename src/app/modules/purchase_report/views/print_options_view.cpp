@@ -60,12 +60,7 @@ document_report::PrintSnapshot PrintOptionsView::snapshotOf(const PurchaseReport
 
 PrintOptionsView::PrintOptionsView(PurchaseReportController *controller, QWidget *parent)
     : document_report::PrintOptionsPanel(
-          controller,
-          {.headers = &controller->pdfHeaders,
-           .headerOptions = PurchaseReportController::pdfHeaderOptions,
-           .tables = &controller->pdfTables,
-           .tableOptions = PurchaseReportController::pdfTableOptions,
-           .fontSize = &controller->pdfFontSizeController},
+          controller, controller->printChoices(false),
           [c = QPointer(controller)] {
               if (c)
                   startTask(

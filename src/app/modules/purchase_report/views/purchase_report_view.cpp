@@ -3,8 +3,6 @@
 #include "app/modules/purchase_report/views/print_options_view.h"
 #include "app/modules/purchase_report/views/summary_view.h"
 
-#include "app/core/provided.h"
-#include "app/helpers/picker_sources.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
@@ -12,16 +10,6 @@
 #include "app/widgets/user_dropdown_search.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QList<UserModel> businessUsers()
-{
-    const UserListSource *source = provided::find<UserListSource>();
-    return source ? source->userList()() : QList<UserModel>();
-}
-
-} // namespace
 
 PurchaseReportView::PurchaseReportView(bool small, QWidget *parent)
     : DocumentReportView(u"Purchase Report"_s, small, parent)
@@ -64,19 +52,8 @@ CustomDialogue *PurchaseReportView::openFilterMenuHandler()
                                        QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
     bindPeriod(c->period);
     bindPicker<UserDropDownSearch>(c->addedBy, businessUsers());
-    QPointer guarded(c);
-    return openFilters(
-        c->filterForm(),
-        {c, &c->selectedCategories, &c->selectedPaymentAccounts, &c->selectedLocations,
-         &c->isStrictFilter},
-        [guarded] {
-            if (guarded)
-                guarded->getReports();
-        },
-        [guarded] {
-            if (guarded)
-                guarded->resetHandler();
-        });
+    return openFilters({c, &c->selectedCategories, &c->selectedPaymentAccounts,
+                        &c->selectedLocations, &c->isStrictFilter});
 }
 
 QWidget *PurchaseReportView::printPdfHandler()

@@ -1,6 +1,6 @@
 #include "app/modules/repair_accessories/views/repair_accessories_view.h"
 
-#include "app/helpers/master_list.h"
+#include "app/helpers/master_screen.h"
 #include "app/modules/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
@@ -121,14 +121,8 @@ CustomDialogue *showAddRepairAccessoriesDialog(const std::optional<RepairAccesso
     column->addWidget(ui::divider());
     column->addWidget(switches);
     column->addStretch(1);
-    return DialogFrame::show(
-        c->title(), ui::scrolling(body),
-        [guard]() -> QCoro::Task<bool> {
-            if (!guard)
-                co_return true;
-            co_return co_await guard->addRepairAccessoriesHandler();
-        },
-        {.dismissible = false, .dockedRight = true}, context);
+    return master_screen::showForm(
+        c->title(), body, c, &AddRepairAccessoriesController::addRepairAccessoriesHandler, context);
 }
 
 } // namespace repair_accessories
@@ -141,21 +135,8 @@ RepairAccessoriesView::RepairAccessoriesView(QWidget *parent)
         return;
     m_grid = new MasterGrid<RepairAccessoriesModel>(accessoryColumns(), &c->dataList, &c->pageSize);
     m_grid->setObjectName(u"accessoriesGrid"_s);
-    const QPointer<RepairAccessoriesController> guarded(c);
-    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
-        if (guarded)
-            startTask(guarded->getData());
-    });
-    addAction(u"Add New"_s, u"plus"_s,
-              [this] { repair_accessories::showAddRepairAccessoriesDialog(std::nullopt, this); });
-    bindList(this, m_grid, &c->dataList, {.exports = false});
-    master_list::onRowButtons(
-        m_grid, this, &c->dataList,
-        [this](const RepairAccessoriesModel &found) {
-            repair_accessories::showAddRepairAccessoriesDialog(found, this);
-        },
-        [guarded](const QString &id) {
-            if (guarded)
-                startTask(guarded->removeHandler(id));
+    master_screen::bind<RepairAccessoriesController, RepairAccessoriesModel>(
+        this, m_grid, c, [this](const std::optional<RepairAccessoriesModel> &record) {
+            repair_accessories::showAddRepairAccessoriesDialog(record, this);
         });
 }

@@ -1,6 +1,6 @@
 #include "app/modules/repair_check_list/views/repair_check_list_view.h"
 
-#include "app/helpers/master_list.h"
+#include "app/helpers/master_screen.h"
 #include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_dialogue.h"
@@ -116,14 +116,8 @@ CustomDialogue *openCheckListDialog(const std::optional<RepairCheckListModel> &d
         },
         body));
     column->addStretch(1);
-    return DialogFrame::show(
-        c->title(), ui::scrolling(body),
-        [guard]() -> QCoro::Task<bool> {
-            if (!guard)
-                co_return true;
-            co_return co_await guard->addCheckListHandler();
-        },
-        {.dismissible = false, .dockedRight = true}, context);
+    return master_screen::showForm(c->title(), body, c,
+                                   &AddRepairCheckListController::addCheckListHandler, context);
 }
 
 } // namespace repair_check_list
@@ -136,21 +130,8 @@ RepairCheckListView::RepairCheckListView(QWidget *parent)
         return;
     m_grid = new MasterGrid<RepairCheckListModel>(checkListColumns(), &c->dataList, &c->pageSize);
     m_grid->setObjectName(u"checkListGrid"_s);
-    const QPointer<RepairCheckListController> guarded(c);
-    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
-        if (guarded)
-            startTask(guarded->getData());
-    });
-    addAction(u"Add New"_s, u"plus"_s,
-              [this] { repair_check_list::openCheckListDialog(std::nullopt, this); });
-    bindList(this, m_grid, &c->dataList, {.exports = false});
-    master_list::onRowButtons(
-        m_grid, this, &c->dataList,
-        [this](const RepairCheckListModel &found) {
-            repair_check_list::openCheckListDialog(found, this);
-        },
-        [guarded](const QString &id) {
-            if (guarded)
-                startTask(guarded->removeHandler(id));
+    master_screen::bind<RepairCheckListController, RepairCheckListModel>(
+        this, m_grid, c, [this](const std::optional<RepairCheckListModel> &record) {
+            repair_check_list::openCheckListDialog(record, this);
         });
 }

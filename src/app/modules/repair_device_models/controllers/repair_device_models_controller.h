@@ -23,7 +23,7 @@ public:
 
     using Model = RepairDeviceModelModel;
 
-    // GET "repair/model?" and the filter's keys; the service tells a failure.
+    // GET "repair/model?" and the filter's keys; the list tells a failure, then what failed.
     api::RecordList<Model> dataList;
     Rx<QString> pageSize{QStringLiteral("25")};
     // The ticked models' ids, each once; only a kept batch update empties it.

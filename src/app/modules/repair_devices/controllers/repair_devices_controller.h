@@ -18,12 +18,13 @@ class RepairDevicesController : public QObject
 public:
     explicit RepairDevicesController(QObject *parent = nullptr);
 
-    // GET "repair/device"; a failed load keeps the cards shown (the service tells it).
+    // GET "repair/device"; a failed load keeps the cards shown (the list tells it, then what
+    // failed).
     api::RecordList<RepairDeviceModel> devices;
 
     QCoro::Task<> getDevicesHandler();
     // "Are you sure you want to delete"; Yes deletes the device of `id` and loads the list
-    // again, No sends nothing. A refused delete is told by the service and keeps the list.
+    // again, No sends nothing. A failed or refused delete is told once and keeps the list.
     QCoro::Task<> deleteDevicesHandler(QString id);
     // The picture of a device type, compared in lower case; "other" for any unknown type.
     static QString getDeviceTypeImage(const QString &type);

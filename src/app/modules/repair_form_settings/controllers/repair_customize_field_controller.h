@@ -25,6 +25,6 @@ public:
     // {"repairModuleSettings": {"formFieldLines": {"additional": [...], "general": [...]}}}.
     QByteArray body() const;
     // One request at a time; "Success" and the session's settings replaced when the server kept
-    // it. A refusal is told by the service and keeps every change.
+    // it. A failure or a refusal is told once (the settings save tells it) and keeps every change.
     QCoro::Task<bool> saveHandler();
 };

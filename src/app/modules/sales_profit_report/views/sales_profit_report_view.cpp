@@ -1,6 +1,6 @@
 #include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
 
-#include "app/core/container.h"
+#include "app/helpers/bill_pages.h"
 #include "app/helpers/multi_account_selection.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_links.h"
@@ -8,7 +8,6 @@
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -20,13 +19,12 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
-#include "app/widgets/scroll_jump_button.h"
+#include "app/widgets/report_frame/report_filters.h"
 #include "app/widgets/selection_chips.h"
 #include "app/widgets/user_dropdown_search.h"
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -343,12 +341,8 @@ SalesProfitReportView::SalesProfitReportView(bool small, QWidget *parent)
     addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
 
     m_bills = new QWidget;
-    m_billRows = new QVBoxLayout(m_bills);
-    m_billRows->setContentsMargins(0, 0, 0, 0);
-    m_billRows->setSpacing(ui::space::normal);
-    m_totals = new QFrame;
-    m_totals->setObjectName(u"profitTotals"_s);
-    setThemeRole(m_totals, u"card"_s);
+    m_billRows = bill_pages::rowsColumn(m_bills);
+    m_totals = bill_pages::totalsCard();
     m_totalRows = new QVBoxLayout(m_totals);
     m_totalRows->setContentsMargins(12, 10, 12, 10);
     auto *column = new QVBoxLayout;
@@ -356,35 +350,19 @@ SalesProfitReportView::SalesProfitReportView(bool small, QWidget *parent)
     column->addWidget(m_bills);
     // A small window shows the page it is on, without the paging row.
     if (!small) {
-        m_page = text(QString(), 14, 500, QColor(), Qt::AlignCenter);
-        m_page->setObjectName(u"pageNumber"_s);
-        auto *prev = new QPushButton(u"Prev Page"_s);
-        auto *next = new QPushButton(u"Next Page"_s);
-        connect(prev, &QPushButton::clicked, this, [guarded] {
-            if (guarded)
-                guarded->prevPageHandler();
-        });
-        connect(next, &QPushButton::clicked, this, [guarded] {
-            if (guarded)
-                guarded->nextPageHandler();
-        });
-        column->addWidget(ui::widget(ui::row({ui::stretch(), prev, m_page, next, ui::stretch()})));
+        const bill_pages::Pager pager = bill_pages::pagerOf(c);
+        m_page = pager.page;
+        column->addWidget(pager.row);
     }
     column->addWidget(m_totals, 0, small ? Qt::Alignment() : Qt::AlignLeft);
     column->addSpacing(70);
     column->addStretch();
-    m_scroll = ui::scrolling(ui::widget(column, ui::pagePadding(this)));
-    auto *body = new QWidget;
-    ui::setLayout(body, ui::column({ui::Item(m_scroll).grow(1)}, 0));
-    setBody(body);
-    m_jump = new ScrollJumpButton(m_scroll, c->isAtBottom, body);
-    // The kept rows took the theme's colours when made: a new theme makes them again.
-    if (auto *theme = Container::find<ThemeConfigController>())
-        connect(theme, &ThemeConfigController::themeChanged, this, [this] {
-            qDeleteAll(m_rows);
-            m_rows.clear();
-            showReport();
-        });
+    m_scroll = bill_pages::scrollingBody(this, column, c->isAtBottom);
+    bill_pages::remakeOnThemeChange(this, [this] {
+        qDeleteAll(m_rows);
+        m_rows.clear();
+        showReport();
+    });
     bindBusy(c->report.isLoading);
     connect(&c->report, &RxBase::changed, this, [this] { showReport(); });
     connect(&c->pageIndex, &RxBase::changed, this, [this] { showReport(); });
@@ -398,18 +376,8 @@ void SalesProfitReportView::showReport()
     if (!c)
         return;
     // The rows are kept from page to page and given the page's bills; those past its end hide.
-    const QList<BillWise> page = c->salesPaginated();
-    while (m_rows.size() < page.size()) {
-        auto *row = new SalesProfitBillRow(m_small);
-        m_billRows->addWidget(row);
-        m_rows.append(row);
-    }
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (i < page.size())
-            m_rows[i]->showBill(page[i], int(i) + 1);
-        else
-            m_rows[i]->hide();
-    }
+    bill_pages::showPage(m_rows, m_billRows, c->salesPaginated(),
+                         [small = m_small] { return new SalesProfitBillRow(small); });
     if (m_page)
         m_page->setText(QString::number(c->pageIndex() + 1));
     while (QLayoutItem *item = m_totalRows->takeAt(0)) {
@@ -465,15 +433,5 @@ CustomDialogue *SalesProfitReportView::openFilterMenuHandler()
                 showMultiCategoryFilter(
                     &guarded->selectedCategories, [](const QVariant &) {}, context);
         });
-    return openFilterPanel(
-        c->filterForm(),
-        [guarded] {
-            if (guarded)
-                guarded->getReports();
-        },
-        [guarded] {
-            if (guarded)
-                guarded->resetHandler();
-        },
-        this, {ui::formRow(u"Categories"_s, categories)});
+    return report_frame::openFilters(c, this, {ui::formRow(u"Categories"_s, categories)});
 }

@@ -11,7 +11,6 @@ class QScrollArea;
 class QVBoxLayout;
 class SalesProfitBillRow;
 class SalesProfitReportController;
-class ScrollJumpButton;
 
 // "Sales Profit Report V2": the period's bills as the server worked out their profit, 20 a
 // page ("Prev Page", the page, "Next Page" on a large window), and the nine totals under them.
@@ -47,5 +46,4 @@ private:
     QVBoxLayout *m_totalRows = nullptr;
     CustomText *m_page = nullptr;
     QScrollArea *m_scroll = nullptr;
-    ScrollJumpButton *m_jump = nullptr;
 };

@@ -115,7 +115,7 @@ SalesProfitReportOldController::SalesProfitReportOldController(QDate today, QObj
 {
     setFilterForm(FormGroup{selectedCustomer, period, selectedStaff});
     setResetRule({.emptiesPeriod = true});
-    // Made once per load (the service tells a failure itself).
+    // Made once per load (the list tells a failure itself).
     connect(&bills, &RxBase::changed, this,
             [this] { m_totals = sales_profit_old::totalsOf(bills.get()); });
 }

@@ -1,34 +1,29 @@
 #include "app/modules/sales_profit_report_old/views/sales_profit_report_old_view.h"
 
-#include "app/core/container.h"
+#include "app/helpers/bill_pages.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_links.h"
 #include "app/modules/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
-#include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/link_text.h"
-#include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/custom_filter_box.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/figure_grid.h"
 #include "app/widgets/filter_panel.h"
-#include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
-#include "app/widgets/scroll_jump_button.h"
+#include "app/widgets/report_frame/report_filters.h"
 #include "app/widgets/user_dropdown_search.h"
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -259,17 +254,7 @@ SalesProfitReportOldView::SalesProfitReportOldView(bool small, QWidget *parent)
         // A large window keeps the filter open above the bills, as nothing shows before it is
         // used: the same fields, Reset and Filter.
         bindFilters();
-        auto *reset = new ResetButton([guarded] {
-            if (guarded)
-                guarded->resetHandler();
-        });
-        auto *filter = new FilterButton([guarded] {
-            if (guarded)
-                guarded->getReports();
-        });
-        m_filterBox = new CustomFilterBox(
-            {new FormView(c->filterForm()), ui::widget(ui::row({ui::stretch(), reset, filter}))},
-            true);
+        m_filterBox = report_frame::filterBox(c, true);
         m_filterBox->setObjectName(u"salesProfitOldFilter"_s);
         column->addWidget(m_filterBox);
         column->addSpacing(10);
@@ -291,29 +276,15 @@ SalesProfitReportOldView::SalesProfitReportOldView(bool small, QWidget *parent)
         column->addWidget(header);
     }
     m_bills = new QWidget;
-    m_billRows = new QVBoxLayout(m_bills);
-    m_billRows->setContentsMargins(0, 0, 0, 0);
-    m_billRows->setSpacing(ui::space::normal);
+    m_billRows = bill_pages::rowsColumn(m_bills);
     column->addWidget(m_bills);
 
-    m_page = text(QString(), 14, 500, QColor(), Qt::AlignCenter);
-    m_page->setObjectName(u"pageNumber"_s);
-    auto *prev = new QPushButton(u"Prev Page"_s);
-    auto *next = new QPushButton(u"Next Page"_s);
-    connect(prev, &QPushButton::clicked, this, [guarded] {
-        if (guarded)
-            guarded->prevPageHandler();
-    });
-    connect(next, &QPushButton::clicked, this, [guarded] {
-        if (guarded)
-            guarded->nextPageHandler();
-    });
-    m_pager = ui::widget(ui::row({ui::stretch(), prev, m_page, next, ui::stretch()}));
+    const bill_pages::Pager pager = bill_pages::pagerOf(c);
+    m_pager = pager.row;
+    m_page = pager.page;
     column->addWidget(m_pager);
 
-    m_totals = new QFrame;
-    m_totals->setObjectName(u"profitTotals"_s);
-    setThemeRole(m_totals, u"card"_s);
+    m_totals = bill_pages::totalsCard();
     auto *totals = new QGridLayout(m_totals);
     totals->setContentsMargins(12, 10, 12, 10);
     int row = 0;
@@ -330,20 +301,14 @@ SalesProfitReportOldView::SalesProfitReportOldView(bool small, QWidget *parent)
     column->addWidget(m_totals);
     column->addSpacing(70);
     column->addStretch();
-    m_scroll = ui::scrolling(ui::widget(column, ui::pagePadding(this)));
-    auto *body = new QWidget;
-    ui::setLayout(body, ui::column({ui::Item(m_scroll).grow(1)}, 0));
-    setBody(body);
-    m_jump = new ScrollJumpButton(m_scroll, c->isAtBottom, body);
+    m_scroll = bill_pages::scrollingBody(this, column, c->isAtBottom);
     bindBusy(c->bills.isLoading);
-    // The kept rows took the theme's colours when made: a new theme makes them again.
-    if (auto *theme = Container::find<ThemeConfigController>())
-        connect(theme, &ThemeConfigController::themeChanged, this, [this] {
-            qDeleteAll(m_rows);
-            m_rows.clear();
-            showBills();
-            showTotals();
-        });
+    bill_pages::remakeOnThemeChange(this, [this] {
+        qDeleteAll(m_rows);
+        m_rows.clear();
+        showBills();
+        showTotals();
+    });
     connect(&c->bills, &RxBase::changed, this, [this] {
         showBills();
         showTotals();
@@ -358,18 +323,8 @@ void SalesProfitReportOldView::showBills()
     SalesProfitReportOldController *c = m_controller;
     if (!c)
         return;
-    const QList<ProfitBill> page = c->salesPaginated();
-    while (m_rows.size() < page.size()) {
-        auto *row = new SalesProfitOldBillRow(m_small);
-        m_billRows->addWidget(row);
-        m_rows.append(row);
-    }
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (i < page.size())
-            m_rows[i]->showBill(page[i], int(i) + 1);
-        else
-            m_rows[i]->hide();
-    }
+    bill_pages::showPage(m_rows, m_billRows, c->salesPaginated(),
+                         [small = m_small] { return new SalesProfitOldBillRow(small); });
     m_page->setText(QString::number(c->pageIndex() + 1));
     m_pager->setVisible(c->bills.size() > 0);
 }
@@ -411,16 +366,5 @@ CustomDialogue *SalesProfitReportOldView::openFilterMenuHandler()
     if (!c)
         return nullptr;
     bindFilters();
-    QPointer<SalesProfitReportOldController> guarded(c);
-    return openFilterPanel(
-        c->filterForm(),
-        [guarded] {
-            if (guarded)
-                guarded->getReports();
-        },
-        [guarded] {
-            if (guarded)
-                guarded->resetHandler();
-        },
-        this);
+    return report_frame::openFilters(c, this);
 }

@@ -12,7 +12,6 @@ class QScrollArea;
 class QVBoxLayout;
 class SalesProfitOldBillRow;
 class SalesProfitReportOldController;
-class ScrollJumpButton;
 
 // "Sales Profit Report V1": the period's bills, 20 a page, their amounts and each line's margin
 // worked out here, and six totals under them. On a large window a bill is a row under the
@@ -48,6 +47,5 @@ private:
     QWidget *m_totals = nullptr;
     QList<CustomText *> m_totalValues;
     QScrollArea *m_scroll = nullptr;
-    ScrollJumpButton *m_jump = nullptr;
     CustomFilterBox *m_filterBox = nullptr;
 };

@@ -2,13 +2,12 @@
 #include "app/modules/sales_report/document_report/document_report_print.h"
 
 #include "app/core/provided.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_filters.h"
 #include "app/modules/sales_report/document_report/document_report.h"
+#include "app/modules/sales_report/document_report/document_report_load.h"
 #include "app/session/session_state.h"
-#include "app/utils/background_process_handler.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/report_frame/report_columns.h"
 #include "app/widgets/snackbar.h"
@@ -143,18 +142,6 @@ QString userName(const UserModel &user)
     return user.name.value_or(QString());
 }
 
-struct BuildJob
-{
-    QList<SaleModel> documents;
-    QStringList categoryIds;
-    bool strict = false;
-};
-
-sales_report::Report buildReport(BuildJob job)
-{
-    return sales_report::build(std::move(job.documents), std::move(job.categoryIds), job.strict);
-}
-
 // A return is taken off the period whole: its figures with its total, so the footers net.
 double signedFigure(const S &s, double value)
 {
@@ -203,6 +190,7 @@ SalesReportController::SalesReportController(QObject *parent)
 
 SalesReportController::SalesReportController(QDate today, bool mayShowProfit, QObject *parent)
     : CustomerReportController(today, parent)
+    , KeptPrintChoices(pdfHeaderOptions, pdfTableOptions)
     , selectedStaff(u"Staff"_s, &userName, rule::hint(u"Select Staff"_s))
     , addedBy(u"Added By"_s, &userName, rule::hint(u"Select Staff"_s))
     , m_mayShowProfit(mayShowProfit)
@@ -210,19 +198,12 @@ SalesReportController::SalesReportController(QDate today, bool mayShowProfit, QO
     setFilterFields({selectedStaff, addedBy});
     setResetRule({.keepsPeriod = true, .reloads = true});
     selectedLocations.assign(report_filters::selectedLocation());
-    pdfHeaders.assign(pdfHeaderOptions);
-    pdfTables.assign(pdfTableOptions);
     showProfit = mayShowProfit;
     profitShown = mayShowProfit;
     if (const UserListSource *source = provided::find<UserListSource>()) {
         for (const UserModel &user : source->userList()())
             staffNames.insert(user.id.value_or(QString()), user.name.value_or(QString()));
     }
-}
-
-int SalesReportController::pdfItemsPerPage() const
-{
-    return document_report::parseItemsPerPage(pdfItemsPerPageController()).value_or(0);
 }
 
 void SalesReportController::loadOnce()
@@ -252,10 +233,8 @@ QCoro::Task<> SalesReportController::load()
 {
     QPointer self(this);
     selectedSegment = 0;
-    if (selectedLocations().isEmpty()) {
-        snackbarV2(AlertType::error, u"Please select at least one location"_s);
+    if (!document_report::hasLocations(selectedLocations()))
         co_return;
-    }
     const quint64 ticket = m_loads.begin();
     BusyCount::Hold busy(isLoading);
     const bool profit = showProfit();
@@ -271,26 +250,16 @@ QCoro::Task<> SalesReportController::load()
     QCoro::Task<api::Result<QList<SaleModel>>> asking =
         ReportsServices::getSalesReports(fromDate(), toDate(), std::nullopt, customerId(),
                                          idOf(selectedStaff()), u"All"_s, std::move(options));
-    api::Result<QList<SaleModel>> reply = co_await std::move(asking);
-    if (!reply)
-        api::failureToast(reply.error());
-    // Only the latest load applies: a late reply of an earlier one is dropped.
-    if (!self || !reply || !m_loads.isLatest(ticket))
+    QCoro::Task<std::shared_ptr<const sales_report::Report>> loading = document_report::loaded(
+        this, m_loads, ticket, std::move(asking), &sales_report::build,
+        document_report::categoryIds(selectedCategories()), strictFilterMode());
+    std::shared_ptr<const sales_report::Report> built = co_await std::move(loading);
+    if (!self || !built)
         co_return;
-    BuildJob job{std::move(*reply), document_report::categoryIds(selectedCategories()),
-                 strictFilterMode()};
-    QCoro::Task<sales_report::Report> building =
-        BackgroundProcessHandler::run(&buildReport, std::move(job));
-    sales_report::Report built = co_await std::move(building);
-    if (!self || !m_loads.isLatest(ticket))
-        co_return;
-    if (built.linesWithoutProduct > 0)
-        snackbarV2(AlertType::error, document_report::lineWithoutProductText.toString());
-    auto shared = std::make_shared<const sales_report::Report>(std::move(built));
     profitShown = profit;
-    voucherRows.assign(shared->documents);
-    itemRows.assign(shared->itemRows);
-    report = std::move(shared);
+    voucherRows.assign(built->documents);
+    itemRows.assign(built->itemRows);
+    report = std::move(built);
 }
 
 void SalesReportController::resetOwnFilters()

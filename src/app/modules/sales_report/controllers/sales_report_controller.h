@@ -6,6 +6,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
 #include "app/modules/sales_report/document_report/document_report.h"
+#include "app/modules/sales_report/document_report/document_report_choices.h"
 #include "app/widgets/grid/record_columns.h"
 #include "app/widgets/report_frame/report_frame_controller.h"
 #include "app/widgets/report_frame/report_look.h"
@@ -89,7 +90,9 @@ Report build(QList<SaleModel> documents, QStringList categoryIds, bool strict);
 // selected one at first, asked at once), by customer, staff, user, categories (strictly or not)
 // and payment accounts, with the profit of each when the user may see it. Summed and turned
 // into rows on a worker; only the latest load applies, a failed one keeps the report shown.
-class SalesReportController : public CustomerReportController
+class SalesReportController
+    : public CustomerReportController
+    , public document_report::KeptPrintChoices
 {
     Q_OBJECT
 public:
@@ -118,16 +121,9 @@ public:
     // Staff id to name, for the item rows.
     QHash<QString, QString> staffNames;
 
-    // The A4 print's choices, made in "Print Options": kept while the screen is open, the same
-    // after loads and filters, the initial ones on a screen opened anew.
+    // Every choice of the A4 print, all of them ticked at first (KeptPrintChoices).
     static const QStringList pdfHeaderOptions;
     static const QStringList pdfTableOptions;
-    RxList<QString> pdfHeaders;
-    RxList<QString> pdfTables;
-    Rx<QString> pdfFontSizeController{QStringLiteral("7")};
-    Rx<QString> pdfItemsPerPageController{QStringLiteral("40")};
-    // The items-per-page text as a whole number; 0 when it is none.
-    int pdfItemsPerPage() const;
 
     void loadOnce();
     void getReports() override;

@@ -4,6 +4,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/report_frame/report_columns.h"
+#include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,20 @@ bool lineCounts(const std::optional<ProductModel> &product, bool strict,
 QStringList categoryIds(const QList<MultiSelectItem> &items)
 {
     return report_filters::joinedIds(items).split(u',', Qt::SkipEmptyParts);
+}
+
+bool hasLocations(const QList<MultiSelectItem> &locations)
+{
+    if (!locations.isEmpty())
+        return true;
+    snackbarV2(AlertType::error, u"Please select at least one location"_s);
+    return false;
+}
+
+void tellLinesWithoutProduct(int count)
+{
+    if (count > 0)
+        snackbarV2(AlertType::error, lineWithoutProductText.toString());
 }
 
 QStringList segments()

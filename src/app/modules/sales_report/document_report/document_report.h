@@ -30,6 +30,12 @@ bool lineCounts(const std::optional<ProductModel> &product, bool strict,
 // The chosen categories' ids, as lineCounts() takes them.
 QStringList categoryIds(const QList<MultiSelectItem> &items);
 
+// Tells "Please select at least one location" when none is chosen: nothing is asked then.
+bool hasLocations(const QList<MultiSelectItem> &locations);
+
+// A report line without a product was left out of the summaries: told once per load.
+void tellLinesWithoutProduct(int count);
+
 // Sums by key in the order the keys first come (the payment accounts, the products).
 template<typename V>
 class FirstUse

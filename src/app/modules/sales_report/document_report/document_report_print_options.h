@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/modules/sales_report/document_report/document_report_choices.h"
 #include "app/modules/sales_report/document_report/document_report_print.h"
 
 #include <QPointer>
@@ -16,18 +17,6 @@ class CustomText;
 class QLineEdit;
 
 namespace document_report {
-
-// A report's A4 print choices, held by its controller so that they outlast the panel.
-struct PrintChoices
-{
-    RxList<QString> *headers;
-    QStringList headerOptions;
-    RxList<QString> *tables;
-    QStringList tableOptions;
-    Rx<QString> *fontSize;
-    // Null: the report has no such choice and the field is not shown.
-    Rx<QString> *itemsPerPage = nullptr;
-};
 
 // The side panel "Print Options" of an A4 report: a box per invoice column under "Invoices Table
 // Headers" and per section under "Tables", then "Font Size" (and "Items Per Page" beside it when

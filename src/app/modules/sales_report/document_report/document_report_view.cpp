@@ -12,6 +12,7 @@
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/report_frame/report_filters.h"
 #include "app/widgets/report_frame/report_frame_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/selection_chips.h"
@@ -101,10 +102,13 @@ QCoro::Task<QString> DocumentReportView::exportTo(report_frame::Export which)
     co_return co_await std::move(writing);
 }
 
-CustomDialogue *DocumentReportView::openFilters(const FormGroup &form,
-                                                document_report::FilterLists lists,
-                                                std::function<void()> onFilter,
-                                                std::function<void()> onReset)
+QList<UserModel> DocumentReportView::businessUsers()
+{
+    const UserListSource *source = provided::find<UserListSource>();
+    return source ? source->userList()() : QList<UserModel>();
+}
+
+CustomDialogue *DocumentReportView::openFilters(document_report::FilterLists lists)
 {
     QPointer<QWidget> context(this);
     const auto chooser = [](const QString &caption, RxList<MultiSelectItem> &items,
@@ -141,5 +145,5 @@ CustomDialogue *DocumentReportView::openFilters(const FormGroup &form,
         chooser(u"Locations"_s, *lists.locations,
                 [locations = lists.locations] { showMultiLocationFilter(*locations, [] {}); }),
         ui::widget(ui::row({ui::stretch(), strict}))};
-    return openFilterPanel(form, std::move(onFilter), std::move(onReset), this, below);
+    return report_frame::openFilters(lists.owner, this, below);
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/rx.h"
 #include "app/data/models/multi_select_item.h"
+#include "app/data/models/user_model.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/report_frame/report_look.h"
 #include "app/widgets/screen_base.h"
@@ -14,7 +15,7 @@
 #include <functional>
 
 class CustomDialogue;
-class FormGroup;
+class ReportFrameController;
 class QStackedWidget;
 class SegmentedControlWithActions;
 
@@ -24,8 +25,9 @@ namespace document_report {
 // "Strict Filter Mode" switch.
 struct FilterLists
 {
-    // The controller holding them: the switch writes nothing once it is gone.
-    QObject *owner;
+    // The report holding them, whose fields the panel shows: the switch writes nothing once it
+    // is gone, and Filter and Reset load or reset it while it stands.
+    ReportFrameController *owner;
     RxList<MultiSelectItem> *categories;
     RxList<MultiSelectItem> *paymentAccounts;
     RxList<MultiSelectItem> *locations;
@@ -68,9 +70,10 @@ protected:
     // Shows these grids under "Vouchers" and "Item Wise" in place of any before.
     void setGrids(DataGrid *vouchers, DataGrid *items);
     void showSegment();
-    // The filter panel over `form`, with the lists under it; Filter and Reset run the actions.
-    CustomDialogue *openFilters(const FormGroup &form, document_report::FilterLists lists,
-                                std::function<void()> onFilter, std::function<void()> onReset);
+    // The report's filter panel, with the lists under its fields.
+    CustomDialogue *openFilters(document_report::FilterLists lists);
+    // The business's users, for the staff pickers of the panel.
+    static QList<UserModel> businessUsers();
     // An item row tapped anywhere but on its voucher number opens its product.
     template<typename R>
     void openProductOnTap(RecordGrid<R> *items, QObject *owner, std::function<void(const R &)> open)

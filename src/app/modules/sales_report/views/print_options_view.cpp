@@ -58,13 +58,7 @@ document_report::PrintSnapshot PrintOptionsView::snapshotOf(const SalesReportCon
 
 PrintOptionsView::PrintOptionsView(SalesReportController *controller, QWidget *parent)
     : document_report::PrintOptionsPanel(
-          controller,
-          {.headers = &controller->pdfHeaders,
-           .headerOptions = SalesReportController::pdfHeaderOptions,
-           .tables = &controller->pdfTables,
-           .tableOptions = SalesReportController::pdfTableOptions,
-           .fontSize = &controller->pdfFontSizeController,
-           .itemsPerPage = &controller->pdfItemsPerPageController},
+          controller, controller->printChoices(true),
           [c = QPointer(controller)] {
               if (c)
                   startTask(

@@ -3,8 +3,6 @@
 #include "app/modules/sales_report/views/print_options_view.h"
 #include "app/modules/sales_report/views/summary_view.h"
 
-#include "app/core/provided.h"
-#include "app/helpers/picker_sources.h"
 #include "app/helpers/report_links.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
@@ -17,16 +15,6 @@
 #include "app/widgets/user_dropdown_search.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QList<UserModel> businessUsers()
-{
-    const UserListSource *source = provided::find<UserListSource>();
-    return source ? source->userList()() : QList<UserModel>();
-}
-
-} // namespace
 
 SalesReportView::SalesReportView(bool small, QWidget *parent)
     : DocumentReportView(u"Sales Report"_s, small, parent)
@@ -91,19 +79,8 @@ CustomDialogue *SalesReportView::openFilterMenuHandler()
     const QList<UserModel> users = businessUsers();
     bindPicker<UserDropDownSearch>(c->selectedStaff, users);
     bindPicker<UserDropDownSearch>(c->addedBy, users);
-    QPointer guarded(c);
-    return openFilters(
-        c->filterForm(),
-        {c, &c->selectedCategories, &c->selectedPaymentAccounts, &c->selectedLocations,
-         &c->strictFilterMode},
-        [guarded] {
-            if (guarded)
-                guarded->getReports();
-        },
-        [guarded] {
-            if (guarded)
-                guarded->resetHandler();
-        });
+    return openFilters({c, &c->selectedCategories, &c->selectedPaymentAccounts,
+                        &c->selectedLocations, &c->strictFilterMode});
 }
 
 QWidget *SalesReportView::printPdfHandler()

@@ -1,5 +1,6 @@
 #include "app/modules/task/views/task_stage_manager.h"
 
+#include "app/helpers/stage_row_actions.h"
 #include "app/modules/task/controllers/task_controller.h"
 #include "app/modules/task/controllers/task_stages_draft.h"
 #include "app/theme/task_tones.h"
@@ -63,59 +64,22 @@ CustomDialogue *open(TaskController *board, QWidget *context)
     auto *empty =
         new CustomText(u"No stages yet: add one below"_s, CustomText::style(13, 400), body);
     empty->setObjectName(u"stagesEmpty"_s);
-    auto *rows = new StageRowsEditor(
-        {.count = [guard] { return guard ? guard->stages.size() : 0; },
-         .row =
-             [guard](qsizetype i) {
-                 const TaskStageModel &stage = guard->stages.at(i);
-                 return StageRowsEditor::Row{.name = stage.name.value_or(QString()),
-                                             .color = TaskController::stageColor(stage.color),
-                                             .type = stage.type.value_or(QString()),
-                                             .blank = guard->blankRows().contains(i)};
-             },
-         .typeMark = &typeMark,
-         .setName =
-             [guard](qsizetype i, const QString &text) {
-                 if (guard)
-                     guard->setName(i, text);
-             },
-         .pickColor =
-             [guard, body](qsizetype i, const StageRowsEditor::Place &place) {
-                 if (!guard || i < 0 || i >= guard->stages.size())
-                     return;
-                 const QString shown =
-                     guard->stages.at(i).color.value_or(TaskController::defaultStageColor());
-                 startTask(showColorPicker(shown, body->window()), body,
-                           [guard, place](const QString &picked) {
-                               if (guard)
-                                   guard->setColor(place(), picked);
-                           });
-             },
-         .remove =
-             [guard, body](qsizetype i, const StageRowsEditor::Place &place) {
-                 if (!guard || i < 0)
-                     return;
-                 if (!guard->asksBeforeRemoving(i)) {
-                     guard->removeStage(i);
-                     return;
-                 }
-                 const auto close = [](bool answer) {
-                     CustomDialogue::closeWith(CustomDialogue::topmost(), answer);
-                 };
-                 startTask(ConfirmationHelper::confirmationPopup(
-                               u"Are sure want to delete stage ?"_s, [close] { close(true); },
-                               [close] { close(false); }, body->window()),
-                           body, [guard, place](const std::optional<bool> &yes) {
-                               if (guard && yes.value_or(false))
-                                   guard->removeStage(place());
-                           });
-             },
-         .move =
-             [guard](qsizetype from, qsizetype slot) {
-                 if (guard)
-                     guard->move(from, slot);
-             }},
-        body);
+    StageRowsEditor::Source source{.count = [guard] { return guard ? guard->stages.size() : 0; },
+                                   .row =
+                                       [guard](qsizetype i) {
+                                           const TaskStageModel &stage = guard->stages.at(i);
+                                           return StageRowsEditor::Row{
+                                               .name = stage.name.value_or(QString()),
+                                               .color = TaskController::stageColor(stage.color),
+                                               .type = stage.type.value_or(QString()),
+                                               .blank = guard->blankRows().contains(i)};
+                                       },
+                                   .typeMark = &typeMark};
+    stage_row_actions::fill<TaskStagesDraft>(
+        source, guard, body, [](const TaskStagesDraft &draft, qsizetype i) {
+            return draft.stages.at(i).color.value_or(TaskController::defaultStageColor());
+        });
+    auto *rows = new StageRowsEditor(std::move(source), body);
     const auto showState = [guard, rows, empty] {
         if (!guard)
             return;
@@ -136,23 +100,8 @@ CustomDialogue *open(TaskController *board, QWidget *context)
     addPanel->setObjectName(u"addStagePanel"_s);
     auto *addFields = new FormView(draft->addForm);
     addFields->setMaxColumns(2);
-    auto *addColor = new ColorCircle(35, addPanel);
-    addColor->setObjectName(u"newStageColor"_s);
-    const auto paintNew = [guard, addColor] {
-        if (guard)
-            addColor->setColor(TaskController::stageColor(guard->selectedColor()));
-    };
-    paintNew();
-    QObject::connect(&draft->selectedColor, &RxBase::changed, addColor, paintNew);
-    QObject::connect(addColor, &QAbstractButton::clicked, body, [guard, body] {
-        if (!guard)
-            return;
-        startTask(showColorPicker(guard->selectedColor(), body->window()), body,
-                  [guard](const QString &picked) {
-                      if (guard)
-                          guard->selectedColor = picked;
-                  });
-    });
+    ColorCircle *addColor =
+        stage_row_actions::newStageColor(guard, addPanel, body, &TaskController::stageColor);
     auto *add = new QPushButton(u"Add"_s, addPanel);
     add->setObjectName(u"addStage"_s);
     add->setFixedSize(200, 40);

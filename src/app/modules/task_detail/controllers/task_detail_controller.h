@@ -9,7 +9,8 @@
 #include <QObject>
 
 // The task of "/task-detail", read once when the page opens, and the place of its stage on the
-// board. A failed read keeps the empty task (the service tells "Task Fetching Failed").
+// board. A failed read keeps the empty task and is told here (a refusal as "Task Fetching
+// Failed").
 class TaskDetailController : public QObject
 {
     Q_OBJECT
