@@ -209,6 +209,8 @@ private Q_SLOTS:
     void textSortFollowsCharacterOrder();
     void numberSortFollowsValueOrder_data();
     void numberSortFollowsValueOrder();
+    void aSortedPageIsThatPageOfTheWholeList_data();
+    void aSortedPageIsThatPageOfTheWholeList();
     void headerClicksCycleTheSort();
     void sortOrFilterChangeAsksForPageOneAgain();
     void filterRowsComeOutInTheOrderSet();
@@ -537,6 +539,51 @@ void TestDataGrid::numberSortFollowsValueOrder()
     QCOMPARE(sorted(SortOrder::ascending), ascendingOrder);
     QCOMPARE(sorted(SortOrder::descending), expected);
     QCOMPARE(sorted(SortOrder::ascending), ascendingOrder);
+}
+
+// A page of a sorted list is picked from the list rather than the list sorted whole: every page
+// must hold the rows the whole sorted list holds there, ties in the list's order, whichever page
+// and size, with and without what the grid keeps between requests.
+void TestDataGrid::aSortedPageIsThatPageOfTheWholeList_data()
+{
+    QTest::addColumn<GridSort>("sort");
+    QTest::newRow("number ascending") << GridSort{u"v"_s, SortOrder::ascending};
+    QTest::newRow("number descending") << GridSort{u"v"_s, SortOrder::descending};
+    QTest::newRow("text ascending") << GridSort{u"t"_s, SortOrder::ascending};
+    QTest::newRow("text descending") << GridSort{u"t"_s, SortOrder::descending};
+}
+
+void TestDataGrid::aSortedPageIsThatPageOfTheWholeList()
+{
+    QFETCH(GridSort, sort);
+    QList<GridRow> rows;
+    for (int i = 0; i < 400; ++i) {
+        // Few values, so most rows tie; every ninth cell empty.
+        const GridValue v = i % 9 == 0 ? GridValue() : GridValue(double((i * 37) % 11) - 5);
+        const GridValue t = i % 9 == 0 ? GridValue() : GridValue(u"Party %1"_s.arg((i * 13) % 7));
+        rows.append({{u"n"_s, double(i)}, {u"v"_s, v}, {u"t"_s, t}});
+    }
+    const QList<GridColumn> columns{
+        {.field = u"n"_s}, {.field = u"v"_s, .type = ColumnType::number}, {.field = u"t"_s}};
+    QList<GridRow> whole = rows;
+    sortRows(whole, sort);
+    const auto numbers = [](const QList<GridRow> &list) {
+        QList<int> out;
+        for (const GridRow &row : list)
+            out.append(int(row.cell(u"n"_s).number()));
+        return out;
+    };
+    const QList<int> expected = numbers(whole);
+    FilterMemo memo;
+    for (const int size : {1, 7, 25}) {
+        const int pages = int((rows.size() + size - 1) / size);
+        for (int page = 1; page <= pages; page += page < 3 ? 1 : 5) {
+            const GridPageRequest request{.page = page, .pageSize = size, .sort = sort};
+            const QList<int> at = expected.mid(qsizetype(page - 1) * size, size);
+            QCOMPARE(numbers(clientPage(rows, columns, request).rows), at);
+            QCOMPARE(numbers(clientPage(rows, columns, request, {}, &memo).rows), at);
+        }
+    }
 }
 
 void TestDataGrid::headerClicksCycleTheSort()

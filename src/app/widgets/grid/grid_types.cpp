@@ -709,14 +709,47 @@ quint64 orderedBits(double number)
     return (bits & sign) ? ~bits : bits | sign;
 }
 
+// The places of the sorted list that must hold their rows: a page's. The rest may be in any
+// order (a grid shows a page, not the whole list in order).
+struct Shown
+{
+    qsizetype from = 0;
+    qsizetype to = -1; // past the last; -1: every place
+};
+
+// A page of a long list is picked from it rather than the list sorted whole: the rows before
+// the page are told apart from the rest (a selection, one pass or two over the keys) and the
+// page's own rows sorted. `less` must order equal keys by position, so that, the positions
+// being in the list's order, rows of equal value keep it. False when the page is too much of the
+// list for that to pay.
+template<typename Key, typename Less>
+bool pickPage(std::vector<Key> &keys, std::vector<qsizetype> &positions, Shown shown, Less less)
+{
+    const auto count = qsizetype(keys.size());
+    const qsizetype to = std::min(shown.to, count);
+    if (shown.to < 0 || shown.from >= to || (to - shown.from) * 16 > count)
+        return false;
+    const auto first = keys.begin() + shown.from;
+    if (shown.from > 0)
+        std::nth_element(keys.begin(), first, keys.end(), less);
+    std::partial_sort(first, keys.begin() + to, keys.end(), less);
+    for (qsizetype i = shown.from; i < to; ++i)
+        positions[std::size_t(i)] = keys[std::size_t(i)].position;
+    return true;
+}
+
 void sortNumberKeys(std::vector<NumberKey> &keys, std::vector<qsizetype> &positions,
-                    SortOrder order)
+                    SortOrder order, Shown shown = {})
 {
     if (order == SortOrder::descending) {
         // Largest first, equal values still in their order: the keys turned over.
         for (NumberKey &key : keys)
             key.key = ~key.key;
     }
+    if (pickPage(keys, positions, shown, [](const NumberKey &a, const NumberKey &b) {
+            return a.key < b.key || (a.key == b.key && a.position < b.position);
+        }))
+        return;
     constexpr int digitBits = 11;
     constexpr int digits = (64 + digitBits - 1) / digitBits;
     constexpr std::size_t buckets = std::size_t(1) << digitBits;
@@ -746,8 +779,17 @@ void sortNumberKeys(std::vector<NumberKey> &keys, std::vector<qsizetype> &positi
 
 template<typename Key, typename Less>
 void sortByKeys(std::vector<Key> &keys, std::vector<qsizetype> &positions, SortOrder order,
-                Less less)
+                Less less, Shown shown = {})
 {
+    const bool down = order == SortOrder::descending;
+    if (pickPage(keys, positions, shown, [&less, down](const Key &a, const Key &b) {
+            if (down ? less(b, a) : less(a, b))
+                return true;
+            if (down ? less(a, b) : less(b, a))
+                return false;
+            return a.position < b.position;
+        }))
+        return;
     if (order == SortOrder::descending)
         std::stable_sort(keys.begin(), keys.end(),
                          [&less](const Key &a, const Key &b) { return less(b, a); });
@@ -791,9 +833,10 @@ quint64 numberKey(const GridCell &cell)
     return cell.isEmpty() ? 0 : orderedBits(cell.number());
 }
 
-// `memo`: where the keys of a column sorted before are kept, and these are left.
+// `memo`: where the keys of a column sorted before are kept, and these are left. `positions`
+// are in the list's order; `shown`, the places that must be sorted.
 void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions,
-                   const GridSort &sort, FilterMemo *memo = nullptr)
+                   const GridSort &sort, FilterMemo *memo = nullptr, Shown shown = {})
 {
     if (sort.order == SortOrder::none || positions.size() < 2)
         return;
@@ -803,7 +846,7 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
         const std::vector<quint64> &kept = memo->sortKeys->keys;
         for (const qsizetype position : positions)
             numbers.push_back({kept[std::size_t(position)], position});
-        sortNumberKeys(numbers, positions, sort.order);
+        sortNumberKeys(numbers, positions, sort.order, shown);
         return;
     }
     // Numbers and dates first; the first text found starts over with the text keys.
@@ -829,7 +872,7 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
             for (const qsizetype position : positions)
                 numbers.push_back({all->keys[std::size_t(position)], position});
             memo->sortKeys = std::move(all);
-            sortNumberKeys(numbers, positions, sort.order);
+            sortNumberKeys(numbers, positions, sort.order, shown);
             return;
         }
     } else {
@@ -842,7 +885,7 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
             return true;
         });
         if (!texts) {
-            sortNumberKeys(numbers, positions, sort.order);
+            sortNumberKeys(numbers, positions, sort.order, shown);
             return;
         }
     }
@@ -867,15 +910,18 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
             return true;
         },
         true);
-    sortByKeys(keys, positions, sort.order, [](const SortKey &a, const SortKey &b) {
-        if (a.rank != b.rank)
-            return a.rank < b.rank;
-        if (a.rank == 1)
-            return a.number < b.number;
-        if (a.rank == 2)
-            return textBefore(a, b);
-        return false;
-    });
+    sortByKeys(
+        keys, positions, sort.order,
+        [](const SortKey &a, const SortKey &b) {
+            if (a.rank != b.rank)
+                return a.rank < b.rank;
+            if (a.rank == 1)
+                return a.number < b.number;
+            if (a.rank == 2)
+                return textBefore(a, b);
+            return false;
+        },
+        shown);
 }
 
 } // namespace
@@ -957,9 +1003,6 @@ GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
         memo->kept = shown;
         memo->valid = true;
     }
-    if (request.sort)
-        sortPositions(all, shown, *request.sort, memo);
-
     GridPage page;
     const auto count = qsizetype(shown.size());
     page.totalRows = count;
@@ -969,6 +1012,9 @@ GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
     page.pageCount = int((count + size - 1) / size);
     const qsizetype start = std::max<qsizetype>(0, qsizetype(request.page - 1) * size);
     const qsizetype end = std::min(count, qsizetype(request.page) * size);
+    // Only the page's places need their rows.
+    if (request.sort && start < end)
+        sortPositions(all, shown, *request.sort, memo, Shown{start, end});
     page.rows.reserve(std::max<qsizetype>(0, end - start));
     for (qsizetype i = start; i < end; ++i)
         page.rows.append(all[shown[std::size_t(i)]]);
