@@ -10,7 +10,9 @@
 //   DayBook/year, Ledger/year the year's day book; the ledger of its busiest account
 //   GridFirstPage             the year's HSN-wise rows (one a line) handed to a record grid and
 //                             its first page painted: the UI thread's share within a frame
-//   GridSort, GridFilter      a sort and a filter keystroke over those rows, within a frame
+//   GridSort, GridFilter      a sort (/0 of the column sorted before, the other way; /1 of
+//                             another column) and a filter keystroke over those rows, within a
+//                             frame
 //   DayBookXlsx               the year's day book as xlsx: at most 0.1x openpyxl's write-only
 //                             mode (bench/peers/openpyxl_table.py)
 //   LedgerPdf                 1,000 A4 pages of the ledger: at most 0.25x reportlab's platypus
@@ -278,6 +280,9 @@ void GridFirstPage(benchmark::State &state)
     state.counters["UI thread ms"] = uiMs / double(state.iterations());
 }
 
+// /0: the same column each time, ascending and descending in turn (its title clicked again);
+// /1: another column each time (the taxable value and the amount in turn), whose keys are read
+// from the rows again.
 void GridSort(benchmark::State &state)
 {
     GridWindow w;
@@ -285,11 +290,14 @@ void GridSort(benchmark::State &state)
         state.SkipWithError("the grid shows no rows");
         return;
     }
+    const bool otherColumn = state.range(0) != 0;
     bool descending = false;
+    bool amount = false;
     for (auto _ : state) {
         descending = !descending;
+        amount = otherColumn && !amount;
         if (!list_bench::askedAndShown(state, w.grid, [&] {
-                w.grid->setSort(grid::GridSort{u"totalTaxableAmount"_s,
+                w.grid->setSort(grid::GridSort{amount ? u"finalAmount"_s : u"totalTaxableAmount"_s,
                                                descending ? grid::SortOrder::descending
                                                           : grid::SortOrder::ascending});
             }))
@@ -523,7 +531,8 @@ void summary(const Keeping &kept, bool peers)
         return found == kept.counters.end() ? 0.0 : found->second;
     };
     line("first grid page, UI thread", counter("GridFirstPage UI thread ms"), "ms", 16, "16 ms");
-    line("sort of the year's rows", time("GridSort"), "ms", 16, "16 ms");
+    line("sort of the year's rows, a title clicked again", time("GridSort/0"), "ms", 16, "16 ms");
+    line("sort of the year's rows by another column", time("GridSort/1"), "ms", 16, "16 ms");
     line("filter keystroke over the year's rows", time("GridFilter"), "ms", 16, "16 ms");
     line("heap held for the grid, x the reply", counter("HeldForTheGrid peak x reply"), "x", 3,
          "3x");
@@ -567,7 +576,7 @@ BENCHMARK(TrialBalance)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DayBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ledger)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(GridSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridSort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(DayBookXlsx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(LedgerPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -143,6 +145,89 @@ void onTapOrLongPress(QPushButton *button, std::function<void()> tap, std::funct
     });
 }
 
+// "Showing 1 to 25 of 137 results", its numbers in a heavier weight, drawn as runs of two
+// fonts. As rich text the label made a text document for every page shown and laid it out again
+// for each size asked of it: a tenth of the frame that shows a list's page.
+class DetailsLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    // The runs in order, every second one (the numbers) heavier.
+    void setRuns(QStringList runs)
+    {
+        if (runs == m_runs)
+            return;
+        m_runs = std::move(runs);
+        m_measured = false;
+        // The plain text, for whatever reads the label.
+        setText(m_runs.join(QString()));
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override
+    {
+        measure();
+        return m_size;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_measured = false;
+        QLabel::changeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        measure();
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        const QFontMetricsF metrics(font());
+        const qreal baseline =
+            area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+        qreal x = area.left();
+        for (qsizetype i = 0; i < m_runs.size(); ++i) {
+            painter.setFont(i % 2 ? m_heavy : font());
+            painter.drawText(QPointF(x, baseline), m_runs[i]);
+            x += m_widths[i];
+        }
+    }
+
+private:
+    void measure() const
+    {
+        if (m_measured)
+            return;
+        m_heavy = font();
+        m_heavy.setWeight(QFont::Medium);
+        const QFontMetricsF plain(font());
+        const QFontMetricsF heavy(m_heavy);
+        m_widths.clear();
+        qreal width = 0;
+        for (qsizetype i = 0; i < m_runs.size(); ++i) {
+            m_widths.append((i % 2 ? heavy : plain).horizontalAdvance(m_runs[i]));
+            width += m_widths.last();
+        }
+        const QMargins margins = contentsMargins();
+        m_size = QSize(int(std::ceil(width)) + margins.left() + margins.right(),
+                       int(std::ceil(std::max(plain.height(), heavy.height()))) + margins.top() +
+                           margins.bottom());
+        m_measured = true;
+    }
+
+    QStringList m_runs;
+    mutable QFont m_heavy;
+    mutable QList<qreal> m_widths;
+    mutable QSize m_size;
+    mutable bool m_measured = false;
+};
+
 } // namespace
 
 PageSlot getPageNumberButton(int i, int n, int c)
@@ -163,8 +248,8 @@ PaginationWidgetV2::PaginationWidgetV2(QWidget *parent)
 {
     m_perPageList = makePerPageDropDown(this);
     m_perPage = m_perPageList->comboBox();
-    m_details = new QLabel(this);
-    m_details->setTextFormat(Qt::RichText);
+    m_details = new DetailsLabel(this);
+    m_details->setTextFormat(Qt::PlainText);
     m_page = new QLabel(this);
     setThemeRole(m_page, u"caption"_s);
     m_limitCaption = new QLabel(u"Limit: "_s, this);
@@ -326,11 +411,9 @@ void PaginationWidgetV2::rebuild()
     // The list shows the choice equal to the limit, "All" for any other limit.
     const qsizetype choice = limitChoices().indexOf(v.limit);
     m_perPage->setCurrentIndex(int(choice >= 0 ? choice : limitChoices().size() - 1));
-    const auto number = [](qint64 n) {
-        return u"<span style=\"font-weight:500\">%1</span>"_s.arg(n);
-    };
-    m_details->setText(u"Showing "_s + number(v.from) + u" to "_s + number(v.to) + u" of "_s +
-                       number(v.totalDocs) + u" results"_s);
+    static_cast<DetailsLabel *>(m_details)->setRuns({u"Showing "_s, QString::number(v.from),
+                                                     u" to "_s, QString::number(v.to), u" of "_s,
+                                                     QString::number(v.totalDocs), u" results"_s});
     m_page->setText(pageText());
 
     // The arrows are drawn again only for a new look.

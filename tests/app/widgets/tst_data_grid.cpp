@@ -19,12 +19,16 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <limits>
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 using namespace grid;
 using namespace look_test;
 
 Q_DECLARE_METATYPE(grid::GridSort)
 Q_DECLARE_METATYPE(grid::GridValue)
+Q_DECLARE_METATYPE(QList<grid::GridValue>)
 Q_DECLARE_METATYPE(QList<grid::GridFilterRow>)
 
 namespace {
@@ -203,12 +207,18 @@ private Q_SLOTS:
     void sorting();
     void textSortFollowsCharacterOrder_data();
     void textSortFollowsCharacterOrder();
+    void numberSortFollowsValueOrder_data();
+    void numberSortFollowsValueOrder();
+    void aSortedPageIsThatPageOfTheWholeList_data();
+    void aSortedPageIsThatPageOfTheWholeList();
     void headerClicksCycleTheSort();
     void sortOrFilterChangeAsksForPageOneAgain();
     void filterRowsComeOutInTheOrderSet();
     void filtersSetAwayFromTheRowShowInIt();
     void filterPredicate_data();
     void filterPredicate();
+    void textFiltersCompareAsQtDoes_data();
+    void textFiltersCompareAsQtDoes();
     void narrowedFilterKeepsWhatAWholeOneKeeps_data();
     void narrowedFilterKeepsWhatAWholeOneKeeps();
     void filterMatchingNothingShowsTheEmptyState();
@@ -458,6 +468,124 @@ void TestDataGrid::textSortFollowsCharacterOrder()
     QCOMPARE(order, expected);
 }
 
+// Numbers and dates are ordered by keys made of their bits, a digit at a time: negative values,
+// both zeros, infinities, values alike in their high digits and dates before 1970 must come out
+// as a comparison of the values orders them, equal values and empty cells in the order they came.
+void TestDataGrid::numberSortFollowsValueOrder_data()
+{
+    QTest::addColumn<QList<GridValue>>("values");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("signs, zeros, infinities, empty")
+        << QList<GridValue>{5.0,     -0.0, -2.5, GridValue(), inf, 0.0,         -inf,  1e-300,
+                            -1e-300, nan,  5.0,  -2.5,        0.0, GridValue(), 1e300, -0.0};
+    QTest::newRow("alike in the high digits")
+        << QList<GridValue>{1000000.25, 1000000.5, 1000000.0,   1000000.25, 1000001.0,
+                            999999.75,  1000000.5, -1000000.25, -1000000.5};
+    const QDateTime noon(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    QTest::newRow("dates either side of 1970")
+        << QList<GridValue>{noon,
+                            QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC),
+                            noon.addMSecs(1),
+                            QDateTime(),
+                            noon,
+                            QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC),
+                            QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC)};
+}
+
+void TestDataGrid::numberSortFollowsValueOrder()
+{
+    QFETCH(QList<GridValue>, values);
+    QList<GridRow> rows;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        rows.append({{u"n"_s, double(i)}, {u"v"_s, values[i]}});
+    // What a comparison of the cells says: empty first, then by value, ties in their order.
+    QList<qsizetype> expected(values.size());
+    std::iota(expected.begin(), expected.end(), qsizetype(0));
+    const auto before = [&](qsizetype a, qsizetype b) {
+        const GridCell x(values[a]);
+        const GridCell y(values[b]);
+        if (x.isEmpty() != y.isEmpty())
+            return x.isEmpty();
+        return !x.isEmpty() && x.number() < y.number();
+    };
+    std::stable_sort(expected.begin(), expected.end(), before);
+    const auto order = [](const QList<GridRow> &sorted) {
+        QList<qsizetype> positions;
+        for (const GridRow &row : sorted)
+            positions.append(qsizetype(row.cell(u"n"_s).number()));
+        return positions;
+    };
+    QList<GridRow> ascending = rows;
+    sortRows(ascending, GridSort{u"v"_s, SortOrder::ascending});
+    QCOMPARE(order(ascending), expected);
+
+    // Descending: largest first, ties still in their order.
+    std::iota(expected.begin(), expected.end(), qsizetype(0));
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](qsizetype a, qsizetype b) { return before(b, a); });
+    QList<GridRow> descending = rows;
+    sortRows(descending, GridSort{u"v"_s, SortOrder::descending});
+    QCOMPARE(order(descending), expected);
+
+    // The grid keeps the keys of the column it sorted: sorted the other way, and then as first
+    // asked, it reads them instead of the rows.
+    const QList<GridColumn> columns{{.field = u"n"_s}, {.field = u"v"_s}};
+    FilterMemo memo;
+    const auto sorted = [&](SortOrder way) {
+        return order(clientPage(rows, columns, {.sort = GridSort{u"v"_s, way}}, {}, &memo).rows);
+    };
+    const QList<qsizetype> ascendingOrder = order(ascending);
+    QCOMPARE(sorted(SortOrder::ascending), ascendingOrder);
+    QCOMPARE(sorted(SortOrder::descending), expected);
+    QCOMPARE(sorted(SortOrder::ascending), ascendingOrder);
+}
+
+// A page of a sorted list is picked from the list rather than the list sorted whole: every page
+// must hold the rows the whole sorted list holds there, ties in the list's order, whichever page
+// and size, with and without what the grid keeps between requests.
+void TestDataGrid::aSortedPageIsThatPageOfTheWholeList_data()
+{
+    QTest::addColumn<GridSort>("sort");
+    QTest::newRow("number ascending") << GridSort{u"v"_s, SortOrder::ascending};
+    QTest::newRow("number descending") << GridSort{u"v"_s, SortOrder::descending};
+    QTest::newRow("text ascending") << GridSort{u"t"_s, SortOrder::ascending};
+    QTest::newRow("text descending") << GridSort{u"t"_s, SortOrder::descending};
+}
+
+void TestDataGrid::aSortedPageIsThatPageOfTheWholeList()
+{
+    QFETCH(GridSort, sort);
+    QList<GridRow> rows;
+    for (int i = 0; i < 400; ++i) {
+        // Few values, so most rows tie; every ninth cell empty.
+        const GridValue v = i % 9 == 0 ? GridValue() : GridValue(double((i * 37) % 11) - 5);
+        const GridValue t = i % 9 == 0 ? GridValue() : GridValue(u"Party %1"_s.arg((i * 13) % 7));
+        rows.append({{u"n"_s, double(i)}, {u"v"_s, v}, {u"t"_s, t}});
+    }
+    const QList<GridColumn> columns{
+        {.field = u"n"_s}, {.field = u"v"_s, .type = ColumnType::number}, {.field = u"t"_s}};
+    QList<GridRow> whole = rows;
+    sortRows(whole, sort);
+    const auto numbers = [](const QList<GridRow> &list) {
+        QList<int> out;
+        for (const GridRow &row : list)
+            out.append(int(row.cell(u"n"_s).number()));
+        return out;
+    };
+    const QList<int> expected = numbers(whole);
+    FilterMemo memo;
+    for (const int size : {1, 7, 25}) {
+        const int pages = int((rows.size() + size - 1) / size);
+        for (int page = 1; page <= pages; page += page < 3 ? 1 : 5) {
+            const GridPageRequest request{.page = page, .pageSize = size, .sort = sort};
+            const QList<int> at = expected.mid(qsizetype(page - 1) * size, size);
+            QCOMPARE(numbers(clientPage(rows, columns, request).rows), at);
+            QCOMPARE(numbers(clientPage(rows, columns, request, {}, &memo).rows), at);
+        }
+    }
+}
+
 void TestDataGrid::headerClicksCycleTheSort()
 {
     GridFixture f(30, 0);
@@ -611,6 +739,72 @@ void TestDataGrid::filterPredicate()
         {.field = u"internal"_s, .hidden = true},
         {.field = u"empty"_s, .type = ColumnType::number}};
     QCOMPARE(rowMatches(row, filters, columns), kept);
+}
+
+// The text comparisons of a filter find without regard to case what Qt's own do, also where a
+// text holds characters beyond ASCII that fold to ASCII letters (the Kelvin sign to "k", the
+// long s to "s"), in any place of the text, and where one is shorter than the other.
+void TestDataGrid::textFiltersCompareAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    const QString kelvin(QChar(0x212A));
+    const QString longS(QChar(0x017F));
+    const auto row = [](const char *name, const QString &text, const QString &value) {
+        QTest::newRow(name) << text << value;
+    };
+    row("ASCII, another case", u"Customer 0123"_s, u"TOMER 01"_s);
+    row("ASCII, whole text", u"S-112"_s, u"s-112"_s);
+    row("ASCII, a near miss", u"Customer 0123"_s, u"tomer 02"_s);
+    row("value longer than the text", u"ab"_s, u"abc"_s);
+    row("empty value", u"Ravi"_s, QString());
+    row("beside the letters: @ and [", u"x@y[z"_s, u"X`Y{Z"_s);
+    row("folding to ASCII at the start", kelvin + u"ey"_s, u"KEY"_s);
+    row("folding to ASCII after the last start", u"abc"_s + kelvin, u"BCK"_s);
+    row("folding to ASCII at the end", u"Bo"_s + kelvin, u"ok"_s);
+    row("long s inside", u"Ca"_s + longS + u"h"_s, u"cash"_s);
+    row("no fold after a difference", u"Anil"_s + kelvin, u"rk"_s);
+    row("value beyond ASCII", u"Stra\u00DFe"_s, u"STRA\u00DF"_s);
+    row("accented, another case", u"\u00C9lise Stores"_s, u"\u00E9LISE"_s);
+}
+
+void TestDataGrid::textFiltersCompareAsQtDoes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    const GridRow row{{u"party"_s, text}};
+    const QList<GridColumn> columns{{.field = u"party"_s}};
+    const struct
+    {
+        QString op;
+        bool qt;
+    } comparisons[] = {
+        {u"Contains"_s, text.contains(value, Qt::CaseInsensitive)},
+        {u"Starts with"_s, text.startsWith(value, Qt::CaseInsensitive)},
+        {u"Ends with"_s, text.endsWith(value, Qt::CaseInsensitive)},
+        {u"Equals"_s, text.compare(value, Qt::CaseInsensitive) == 0},
+    };
+    // The grid's own filter reads the column's texts laid end to end, kept for the next
+    // keystroke; a text beyond ASCII, a number and an empty cell are tested on their cells.
+    const QList<GridRow> rows{
+        row, {{u"party"_s, 12.0}}, {{u"party"_s, GridValue()}}, {{u"party"_s, u"Ravi Traders"_s}}};
+    FilterMemo memo;
+    for (const auto &comparison : comparisons) {
+        const QList<GridFilterRow> filters{{u"party"_s, comparison.op, value}};
+        QVERIFY2(rowMatches(row, filters, columns) == comparison.qt, qPrintable(comparison.op));
+        QStringList expected;
+        for (const GridRow &each : rows) {
+            if (rowMatches(each, filters, columns))
+                expected.append(cellText(each.cell(u"party"_s), columns.first()));
+        }
+        for (int keystroke = 0; keystroke < 2; ++keystroke) {
+            QStringList kept;
+            for (const GridRow &each :
+                 clientPage(rows, columns, {.filters = filters}, {}, &memo).rows)
+                kept.append(cellText(each.cell(u"party"_s), columns.first()));
+            QCOMPARE(kept, expected);
+        }
+    }
 }
 
 // A keystroke that adds to a filter tests only the rows the one before kept; whether it narrows

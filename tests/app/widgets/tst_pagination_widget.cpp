@@ -7,6 +7,7 @@
 #include "support/toast_recorder.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -203,6 +204,23 @@ private Q_SLOTS:
         Bar b(values);
         QCOMPARE(b.bar->detailsText(), details);
         QCOMPARE(b.bar->pageText(), page);
+        // On screen the same words, drawn whole: the label is as wide as they are, and ink
+        // stands where the last of them ends.
+        QLabel *shown = nullptr;
+        for (QLabel *label : b.bar->findChildren<QLabel *>())
+            shown = label->text() == details ? label : shown;
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY(shown->width() >= QFontMetrics(shown->font()).horizontalAdvance(details));
+        const QImage drawn = shown->grab().toImage();
+        const QRgb paper = drawn.pixel(0, 0);
+        const int tail =
+            QFontMetrics(shown->font()).horizontalAdvance(details.left(details.size() - 4));
+        bool inkAtTheEnd = false;
+        for (int x = std::min(tail, drawn.width() - 1); x < drawn.width() && !inkAtTheEnd; ++x) {
+            for (int y = 0; y < drawn.height() && !inkAtTheEnd; ++y)
+                inkAtTheEnd = drawn.pixel(x, y) != paper;
+        }
+        QVERIFY(inkAtTheEnd);
     }
 
     void sizes_data()

@@ -393,11 +393,20 @@ void sortRows(QList<GridRow> &rows, const GridSort &sort);
 // The rows of held rows that a filter kept, by position, and the filters that kept them. A
 // keystroke that adds to a filter's text can only keep fewer rows: the next filter then tests
 // these alone instead of every held row. The holder forgets it when its rows change.
+// It also keeps the texts of the columns the filters look at, laid end to end in lower case, so
+// that each keystroke reads one block of memory instead of every row's cell and text where they
+// lie (a year's rows spread over the heap: fetching them was most of a keystroke's time).
+// And the sort keys of the last number or date column sorted, so that the same column sorted the
+// other way (a title clicked again) reads no row.
+struct FoldedTexts;
+struct NumberKeys;
 struct FilterMemo
 {
     QList<GridFilterRow> filters;
     std::vector<qsizetype> kept;
     bool valid = false;
+    std::vector<std::shared_ptr<const FoldedTexts>> folded;
+    std::shared_ptr<const NumberKeys> sortKeys;
 };
 
 // Whether every row `after` keeps is one `before` kept: the same rows in the same order on the
