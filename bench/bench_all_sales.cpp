@@ -5,6 +5,7 @@
 // sales and error lines.
 #include "app/core/container.h"
 #include "app/data/api/paged_list.h"
+#include "app/data/json/local_zone.h"
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/modules/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/import_sales_from_excel/controllers/sale_rows.h"
@@ -207,6 +208,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program's main does: the dates shown are converted without a look at the zone
+    // file each time.
+    pinLocalZone();
     QApplication app(argc, argv);
     aPage();
     pageJson();

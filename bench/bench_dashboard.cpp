@@ -5,6 +5,7 @@
 // charts are the Qt Charts module's, opened before the first run.
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
+#include "app/data/json/local_zone.h"
 #include "app/data/models/dashboard_report_model.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
@@ -100,13 +101,19 @@ void Settled(benchmark::State &state)
 {
     controller()->assignValues(dashboardReportFromJson(codec::parseObject(report(0))));
     for (auto _ : state) {
-        DashboardLargeScreenView view(controller());
-        view.resize(1366, 768);
-        view.show();
-        view.repaint();
+        auto view = std::make_unique<DashboardLargeScreenView>(controller());
+        view->resize(1366, 768);
+        view->show();
+        view->repaint();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        view.repaint();
+        view->repaint();
+        // The page's deletion is not its showing (leaving the dashboard deletes it): untimed,
+        // as in FirstPaint.
+        state.PauseTiming();
+        view.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 
@@ -138,6 +145,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program's main does: the dates shown are converted without a look at the zone
+    // file each time.
+    pinLocalZone();
     QApplication app(argc, argv);
     SessionState *session = SessionState::registerPermanent();
     UserModel admin;

@@ -97,9 +97,12 @@ QCoro::Task<api::Result<api::Page<SaleModel>>> everyDraft(api::Query)
 CardMakers<SaleModel> saleCards()
 {
     auto *controller = Container::put(new SalesController);
-    return {
-        [controller](const SaleModel &s, qsizetype) { return new SaleCardLarge(s, controller); },
-        [controller](const SaleModel &s, qsizetype) { return new SaleCardMobile(s, controller); }};
+    return {.large = [controller](const SaleModel &s,
+                                  qsizetype) { return new SaleCardLarge(s, controller); },
+            .small = [controller](const SaleModel &s,
+                                  qsizetype) { return new SaleCardMobile(s, controller); },
+            .refill = [](QWidget *card, const SaleModel &s,
+                         qsizetype) { return sale_cards::refillCard(card, s); }};
 }
 
 CardMakers<SaleModel> draftCards()

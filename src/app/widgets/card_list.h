@@ -34,6 +34,10 @@ struct CardMakers
     // The records whose cards are shown (those the user may see); unset, every record's. The
     // page and its counters stay the server's.
     std::function<bool(const R &record)> shows = {};
+    // Makes a card no longer needed show another record as one made for it would (false when
+    // it cannot): a change of the list or a scroll then refills the cards it keeps and makes
+    // only those it lacks. Unset, every card is made anew.
+    std::function<bool(QWidget *card, const R &record, qsizetype index)> refill = {};
 };
 
 struct CardListOptions
@@ -81,8 +85,8 @@ private:
 
 // The one call of a card list screen: the cards follow the controller's paged list and become
 // the body, with the pager under them; the title bar gets the refresh and, with a filter, the
-// filter panel. Only the cards in view are built, and each is made anew from its record when the
-// list changes, so a card keeps no state of its own.
+// filter panel. Only the cards in view are built, and each is made anew from its record (or,
+// with a refill, refilled with it) when the list changes, so a card keeps no state of its own.
 //
 //     bindCards(this, &c->sales,
 //               CardMakers<SaleModel>{[](const SaleModel &s, qsizetype) { return new
@@ -138,6 +142,14 @@ CardListBinding *bindCards(ScreenBase *screen, api::PagedList<R> *list, CardMake
         });
         QObject::connect(guarded, &RxBase::changed, tiles, place);
         place();
+        if (makers.refill)
+            tiles->setRefill(
+                [guarded, shown, refill = makers.refill](QWidget *card, qsizetype index) {
+                    if (!guarded || index >= shown->size())
+                        return false;
+                    const qsizetype at = shown->at(index);
+                    return at < guarded->size() && refill(card, guarded->at(at), at);
+                });
         tiles->follow<qsizetype>(
             *shown,
             [guarded, make](const qsizetype &at, qsizetype) {

@@ -49,6 +49,18 @@ void SvgPicture::setTint(std::function<QColor()> tint)
     update();
 }
 
+void SvgPicture::setPicture(const QString &path, QSize size)
+{
+    const QSize shown = size.isValid() ? size : naturalSize(path);
+    if (path == m_path && shown == m_size)
+        return;
+    m_path = path;
+    m_size = shown;
+    setFixedSize(m_size);
+    m_cache = {};
+    update();
+}
+
 void SvgPicture::setHeight(int height)
 {
     const QSize natural = naturalSize(m_path);

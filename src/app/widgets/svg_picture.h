@@ -17,6 +17,9 @@ public:
     explicit SvgPicture(const QString &path, QSize size = {}, QWidget *parent = nullptr);
 
     void setTint(std::function<QColor()> tint);
+    // Another picture in the same widget (a card refilled with another record); an invalid size
+    // takes the picture's own.
+    void setPicture(const QString &path, QSize size = {});
     // Keeps the picture's proportions.
     void setHeight(int height);
     bool isValid() const;

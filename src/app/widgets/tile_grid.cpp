@@ -71,10 +71,29 @@ void TileGrid::setFactory(Factory factory)
     setCount(m_count);
 }
 
+void TileGrid::setRefill(Refill refill)
+{
+    m_refill = std::move(refill);
+    if (!m_refill) {
+        for (QPointer<QWidget> &tile : m_spare)
+            delete tile.data();
+        m_spare.clear();
+    }
+}
+
 void TileGrid::setCount(qsizetype count)
 {
     m_count = std::max<qsizetype>(0, count);
-    clearTiles();
+    if (m_refill) {
+        // Every tile shows another record now: each is refilled where it stands, if still in
+        // view, so a tile of the same place keeps its geometry and its laid-out parts.
+        for (auto &[index, tile] : m_tiles)
+            if (tile)
+                m_stale.emplace(index, tile);
+        m_tiles.clear();
+    } else {
+        clearTiles();
+    }
     updateOffsets();
     placeTiles();
 }
@@ -268,6 +287,52 @@ void TileGrid::clearTiles()
     for (auto &[index, tile] : m_tiles)
         delete tile.data();
     m_tiles.clear();
+    for (auto &[index, tile] : m_stale)
+        delete tile.data();
+    m_stale.clear();
+    for (QPointer<QWidget> &tile : m_spare)
+        delete tile.data();
+    m_spare.clear();
+}
+
+void TileGrid::retire(QWidget *tile)
+{
+    if (!tile)
+        return;
+    if (!m_refill) {
+        delete tile;
+        return;
+    }
+    tile->hide();
+    m_spare.emplace_back(tile);
+}
+
+QWidget *TileGrid::makeTile(qsizetype index)
+{
+    QWidget *kept = nullptr;
+    if (auto same = m_stale.find(index); same != m_stale.end()) {
+        kept = same->second;
+        m_stale.erase(same);
+    }
+    while (!kept && !m_spare.empty()) {
+        kept = m_spare.back();
+        m_spare.pop_back();
+    }
+    if (!kept && !m_stale.empty()) {
+        kept = m_stale.begin()->second;
+        m_stale.erase(m_stale.begin());
+    }
+    if (kept) {
+        if (m_refill(kept, index))
+            return kept;
+        delete kept;
+    }
+    QWidget *made = m_factory(index);
+    if (made) {
+        made->setParent(viewport());
+        watchPresses(made);
+    }
+    return made;
 }
 
 void TileGrid::placeTiles(bool margins)
@@ -291,7 +356,7 @@ void TileGrid::placeTiles(bool margins)
     }
     for (auto it = m_tiles.begin(); it != m_tiles.end();) {
         if (it->first < first || it->first > last || !it->second) {
-            delete it->second.data();
+            retire(it->second.data());
             it = m_tiles.erase(it);
         } else {
             ++it;
@@ -305,17 +370,19 @@ void TileGrid::placeTiles(bool margins)
                 m_marginsMissing = true;
                 continue;
             }
-            QWidget *made = m_factory(index);
+            QWidget *made = makeTile(index);
             if (!made)
                 continue;
-            made->setParent(viewport());
-            watchPresses(made);
             found = m_tiles.emplace(index, made).first;
         }
         QWidget *tile = found->second;
         tile->setGeometry(cellRect(index).translated(0, -top));
         tile->show();
     }
+    // What the change left over waits hidden for the rows either side or the next scroll.
+    for (auto &[index, tile] : m_stale)
+        retire(tile.data());
+    m_stale.clear();
 }
 
 // The viewport's paint is the frame the rows in view went out in: the rows either side follow on

@@ -20,7 +20,10 @@
 // the time a wheel step reaches it.
 //
 // The tiles are made by the caller's factory from an index of the list it follows; a tile that
-// scrolls out of view is deleted, so a tile keeps no state of its own (the records do). A tile
+// scrolls out of view is deleted, so a tile keeps no state of its own (the records do). With a
+// refill, a tile no longer needed is hidden and kept instead, and the next tile to come into view
+// (after a scroll or a change of the list) is that kept one refilled with its record: a change
+// makes only the tiles the view holds more of than before. A tile
 // being pressed outlives a change of the list until the button is let go: the press and its
 // release reach the one widget, so the click the user began on what they saw is not lost.
 class TileGrid : public QAbstractScrollArea
@@ -30,6 +33,9 @@ public:
     using Factory = std::function<QWidget *(qsizetype index)>;
     // The height of the row holding `index`'s tiles; rows of one list may differ.
     using RowHeight = std::function<int(qsizetype row)>;
+    // Makes `tile` show the record of `index` as a tile newly made for it would; false when it
+    // cannot (a tile of another kind), and the tile is made anew.
+    using Refill = std::function<bool(QWidget *tile, qsizetype index)>;
     // When the tiles of a followed list are made anew.
     enum class Rebuild {
         onEveryChange, // the records may change in place (a list replaced by a search)
@@ -51,6 +57,7 @@ public:
     // `widthToHeight` as wide as it is tall: the columns follow the grid's width.
     void setMaxTileWidth(int maxWidth, qreal widthToHeight);
     void setFactory(Factory factory);
+    void setRefill(Refill refill);
 
     // The tiles of `list` (an RxList, or a controller's api::PagedList or api::RecordList: the
     // page it holds), each made from its record, remade as `rebuild` says whenever the list
@@ -112,6 +119,9 @@ private:
     int columnWidth() const;
     void updateOffsets();
     void clearTiles();
+    // Hides a tile no longer in view and keeps it for a refill, or deletes it without one.
+    void retire(QWidget *tile);
+    QWidget *makeTile(qsizetype index);
     // Places the built tiles and builds those in view; the rows either side too with `margins`.
     void placeTiles(bool margins = false);
     void buildMarginsAfterFrame();
@@ -134,6 +144,10 @@ private:
     bool m_waitingForRelease = false;
     RowHeight m_rowHeight;
     Factory m_factory;
-    std::vector<int> m_offsets; // row tops, one past the last row's end at the back
+    Refill m_refill;
+    // Tiles of the list before its change, by their old index, until they are refilled.
+    std::map<qsizetype, QPointer<QWidget>> m_stale;
+    std::vector<QPointer<QWidget>> m_spare; // hidden, waiting to be refilled
+    std::vector<int> m_offsets;             // row tops, one past the last row's end at the back
     std::map<qsizetype, QPointer<QWidget>> m_tiles;
 };

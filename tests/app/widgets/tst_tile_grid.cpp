@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 #include <numeric>
@@ -193,6 +194,120 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(2))->text(), u"e"_s);
     }
 
+    // With a refill, a change of the list refills the tiles in view where they stand and makes
+    // none; a shorter list hides the tiles it no longer needs, and a longer one, or a scroll,
+    // refills those hidden before it makes any. A tile the refill refuses is made anew.
+    void keptTilesAreRefilled()
+    {
+        RxList<int> numbers;
+        QList<int> all(400);
+        std::iota(all.begin(), all.end(), 0);
+        numbers.assign(all);
+        TileGrid grid;
+        grid.resize(400, 300);
+        grid.setColumns(4);
+        grid.setRowHeight([](qsizetype) { return 70; });
+        int made = 0;
+        QList<int> refused;
+        grid.setRefill([&](QWidget *tile, qsizetype index) {
+            const int n = numbers.at(index);
+            if (refused.contains(n))
+                return false;
+            qobject_cast<QLabel *>(tile)->setText(QString::number(n));
+            return true;
+        });
+        grid.follow<int>(
+            numbers,
+            [&made](const int &n, qsizetype) -> QWidget * {
+                ++made;
+                return label(QString::number(n));
+            },
+            TileGrid::Rebuild::onEveryChange);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        // The change applied, its frame painted and the rows either side built after it.
+        const auto turn = [&grid] {
+            QCoreApplication::processEvents();
+            grid.viewport()->repaint();
+            QCoreApplication::processEvents();
+        };
+        const auto shown = [&grid] {
+            QStringList texts;
+            for (QWidget *tile : grid.builtTiles()) {
+                if (tile->isVisible())
+                    texts.append(qobject_cast<QLabel *>(tile)->text());
+            }
+            return texts;
+        };
+        const auto numbersFrom = [](int first, int count) {
+            QStringList texts;
+            for (int n = first; n < first + count; ++n)
+                texts.append(QString::number(n));
+            return texts;
+        };
+        turn();
+        const QList<QWidget *> before = grid.builtTiles();
+        const qsizetype built = before.size();
+        QVERIFY(built >= 8);
+
+        made = 0;
+        for (int &n : all)
+            n += 1000;
+        numbers.assign(all);
+        turn();
+        QCOMPARE(made, 0);
+        const QList<QWidget *> after = grid.builtTiles();
+        QCOMPARE(QSet<QWidget *>(after.begin(), after.end()),
+                 QSet<QWidget *>(before.begin(), before.end()));
+        QCOMPARE(shown(), numbersFrom(1000, int(built)));
+        QCOMPARE(grid.tileAt(3)->geometry(), grid.cellRect(3));
+
+        numbers.assign({7, 8, 9});
+        turn();
+        QCOMPARE(made, 0);
+        QCOMPARE(shown(), numbersFrom(7, 3));
+        QCOMPARE(grid.builtTiles().size(), 3);
+        for (QWidget *tile : before)
+            QVERIFY(grid.builtTiles().contains(tile) || tile->isHidden());
+
+        numbers.assign(all);
+        turn();
+        QCOMPARE(made, 0);
+        QCOMPARE(shown(), numbersFrom(1000, int(built)));
+
+        // Down the list a row more is in view or beside it than at the top: at most that is
+        // made; from then on a scroll makes none.
+        QScrollBar *bar = grid.verticalScrollBar();
+        bar->setValue(grid.cellRect(40).top());
+        turn();
+        QVERIFY(!grid.tileAt(0));
+        const qsizetype scrolled = grid.builtTiles().size();
+        QVERIFY(made <= scrolled - built);
+        made = 0;
+        for (const qsizetype index : {200, 320, 40}) {
+            bar->setValue(grid.cellRect(index).top());
+            turn();
+            QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(index))->text(),
+                     QString::number(1000 + index));
+            QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(index + 3))->text(),
+                     QString::number(1003 + index));
+        }
+        QCOMPARE(made, 0);
+
+        // A tile of another kind for this record: the kept one goes, a new one is made.
+        made = 0;
+        refused = {1041};
+        QPointer<QWidget> kept = grid.tileAt(41);
+        numbers.replace(40, 2040);
+        turn();
+        QCOMPARE(made, 1);
+        QVERIFY(!kept);
+        QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(40))->text(), u"2040"_s);
+        QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(41))->text(), u"1041"_s);
+        QVERIFY(grid.tileAt(41)->isVisible());
+        QCOMPARE(grid.builtTiles().size(), scrolled);
+    }
+
     // A tap anywhere in a tile names the tile; scrolling to the end waits for the lines still
     // to be built.
     void tapsAndTheEnd()
@@ -232,6 +347,7 @@ private Q_SLOTS:
         QTest::newRow("a column more") << u"columns"_s;
         QTest::newRow("the rows either side built") << u"turn"_s;
         QTest::newRow("the list read again") << u"list"_s;
+        QTest::newRow("the list read again, tiles refilled") << u"refilled"_s;
     }
     void aTileOutlivesWhatHappensBetweenPressAndRelease()
     {
@@ -254,6 +370,11 @@ private Q_SLOTS:
                 return button;
             },
             TileGrid::Rebuild::onEveryChange);
+        if (between == u"refilled")
+            grid->setRefill([&numbers](QWidget *tile, qsizetype index) {
+                qobject_cast<QPushButton *>(tile)->setText(QString::number(numbers.at(index)));
+                return true;
+            });
         window.resize(400, 300);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -268,7 +389,7 @@ private Q_SLOTS:
             window.resize(300, 300);
         else if (between == u"columns")
             grid->setColumns(3);
-        else if (between == u"list")
+        else if (between == u"list" || between == u"refilled")
             numbers.replace(1, 100);
         QCoreApplication::processEvents();
         QVERIFY(pressed);
@@ -278,7 +399,7 @@ private Q_SLOTS:
         // The change waited for the release, no longer.
         QCoreApplication::processEvents();
         QCOMPARE(qobject_cast<QPushButton *>(grid->tileAt(1))->text(),
-                 between == u"list" ? u"100"_s : u"1"_s);
+                 between == u"list" || between == u"refilled" ? u"100"_s : u"1"_s);
     }
 
     // A layer over part of a screen keeps the keyboard out of what it covers and leaves a

@@ -15,6 +15,7 @@
 #include "app/routes/router.h"
 #include "app/session/session_controllers.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/avathar_helper.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -33,6 +34,7 @@
 #include "support/page_reply.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -216,6 +218,71 @@ private Q_SLOTS:
         }
         QCOMPARE(QColor(ThemeHelper::roles().settled).rgba(), 0xFF2DB976);
         QCOMPARE(QColor(ThemeHelper::roles().danger).rgba(), 0xFFEB6363);
+    }
+
+    void refilledCardsMatchNewOnes_data() { cardsShowTheSale_data(); }
+    // A card kept through a change of the list and refilled with another sale looks as one made
+    // for that sale, and its strip acts on the sale it shows: paid to due and back, labels that
+    // come and go, another customer, a longer number.
+    void refilledCardsMatchNewOnes()
+    {
+        QFETCH(SaleModel, sale);
+        QVERIFY(openFromMenu());
+        m_session.signInAs({u"View All Sales"_s}, true);
+        const SaleModel before = sampleSale(9, [&sale](SaleModel &s) {
+            s.isPaid = !sale.isPaid;
+            s.dueAmount = 300;
+            s.gstType = u"igst"_s;
+            s.isForRepair = true;
+            s.location = u"L9"_s;
+            s.customer->name = u"Fathima Traders"_s;
+            s.invoiceNo = u"INV-2024-000009"_s;
+        });
+        const auto large = [this](const SaleModel &s) -> QWidget * {
+            return new SaleCardLarge(s, controller());
+        };
+        const auto small = [this](const SaleModel &s) -> QWidget * {
+            return new SaleCardMobile(s, controller());
+        };
+        for (const auto &make : {std::function<QWidget *(const SaleModel &)>(large),
+                                 std::function<QWidget *(const SaleModel &)>(small)}) {
+            QWidget shelf;
+            QWidget *kept = make(before);
+            QWidget *made = make(sale);
+            const QSize size(420, made->sizeHint().height());
+            kept->setParent(&shelf);
+            made->setParent(&shelf);
+            kept->setGeometry({QPoint(0, 0), size});
+            made->setGeometry({QPoint(0, size.height() + 10), size});
+            shelf.resize(440, 2 * size.height() + 20);
+            shelf.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&shelf));
+            QVERIFY(sale_cards::refillCard(kept, sale));
+            QCoreApplication::processEvents();
+            for (const char *name :
+                 {"invoiceNo", "saleDate", "customerName", "paymentAmount", "paymentState"})
+                QCOMPARE(textsOf(kept, QString::fromLatin1(name)),
+                         textsOf(made, QString::fromLatin1(name)));
+            const auto avatarOf = [](QWidget *card) {
+                return card->findChild<AvatharWidget *>(u"customerAvatar"_s);
+            };
+            QCOMPARE(avatarOf(kept)->shownText(), avatarOf(made)->shownText());
+            QCOMPARE(kept->findChild<sale_cards::BadgeRow *>()->accessibleName(),
+                     made->findChild<sale_cards::BadgeRow *>()->accessibleName());
+            // The avatar's colour is drawn anew for every card: the rest is the same picture.
+            avatarOf(kept)->hide();
+            avatarOf(made)->hide();
+            // The window's first button takes the focus and draws its ring: neither card has it.
+            if (QWidget *focused = QApplication::focusWidget())
+                focused->clearFocus();
+            QCoreApplication::processEvents();
+            QCOMPARE(kept->grab().toImage(), made->grab().toImage());
+
+            kept->findChild<RoundedIconButton *>(u"Print"_s)->click();
+            QCOMPARE(m_session.printed.last(), sale.id.value_or(QString()));
+        }
+        QWidget other;
+        QVERIFY(!sale_cards::refillCard(&other, sale));
     }
 
     // The strip: view opens the detail, the printer prints at once and says so, edit opens the

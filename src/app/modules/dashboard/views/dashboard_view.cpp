@@ -204,6 +204,17 @@ QScrollArea *page(QWidget *content)
     return area;
 }
 
+// The page's scrolling area goes into `view` before the content goes into the area: the area
+// shows its content, which polishes every widget of it against the style sheet, and a polished
+// widget moved under another parent is unpolished and polished again.
+void setPage(QWidget *view, QWidget *content)
+{
+    QScrollArea *area = page(new QWidget);
+    ui::setLayout(view, ui::column({area}, 0));
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
+}
+
 } // namespace
 
 DashboardView::DashboardView(QWidget *parent)
@@ -345,7 +356,7 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
              ui::stretch()},
             ui::space::large),
         QMargins(20, 20, 20, 20));
-    ui::setLayout(this, ui::column({page(content)}, 0));
+    setPage(this, content);
     BusyOverlay::follow(this, c->isLoading);
 }
 
@@ -509,7 +520,7 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
                     later([c] { return new SalesLineGraph(c, true); }), ui::stretch()},
                    ui::space::normal),
         QMargins(12, 12, 12, 12));
-    ui::setLayout(this, ui::column({page(content)}, 0));
+    setPage(this, content);
     BusyOverlay::follow(this, c->isLoading);
 }
 

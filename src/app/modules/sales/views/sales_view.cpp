@@ -18,7 +18,9 @@ SalesView::SalesView(QWidget *parent)
     m_cards = bindCards(
         this, &c->sales,
         CardMakers<SaleModel>{
-            [c](const SaleModel &sale, qsizetype) { return new SaleCardLarge(sale, c); },
-            [c](const SaleModel &sale, qsizetype) { return new SaleCardMobile(sale, c); }},
+            .large = [c](const SaleModel &sale, qsizetype) { return new SaleCardLarge(sale, c); },
+            .small = [c](const SaleModel &sale, qsizetype) { return new SaleCardMobile(sale, c); },
+            .refill = [](QWidget *card, const SaleModel &sale,
+                         qsizetype) { return sale_cards::refillCard(card, sale); }},
         {.filter = &c->filter, .refresh = [c] { c->getSales(); }});
 }

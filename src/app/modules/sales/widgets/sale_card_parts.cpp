@@ -77,8 +77,9 @@ QLayout *sale_cards::customerLine(const SaleModel &sale, int nameSize)
     const QString name = sale.customer ? sale.customer->name.value_or(QString()) : QString();
     auto *text = new CustomText(name, CustomText::style(nameSize, 400, Qt::AlignLeft, 1));
     text->setObjectName(u"customerName"_s);
-    return ui::row({AvatharHelper::getAvatharCustomSize(name, 20, 8), ui::Item(text).grow(1)},
-                   ui::space::normal);
+    AvatharWidget *avatar = AvatharHelper::getAvatharCustomSize(name, 20, 8);
+    avatar->setObjectName(u"customerAvatar"_s);
+    return ui::row({avatar, ui::Item(text).grow(1)}, ui::space::normal);
 }
 
 sale_cards::BadgeRow::BadgeRow(const SaleModel &sale, bool small, bool withTreatment,
@@ -87,6 +88,15 @@ sale_cards::BadgeRow::BadgeRow(const SaleModel &sale, bool small, bool withTreat
     , m_small(small)
 {
     setObjectName(u"badgeRow"_s);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSale(sale, withTreatment);
+}
+
+void sale_cards::BadgeRow::setSale(const SaleModel &sale, bool withTreatment)
+{
+    const QSize before = sizeHint();
+    const bool small = m_small;
+    m_badges.clear();
     if (sale.gstType && !sale.gstType->isEmpty())
         m_badges.append({sale.gstType->toUpper(), DocumentBadge::gstType, small ? 60 : 65});
     if (sale.isForOrder.value_or(false))
@@ -102,7 +112,9 @@ sale_cards::BadgeRow::BadgeRow(const SaleModel &sale, bool small, bool withTreat
     m_badges.append({SalesController::getLocationName(sale.location.value_or(QString())),
                      DocumentBadge::location, 90});
     setAccessibleName(texts().join(u", "_s));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (sizeHint() != before)
+        updateGeometry();
+    update();
 }
 
 QStringList sale_cards::BadgeRow::texts() const
@@ -152,16 +164,42 @@ QWidget *sale_cards::badgeRow(const SaleModel &sale, bool small, bool withTreatm
     return new BadgeRow(sale, small, withTreatment);
 }
 
+namespace {
+
+std::function<QColor()> paymentColour(bool paid)
+{
+    return [paid] { return paid ? ThemeHelper::roles().settled : ThemeHelper::roles().danger; };
+}
+
+CustomText::Style paymentStyle(bool paid)
+{
+    CustomText::Style style = CustomText::style(13, 500, Qt::AlignLeft, 1);
+    style.color = paymentColour(paid)();
+    return style;
+}
+
+// The tick of a paid document in the payment's colour, the warning of one with something due
+// in its own.
+void showPaymentMark(SvgPicture *mark, bool paid, bool small)
+{
+    if (paid) {
+        mark->setPicture(u":/assets/icons/verified.svg"_s, QSize(16, 16));
+        mark->setTint(paymentColour(paid));
+    } else {
+        mark->setPicture(u":/assets/svg/error.svg"_s, small ? QSize(16, 16) : QSize(14, 14));
+        mark->setTint({});
+    }
+}
+
+} // namespace
+
 QLayout *sale_cards::paymentLine(const SaleModel &sale, bool small)
 {
     const bool paid = sale.isPaid;
-    const auto colour = [paid] {
-        return paid ? ThemeHelper::roles().settled : ThemeHelper::roles().danger;
-    };
-    CustomText::Style style = CustomText::style(13, 500, Qt::AlignLeft, 1);
-    style.color = colour();
+    const CustomText::Style style = paymentStyle(paid);
     auto *icon = new SvgPicture(u":/assets/icons/payments.svg"_s, QSize(16, 16));
-    icon->setTint(colour);
+    icon->setObjectName(u"paymentIcon"_s);
+    icon->setTint(paymentColour(paid));
     auto *amount = new CustomText(paymentText(sale), style);
     amount->setObjectName(u"paymentAmount"_s);
     auto *state = new CustomText(paid ? sales::paid.toString() : sales::due.toString(), style);
@@ -169,8 +207,9 @@ QLayout *sale_cards::paymentLine(const SaleModel &sale, bool small)
     SvgPicture *mark =
         paid ? new SvgPicture(u":/assets/icons/verified.svg"_s, QSize(16, 16))
              : new SvgPicture(u":/assets/svg/error.svg"_s, small ? QSize(16, 16) : QSize(14, 14));
+    mark->setObjectName(u"paymentMark"_s);
     if (paid)
-        mark->setTint(colour);
+        mark->setTint(paymentColour(paid));
     return ui::row({icon, amount, ui::gap(5), state, mark, ui::stretch()}, 4);
 }
 
@@ -238,4 +277,35 @@ QWidget *sale_cards::card(QLayout *information, QWidget *strip, bool small)
         ui::setLayout(box, ui::row({ui::Item(information).grow(1), strip}, ui::space::tight),
                       {4, 4, 4, 4});
     return box;
+}
+
+bool sale_cards::refill(QWidget *card, const SaleModel &sale, bool small, bool withTreatment)
+{
+    auto *day = card->findChild<CustomText *>(u"saleDate"_s);
+    auto *name = card->findChild<CustomText *>(u"customerName"_s);
+    auto *avatar = card->findChild<AvatharWidget *>(u"customerAvatar"_s);
+    auto *badges = card->findChild<BadgeRow *>(u"badgeRow"_s);
+    auto *icon = card->findChild<SvgPicture *>(u"paymentIcon"_s);
+    auto *amount = card->findChild<CustomText *>(u"paymentAmount"_s);
+    auto *state = card->findChild<CustomText *>(u"paymentState"_s);
+    auto *mark = card->findChild<SvgPicture *>(u"paymentMark"_s);
+    if (!day || !name || !avatar || !badges || !icon || !amount || !state || !mark)
+        return false;
+    day->setText(dayText(sale));
+    const QString customer = sale.customer ? sale.customer->name.value_or(QString()) : QString();
+    name->setText(customer);
+    // A new avatar draws its colour anew, as a newly made card's does.
+    avatar->setAvathar(AvatharHelper::tinted(customer, 20, 8, 500));
+    badges->setSale(sale, withTreatment);
+    const bool paid = sale.isPaid;
+    // The colour tells paid from due (and a theme changed since the card was made).
+    if (amount->style().color != paymentStyle(paid).color) {
+        amount->setStyle(paymentStyle(paid));
+        state->setStyle(paymentStyle(paid));
+        icon->setTint(paymentColour(paid));
+        showPaymentMark(mark, paid, small);
+    }
+    amount->setText(paymentText(sale));
+    state->setText(paid ? sales::paid.toString() : sales::due.toString());
+    return true;
 }

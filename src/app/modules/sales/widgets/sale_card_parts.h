@@ -13,7 +13,8 @@ class QLayout;
 
 // The pieces every card of a sales document is made of (a sale, a return, a draft): the
 // customer's line, the labels, the payment line, the strip of actions and the card's box. A
-// card keeps no state: it is made from its record each time it comes into view.
+// card keeps no state: it is made from its record, or refilled with another record's, each time
+// it comes into view.
 namespace sale_cards {
 
 // An amount as the cards show it: the selected location's currency symbol right before the
@@ -24,19 +25,22 @@ QString amountText(double value);
 QString paymentText(const SaleModel &sale);
 
 // The avatar with the customer's initials and the customer's name (empty without one). This and
-// the payment line are rows of the card's own layout, not widgets: a card is made anew each time
-// it comes into view, and each widget less is one less to make, show and paint.
+// the payment line are rows of the card's own layout, not widgets: a list makes a card for each
+// record it shows (where it has no card to refill), and each widget less is one less to make,
+// show and paint.
 QLayout *customerLine(const SaleModel &sale, int nameSize);
 // The labels in their order, those that do not apply left out: the GST type in capitals,
 // "ORDER", "REPAIR", "PROJECT", "RETURN" (a returned amount above 0), the customer treatment
 // (when the tax block has one, even empty; a sale's card only, `withTreatment`) and the
-// location's name. One widget draws them all: a page of cards is made again on every scroll.
+// location's name. One widget draws them all: a list may make a page of cards at a scroll.
 class BadgeRow : public QWidget
 {
     Q_OBJECT
 public:
     BadgeRow(const SaleModel &sale, bool small, bool withTreatment = true,
              QWidget *parent = nullptr);
+    // The labels of another document.
+    void setSale(const SaleModel &sale, bool withTreatment = true);
     // The labels' texts in their order, as the user reads them.
     QStringList texts() const;
     QSize sizeHint() const override;
@@ -79,5 +83,8 @@ struct StripButton
 QWidget *actionStrip(const QList<StripButton> &buttons, bool vertical);
 // The card: the information beside the strip (large) or above it (small), in the card's box.
 QWidget *card(QLayout *information, QWidget *strip, bool small);
+// Makes the day, the customer's line, the labels and the payment line inside `card` show `sale`
+// as newly made ones would; false when `card` lacks one of them.
+bool refill(QWidget *card, const SaleModel &sale, bool small, bool withTreatment = true);
 
 } // namespace sale_cards

@@ -66,8 +66,8 @@ QStringList titlesOf(const QList<MenuOption> &options)
 }
 
 // The strip both cards share: view, print (a long press: the dialog), edit (a long press: the
-// classic POS), delete, and more. The buttons share one copy of the sale: a page of cards makes
-// them again on every scroll.
+// classic POS), delete, and more. The buttons share the card's copy of the sale: the one shown
+// when they are tapped, whichever record the card was last filled with.
 QList<sale_cards::StripButton> stripOf(std::shared_ptr<const SaleModel> sale,
                                        SalesController *controller, QWidget *context,
                                        std::function<void()> more)
@@ -87,23 +87,23 @@ QList<sale_cards::StripButton> stripOf(std::shared_ptr<const SaleModel> sale,
 
 SaleCardLarge::SaleCardLarge(SaleModel sale, SalesController *controller, QWidget *parent)
     : QWidget(parent)
-    , m_sale(std::move(sale))
+    , m_sale(std::make_shared<SaleModel>(std::move(sale)))
     , m_controller(controller)
 {
-    auto *number = new CustomText(u' ' + m_sale.invoiceNo.value_or(QString()),
+    const SaleModel &shown = *m_sale;
+    auto *number = new CustomText(u' ' + shown.invoiceNo.value_or(QString()),
                                   CustomText::style(15, 500, Qt::AlignLeft, 1));
     number->setObjectName(u"invoiceNo"_s);
     auto *day =
-        new CustomText(sale_cards::dayText(m_sale), CustomText::style(12, 400, Qt::AlignRight, 1));
+        new CustomText(sale_cards::dayText(shown), CustomText::style(12, 400, Qt::AlignRight, 1));
     day->setObjectName(u"saleDate"_s);
     auto *information = ui::column({ui::row({ui::Item(number).grow(1), day}), ui::gap(3),
-                                    ui::divider(), ui::gap(5), sale_cards::customerLine(m_sale, 13),
-                                    ui::gap(10), sale_cards::badgeRow(m_sale, false), ui::gap(10),
-                                    sale_cards::paymentLine(m_sale, false), ui::stretch()},
+                                    ui::divider(), ui::gap(5), sale_cards::customerLine(shown, 13),
+                                    ui::gap(10), sale_cards::badgeRow(shown, false), ui::gap(10),
+                                    sale_cards::paymentLine(shown, false), ui::stretch()},
                                    0);
-    QWidget *strip = sale_cards::actionStrip(stripOf(std::make_shared<const SaleModel>(m_sale),
-                                                     controller, this, [this] { openMenu(); }),
-                                             true);
+    QWidget *strip =
+        sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openMenu(); }), true);
     m_more = strip->findChild<QWidget *>(u"More"_s);
     ui::setLayout(this, ui::column({sale_cards::card(information, strip, false)}, 0));
 }
@@ -115,19 +115,28 @@ QStringList SaleCardLarge::menuTitles()
 
 void SaleCardLarge::openMenu()
 {
-    openOptionMenu(m_more ? m_more : this, menuOf(m_sale, m_controller, this).large);
+    openOptionMenu(m_more ? m_more : this, menuOf(*m_sale, m_controller, this).large);
+}
+
+bool SaleCardLarge::refill(const SaleModel &sale)
+{
+    auto *number = findChild<CustomText *>(u"invoiceNo"_s);
+    if (!number || !sale_cards::refill(this, sale, false))
+        return false;
+    number->setText(u' ' + sale.invoiceNo.value_or(QString()));
+    *m_sale = sale;
+    return true;
 }
 
 SaleCardMobile::SaleCardMobile(SaleModel sale, SalesController *controller, QWidget *parent)
     : QWidget(parent)
-    , m_sale(std::move(sale))
+    , m_sale(std::make_shared<SaleModel>(std::move(sale)))
     , m_controller(controller)
 {
     QLayout *information =
-        sale_cards::information(m_sale, true, m_sale.invoiceNo.value_or(QString()));
-    QWidget *strip = sale_cards::actionStrip(stripOf(std::make_shared<const SaleModel>(m_sale),
-                                                     controller, this, [this] { openSheet(); }),
-                                             false);
+        sale_cards::information(*m_sale, true, m_sale->invoiceNo.value_or(QString()));
+    QWidget *strip =
+        sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openSheet(); }), false);
     ui::setLayout(this, ui::column({sale_cards::card(information, strip, true)}, 0));
 }
 
@@ -138,5 +147,24 @@ QStringList SaleCardMobile::sheetTitles()
 
 void SaleCardMobile::openSheet()
 {
-    openOptionSheet(this, menuOf(m_sale, m_controller, this).small);
+    openOptionSheet(this, menuOf(*m_sale, m_controller, this).small);
+}
+
+bool SaleCardMobile::refill(const SaleModel &sale)
+{
+    auto *number = findChild<CustomText *>(u"invoiceNo"_s);
+    if (!number || !sale_cards::refill(this, sale, true))
+        return false;
+    number->setText(sale.invoiceNo.value_or(QString()));
+    *m_sale = sale;
+    return true;
+}
+
+bool sale_cards::refillCard(QWidget *card, const SaleModel &sale)
+{
+    if (auto *large = qobject_cast<SaleCardLarge *>(card))
+        return large->refill(sale);
+    if (auto *small = qobject_cast<SaleCardMobile *>(card))
+        return small->refill(sale);
+    return false;
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class SalesController;
 
 // One sale of the "/sales" page: invoice number, date, customer, labels and what is paid or
@@ -16,13 +18,16 @@ class SaleCardLarge : public QWidget
 public:
     SaleCardLarge(SaleModel sale, SalesController *controller, QWidget *parent = nullptr);
 
-    const SaleModel &sale() const { return m_sale; }
+    const SaleModel &sale() const { return *m_sale; }
+    // Shows `sale` (and acts on it) as a card newly made for it would.
+    bool refill(const SaleModel &sale);
     // The "more" menu's entries, in order.
     static QStringList menuTitles();
     void openMenu();
 
 private:
-    SaleModel m_sale;
+    // Shared with the strip's buttons, which act on the sale shown at the time of the tap.
+    std::shared_ptr<SaleModel> m_sale;
     SalesController *m_controller;
     QWidget *m_more = nullptr;
 };
@@ -33,11 +38,19 @@ class SaleCardMobile : public QWidget
 public:
     SaleCardMobile(SaleModel sale, SalesController *controller, QWidget *parent = nullptr);
 
-    const SaleModel &sale() const { return m_sale; }
+    const SaleModel &sale() const { return *m_sale; }
+    // Shows `sale` (and acts on it) as a card newly made for it would.
+    bool refill(const SaleModel &sale);
     static QStringList sheetTitles();
     void openSheet();
 
 private:
-    SaleModel m_sale;
+    // Shared with the strip's buttons, which act on the sale shown at the time of the tap.
+    std::shared_ptr<SaleModel> m_sale;
     SalesController *m_controller;
 };
+
+namespace sale_cards {
+// Refills a sale's card of either size with `sale`; false for any other widget.
+bool refillCard(QWidget *card, const SaleModel &sale);
+} // namespace sale_cards
