@@ -6,11 +6,13 @@
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
+#include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/dialog_keys.h"
@@ -47,6 +49,15 @@ QString notANumber(QStringView caption)
 QString lineRefusal(QStringView caption, qsizetype index)
 {
     return notANumber(caption) + u" of line "_s + QString::number(index + 1);
+}
+
+QString firstTaxType()
+{
+    if (!isTaxFirstEnabled())
+        return {};
+    if (isVATEnabled())
+        return u"Domestic"_s;
+    return isGSTEnabled() ? u"LGST"_s : QString();
 }
 
 bool isGst(QStringView taxType)
@@ -247,6 +258,22 @@ void addAccount(const FormView *header, PickerField<AccountModel> &field, const 
                 added(*account);
         },
         parent, typed);
+}
+
+QWidget *addAccountButton(std::function<const FormView *()> header, QObject *owner,
+                          PickerField<AccountModel> &field, const QString &type,
+                          std::function<void(const AccountModel &)> added, const QString &name,
+                          const QString &spoken, QWidget *parent)
+{
+    auto *button = new FormIconButton(
+        u":/assets/icons/person_add.svg"_s,
+        [header = std::move(header), guard = QPointer(owner), &field, type, parent, added] {
+            if (guard)
+                addAccount(header(), field, type, parent, added);
+        });
+    button->setObjectName(name);
+    button->setAccessibleName(spoken);
+    return button;
 }
 
 // The flag is the owner's: it is read only through the guard, which holds it by QPointer, and

@@ -66,6 +66,10 @@ bool isGst(QStringView taxType);
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax = {});
 
+// The tax type a new document starts with where the business asks for one first: "Domestic"
+// under VAT, else "LGST" under GST; empty otherwise.
+QString firstTaxType();
+
 // The tax block's summary: one entry per tax code and rate, so that two rates under one code
 // keep each its own percentage, in the order they first appear.
 class TaxSummary
@@ -169,6 +173,13 @@ void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
 // what was typed in the picker; a saved account goes to `added`.
 void addAccount(const FormView *header, PickerField<AccountModel> &field, const QString &type,
                 QWidget *parent, std::function<void(const AccountModel &)> added);
+
+// That button, the person icon, named `name` and read out as `spoken`. `header` is read when it
+// is pressed; nothing happens once `owner` (the field's) has gone.
+QWidget *addAccountButton(std::function<const FormView *()> header, QObject *owner,
+                          PickerField<AccountModel> &field, const QString &type,
+                          std::function<void(const AccountModel &)> added, const QString &name,
+                          const QString &spoken, QWidget *parent);
 
 // ---- The lines' table
 

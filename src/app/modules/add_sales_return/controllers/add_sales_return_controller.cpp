@@ -127,12 +127,8 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
             m_opening.append(document_line::fromStored(stored));
     }
     if (!isEdit()) {
-        if (isTaxFirstEnabled()) {
-            if (isVATEnabled())
-                gstType = u"Domestic"_s;
-            else if (isGSTEnabled())
-                gstType = u"LGST"_s;
-        }
+        if (const QString first = entry_screen::firstTaxType(); !first.isEmpty())
+            gstType = first;
         // A return is numbered in a return series, never in the series of the sale it returns:
         // without a return series the server numbers it.
         const std::optional<VoucherSeriesModel> series =

@@ -8,7 +8,6 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
-#include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
@@ -18,7 +17,6 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -37,12 +35,6 @@ constexpr int totalsHeight = 70;
 
 // The flex of each column by its place, whichever columns are shown.
 constexpr int stretchAt[] = {1, 5, 2, 2, 2, 2, 2, 3, 2};
-
-QWidget *iconButton(const QString &icon, const QColor &fill, const QString &name,
-                    std::function<void()> onTap)
-{
-    return RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
-}
 
 } // namespace
 
@@ -81,10 +73,13 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
         taxes.add(c->gstChoice);
     if (isVATEnabled())
         taxes.add(c->vatChoice);
-    auto *addAccount =
-        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addCustomer(); });
-    addAccount->setObjectName(u"addAccountButton"_s);
-    addAccount->setAccessibleName(u"Add Account"_s);
+    QWidget *addAccount = entry_screen::addAccountButton(
+        [this] { return m_header; }, c, c->customer, u"sundry-debtors"_s,
+        [c = QPointer(c)](const AccountModel &account) {
+            if (c)
+                c->handleCustomerSelecion(account);
+        },
+        u"addAccountButton"_s, u"Add Account"_s, this);
     m_addAccount = addAccount;
     // Level with the fields, under the captions.
     auto *addAccountPlace =
@@ -157,12 +152,10 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
-            QWidget *remove = iconButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
-                                         u"Remove line"_s, [this, line] {
-                                             if (m_controller)
-                                                 m_controller->removeProduct(line);
-                                         });
-            return ui::widget(ui::row({ui::stretch(), remove, ui::stretch()}, 0));
+            return entry_screen::removeLineCell([this, line] {
+                if (m_controller)
+                    m_controller->removeProduct(line);
+            });
         },
         next({.headerIcon = u":/assets/icons/close.svg"_s}));
 
@@ -200,10 +193,12 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            QWidget *note = iconButton(u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary,
-                                       u"Line note"_s, [this] { setSellLineNoteHandler(); });
-            QWidget *add = iconButton(u":/assets/icons/plus.svg"_s, ThemeHelper::roles().success,
-                                      u"Add line"_s, [this] { addEntryLine(); });
+            QWidget *note = RoundedIconButton::lineAction(
+                u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary, u"Line note"_s,
+                [this] { setSellLineNoteHandler(); });
+            QWidget *add = RoundedIconButton::lineAction(u":/assets/icons/plus.svg"_s,
+                                                         ThemeHelper::roles().success,
+                                                         u"Add line"_s, [this] { addEntryLine(); });
             return ui::widget(ui::row({ui::stretch(), note, add, ui::stretch()}, 4));
         },
         next());
@@ -287,23 +282,15 @@ int AddSaleReturnLargescreenViewView::column(Column which) const
 
 void AddSaleReturnLargescreenViewView::focusEntry(Column which, int delayMs)
 {
-    const int at = column(which);
-    QTimer::singleShot(delayMs, this, [this, at] {
-        if (m_lines)
-            m_lines->focusCell(EntryTableBase::footLine, at);
-    });
+    entry_screen::focusCellLater(m_lines, EntryTableBase::footLine, column(which), delayMs);
 }
 
+// The next line's SKU, or the entry row's after the last line.
 void AddSaleReturnLargescreenViewView::focusLineSku(qsizetype line, int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this, line] {
-        if (!m_controller || !m_lines)
-            return;
-        if (line < m_controller->itemLines.size())
-            m_lines->focusCell(line, column(Column::sku));
-        else
-            m_lines->focusCell(EntryTableBase::footLine, column(Column::sku));
-    });
+    if (m_controller && line >= m_controller->itemLines.size())
+        line = EntryTableBase::footLine;
+    entry_screen::focusCellLater(m_lines, line, column(Column::sku), delayMs);
 }
 
 // Enter in the entry discount, or the add button: the row's figures once more, the line into
@@ -337,16 +324,4 @@ void AddSaleReturnLargescreenViewView::setSellLineNoteHandler()
                           return true;
                       }),
                       {.width = width, .saveTitle = u"Done"_s}, this);
-}
-
-void AddSaleReturnLargescreenViewView::addCustomer()
-{
-    if (!m_controller)
-        return;
-    QPointer<AddSalesReturnController> controller = m_controller;
-    entry_screen::addAccount(m_header, m_controller->customer, u"sundry-debtors"_s, this,
-                             [controller](const AccountModel &account) {
-                                 if (controller)
-                                     controller->handleCustomerSelecion(account);
-                             });
 }

@@ -28,7 +28,6 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 #include <QCoroTask>
 
@@ -130,28 +129,18 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
         tax->setText(c->itemTaxText(c->itemLines.at(line)));
         subTotal->setText(c->subTotalText(c->itemLines.at(line)));
     });
-    CancelButtonOptions cancel;
-    auto *cancelButton = new CancelButton(cancel);
-    SaveButtonOptions save;
-    auto *saveButton = new SaveButton(save);
-    saveButton->setObjectName(u"sheetSave"_s);
-    BottomSheetMobile *sheet = DialogFrame::sheet(
+    return LineCardList::lineSheet(
         {ui::formRow(sales_return::qtyCaption.toString(), quantity),
          ui::formRow(u"Sale Price"_s, price), ui::formRow(u"MRP"_s, mrp),
          ui::formRow(sales_return::discountCaption.toString(), discount),
-         ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal),
-         ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))},
-        this);
-    sheet->setObjectName(u"lineSheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(saveButton, &IconButtonV2::tapped, sheet, [c, line, sheet] {
-        if (c)
-            c->subTotalAmountHandler(false, line);
-        sheet->accept();
-    });
-    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
-    return sheet;
+         ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal)},
+        this,
+        [c, line](BottomSheetMobile *sheet) {
+            if (c)
+                c->subTotalAmountHandler(false, line);
+            sheet->accept();
+        },
+        quantity);
 }
 
 BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()

@@ -17,6 +17,7 @@ class LandedCostVouchersController : public QObject
     Q_OBJECT
 public:
     static constexpr int reloadPause = 500; // ms
+    static constexpr QStringView title = u"Landed Cost Vouchers";
 
     explicit LandedCostVouchersController(QObject *parent = nullptr);
 

@@ -124,10 +124,13 @@ QWidget *PurchaseLinesScreen::buildHeader(const FormGroup &fields, int columns, 
 
 QWidget *PurchaseLinesScreen::addButtons()
 {
-    auto *supplierButton =
-        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addSupplier(); });
-    supplierButton->setObjectName(u"addSupplierButton"_s);
-    supplierButton->setAccessibleName(u"Add Supplier"_s);
+    QWidget *supplierButton = entry_screen::addAccountButton(
+        [this] { return m_header; }, m_core, m_core->supplier, u"sundry-creditors"_s,
+        [core = QPointer(m_core)](const AccountModel &account) {
+            if (core)
+                core->supplier.setValue(account);
+        },
+        u"addSupplierButton"_s, u"Add Supplier"_s, this);
     m_addSupplier = supplierButton;
     auto *addProduct = new FormIconButton(u":/assets/icons/products.svg"_s,
                                           [] { PageStack::push(routes::addProduct); });
@@ -137,18 +140,6 @@ QWidget *PurchaseLinesScreen::addButtons()
     // Under the captions, level with the fields.
     return ui::widget(ui::column(
         {ui::gap(28), ui::row({ui::stretch(), supplierButton, addProduct}, 6), ui::stretch()}, 0));
-}
-
-void PurchaseLinesScreen::addSupplier()
-{
-    if (!m_core)
-        return;
-    QPointer<PurchaseEntryCore> core = m_core;
-    entry_screen::addAccount(m_header, m_core->supplier, u"sundry-creditors"_s, this,
-                             [core](const AccountModel &account) {
-                                 if (core)
-                                     core->supplier.setValue(account);
-                             });
 }
 
 void PurchaseLinesScreen::buildLines()
