@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/container.h"
 #include "app/core/rx.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/product_model.h"
@@ -81,6 +82,18 @@ public:
     static Source sourceOf(Controller &c);
 
     ProductSearchPage(Source source, QWidget *parent = nullptr);
+
+    // Makes page `name` known to the page stack: a `Page` over the visit's `Controller`, none
+    // while the visit has no such controller.
+    template<typename Page, typename Controller>
+    static void provide(QStringView name)
+    {
+        provideBuilt(name, []() -> QWidget * {
+            Controller *controller = Container::find<Controller>();
+            return controller ? new Page(*controller) : nullptr;
+        });
+    }
+    static void provideBuilt(QStringView name, std::function<QWidget *()> build);
 
     // The entry's "Search product.." strip, whose tap opens its search page.
     static QWidget *searchStrip(std::function<void()> onTap);

@@ -182,7 +182,8 @@ private:
     static QDateTime atTheMinute(const QDateTime &moment);
     void offerSeries();
     QString amountText(double value) const;
-    void takeCustomerTexts(const AccountModel &account);
+    // The customer's contact fields, as the kit fills them.
+    entry_screen::ContactFields contact();
     // The catalogue's tax scheme for stored lines whose product came without one, before the
     // lines are shown; the lines already in the cart take it as it comes.
     QCoro::Task<> takeCatalogueSchemes();

@@ -52,27 +52,6 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     });
 
     // ---- Header: date, series and customer, the add-account button, the tax types.
-    // The customer's tax treatment follows the choice; the tax type next when there is one.
-    entry_screen::bindAccountPicker(
-        c->customer, this,
-        [this](const AccountModel &account) {
-            if (m_controller)
-                m_controller->handleCustomerSelecion(account);
-        },
-        [this] {
-            QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
-            if (tax)
-                tax->setFocus(Qt::TabFocusReason);
-            else
-                focusEntry(Column::sku);
-        });
-    m_header = new FormView({c->dateController, c->voucherSeriesId, c->customer});
-    m_header->setColumns(3);
-    FormGroup taxes;
-    if (isGSTEnabled())
-        taxes.add(c->gstChoice);
-    if (isVATEnabled())
-        taxes.add(c->vatChoice);
     QWidget *addAccount = entry_screen::addAccountButton(
         [this] { return m_header; }, c, c->customer, u"sundry-debtors"_s,
         [c = QPointer(c)](const AccountModel &account) {
@@ -81,25 +60,21 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
         },
         u"addAccountButton"_s, u"Add Account"_s, this);
     m_addAccount = addAccount;
-    // Level with the fields, under the captions.
-    auto *addAccountPlace =
-        ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0));
-    auto *headerRow = ui::row({ui::Item(m_header).grow(6), addAccountPlace});
-    if (!taxes.fields().isEmpty()) {
-        m_taxHeader = new FormView(taxes);
-        m_taxHeader->setColumns(int(taxes.fields().size()));
-        ui::addItems(headerRow, {ui::Item(m_taxHeader).grow(2 * int(taxes.fields().size()))});
-        // A tax type chosen by the user leads on to the entry row.
-        for (FieldBase *field : taxes.fields()) {
-            connect(field, &FieldBase::valueChanged, this, [this, field] {
-                QWidget *input = m_taxHeader ? m_taxHeader->inputOf(field) : nullptr;
-                if (input && input->hasFocus())
-                    focusEntry(Column::sku);
-            });
-        }
-    }
-    auto *headerPanel = ui::widget(headerRow, {0, 0, 0, 4});
-    headerPanel->setFixedHeight(95);
+    // The customer's tax treatment follows the choice; the tax type next when there is one.
+    const entry_screen::Header header = entry_screen::entryHeader(
+        this, c->customer,
+        [this](const AccountModel &account) {
+            if (m_controller)
+                m_controller->handleCustomerSelecion(account);
+        },
+        {c->dateController, c->voucherSeriesId, c->customer}, 3,
+        // Level with the fields, under the captions.
+        ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0)), &c->gstChoice,
+        &c->vatChoice, {.fields = 6, .buttons = 0, .eachTax = 2},
+        [this] { focusEntry(Column::sku); });
+    m_header = header.fields;
+    m_taxHeader = header.taxes;
+    QWidget *headerPanel = header.panel;
 
     // ---- The lines: rows of the cart, and the entry row under them.
     const auto recompute = [this](bool entry) {

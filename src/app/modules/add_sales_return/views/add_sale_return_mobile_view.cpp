@@ -5,6 +5,7 @@
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_sales_return/views/add_sale_return_product_search_view.h"
+#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -93,7 +94,7 @@ LineCardList::Card AddSaleReturnMobileViewView::card(const ReturnLine &l) const
 
 void AddSaleReturnMobileViewView::openSearchPage()
 {
-    AddSaleReturnProductSearchView::open();
+    PageStack::push(AddSaleReturnProductSearchView::pageName);
 }
 
 BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
@@ -198,7 +199,7 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
                             third, confirmButton},
                            this);
     sheet->setObjectName(u"confirmSheet"_s);
-    connect(confirmButton, &IconButtonV2::tapped, sheet, [this, c, sheet] {
+    connect(confirmButton, &IconButtonV2::tapped, sheet, [c, sheet] {
         // The sheet goes first; the screen stays until the server has taken the return.
         sheet->accept();
         if (c)

@@ -1,8 +1,6 @@
 #include "app/modules/add_sales_return/views/add_sale_return_product_search_view.h"
 
-#include "app/core/container.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 
 #include <QCoroTask>
@@ -50,19 +48,6 @@ ProductSearchPage::Source salesReturnSource(AddSalesReturnController &c)
 }
 
 } // namespace
-
-void AddSaleReturnProductSearchView::provide()
-{
-    PageStack::provide(pageName, []() -> QWidget * {
-        auto *controller = Container::find<AddSalesReturnController>();
-        return controller ? new AddSaleReturnProductSearchView(*controller) : nullptr;
-    });
-}
-
-bool AddSaleReturnProductSearchView::open()
-{
-    return PageStack::push(pageName);
-}
 
 AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnController &controller,
                                                                QWidget *parent)

@@ -3,6 +3,7 @@
 #include "app/data/models/product_model.h"
 #include "app/modules/purchases/shared/batch_entry_actions.h"
 #include "app/modules/purchases/shared/purchase_batch_rows.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/screen_base.h"
 
 #include <QList>
@@ -36,6 +37,24 @@ Actions actionsOf(QPointer<Controller> controller)
                 if (controller)
                     controller->batches.resetVariationDependencies();
             }};
+}
+
+// The batch-wise entry of `product` over `over` as its width has it: the page of cards (`Page`)
+// on a narrow window, the sheet of the table (`Sheet`) on a wider one. What it was left with;
+// nothing once either is gone. Each wait is a statement of its own: GCC 12 frees the result of a
+// co_await that stands in a conditional expression too early.
+template<typename Page, typename Sheet, typename Controller>
+QCoro::Task<Result> openFitting(QPointer<QWidget> over, QPointer<Controller> controller,
+                                ProductModel product)
+{
+    if (!over || !controller)
+        co_return std::nullopt;
+    Result saved;
+    if (ResponsiveWidget::isSmallScreen(over))
+        saved = co_await Page::open(*controller, std::move(product), over);
+    else
+        saved = co_await Sheet::open(*controller, std::move(product), over);
+    co_return saved;
 }
 
 // A row's button in the middle of its cell: the entry row's add, or a batch's remove.

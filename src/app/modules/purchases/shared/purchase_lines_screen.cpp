@@ -86,40 +86,15 @@ PurchaseLinesScreen::PurchaseLinesScreen(PurchaseEntryCore &controller, Shape sh
 QWidget *PurchaseLinesScreen::buildHeader(const FormGroup &fields, int columns, QWidget *buttons)
 {
     PurchaseEntryCore *c = m_core;
-    // The tax type next when there is one.
-    entry_screen::bindAccountPicker(c->supplier, this, {}, [this] {
-        QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
-        if (tax)
-            tax->setFocus(Qt::TabFocusReason);
-        else
-            focusCell(EntryTableBase::footLine, Column::item);
-    });
-    m_header = new FormView(fields);
-    m_header->setColumns(columns);
-    auto *headerRow = ui::row({ui::Item(m_header).grow(columns + 2)});
-    if (buttons)
-        ui::addItems(headerRow, {ui::Item(buttons).grow(1)});
-    FormGroup taxes;
-    if (m_shape.chooseTaxType && isGSTEnabled())
-        taxes.add(c->gstChoice);
-    if (m_shape.chooseTaxType && isVATEnabled())
-        taxes.add(c->vatChoice);
-    if (!taxes.fields().isEmpty()) {
-        m_taxHeader = new FormView(taxes);
-        m_taxHeader->setColumns(int(taxes.fields().size()));
-        ui::addItems(headerRow, {ui::Item(m_taxHeader).grow(int(taxes.fields().size()))});
-        // A tax type chosen by the user leads on to the entry row's product.
-        for (FieldBase *field : taxes.fields()) {
-            connect(field, &FieldBase::valueChanged, this, [this, field] {
-                QWidget *input = m_taxHeader ? m_taxHeader->inputOf(field) : nullptr;
-                if (input && input->hasFocus())
-                    focusCell(EntryTableBase::footLine, Column::item);
-            });
-        }
-    }
-    auto *panel = ui::widget(headerRow, {0, 0, 0, 4});
-    panel->setFixedHeight(95);
-    return panel;
+    const bool taxes = m_shape.chooseTaxType;
+    // The tax type next when there is one, then the entry row's product.
+    const entry_screen::Header header = entry_screen::entryHeader(
+        this, c->supplier, {}, fields, columns, buttons, taxes ? &c->gstChoice : nullptr,
+        taxes ? &c->vatChoice : nullptr, {.fields = columns + 2, .buttons = 1, .eachTax = 1},
+        [this] { focusCell(EntryTableBase::footLine, Column::item); });
+    m_header = header.fields;
+    m_taxHeader = header.taxes;
+    return header.panel;
 }
 
 QWidget *PurchaseLinesScreen::addButtons()
