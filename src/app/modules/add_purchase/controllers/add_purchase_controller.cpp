@@ -152,19 +152,9 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
         refuse(u"Expense products are not available for purchase"_s);
         return false;
     }
-    const QList<ProductVariationModel> lines =
-        product.variationLines.value_or(QList<ProductVariationModel>{});
-    const QString here = location().id.value_or(QString());
-    std::optional<ProductVariationModel> chosen;
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        if (it->location.value_or(QString()) == here) {
-            chosen = *it;
-            break;
-        }
-    }
-    if (!chosen)
-        chosen = stock_batch::blank(lines);
-    addProductHandler(product, *chosen);
+    addProductHandler(product, stock_batch::startingAt(
+                                   product.variationLines.value_or(QList<ProductVariationModel>{}),
+                                   location().id.value_or(QString())));
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/list_screen.h"
+#include "app/widgets/voucher_list.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,16 +17,9 @@ LandedCostVouchersLargeView::LandedCostVouchersLargeView(QWidget *parent)
     m_table->setConditionTitles({.contains = u"Search"_s});
     m_table->setFilterRowVisible(true);
     m_table->setMode(RecordTableModel::Mode::select);
-    addAction(u"Refresh"_s, u"refresh"_s, c->vouchers.reloader());
-    bindList(this, m_table, &c->vouchers, {.paging = {.keepsPage = true}});
-    // The controller may go before the page that shows it.
-    addAction(u"New Voucher"_s, u"plus"_s, [c = QPointer(c)] {
-        if (c)
-            c->openEntry();
-    });
+    bindVoucherList(this, m_table, c, {.paging = {.keepsPage = true}});
     m_table->onRecordActivated(this, &LandedCostVouchersController::openDetail);
     m_table->onAction(u"edit"_s, c, [c](const LandedCostVoucherModel &v) { c->openEntry(v); });
     m_table->onAction(u"remove"_s, c,
                       [c](const LandedCostVoucherModel &v) { startTask(c->deleteHandler(v)); });
-    setDefaultFocus(m_table->view());
 }
