@@ -301,39 +301,6 @@ void AddSalesReturnController::decrement(qsizetype index)
     totalsRefresh.refresh();
 }
 
-void AddSalesReturnController::setLineText(qsizetype index, EntryFigure ReturnLine::*member,
-                                           const QString &text)
-{
-    if (index < 0 || index >= itemLines.size() || (itemLines.at(index).*member).text == text)
-        return;
-    itemLines.update([&](QList<ReturnLine> &lines) {
-        lines[index].*member = (lines[index].*member).typed(text);
-    });
-    totalsRefresh.refresh();
-}
-
-void AddSalesReturnController::setLineText(qsizetype index, QString ReturnLine::*member,
-                                           const QString &text)
-{
-    if (index < 0 || index >= itemLines.size() || itemLines.at(index).*member == text)
-        return;
-    itemLines.update([&](QList<ReturnLine> &lines) { lines[index].*member = text; });
-}
-
-void AddSalesReturnController::setEntryText(EntryFigure ReturnLine::*member, const QString &text)
-{
-    if ((staticProductLine().*member).text == text)
-        return;
-    staticProductLine.update([&](ReturnLine &line) { line.*member = (line.*member).typed(text); });
-}
-
-void AddSalesReturnController::setEntryText(QString ReturnLine::*member, const QString &text)
-{
-    if (staticProductLine().*member == text)
-        return;
-    staticProductLine.update([&](ReturnLine &line) { line.*member = text; });
-}
-
 entry_screen::ContactFields AddSalesReturnController::contact()
 {
     return {customerNameController, phoneController,  emailController, address1Controller,

@@ -381,6 +381,38 @@ void PurchaseEntryCore::resetStaticProductLine()
     });
 }
 
+QString PurchaseEntryCore::addSentLine(purchase_document::Lines &lines, const ProductModel &product,
+                                       const PurchaseLine &line, const QString &locationId,
+                                       const purchase_document::LineFigures &figures,
+                                       double unitTax, bool batchWise,
+                                       const std::function<void(ProductVariationModel &)> &finish,
+                                       const QString &noneSent) const
+{
+    const QString sku = product.sku.value_or(QString());
+    QList<ProductVariationModel> sent;
+    if (batchWise) {
+        std::optional<QList<ProductVariationModel>> batches = purchase_document::sentBatches(
+            line.variations, locationId, figures.cost, unitTax, figures.qty);
+        if (!batches)
+            return purchase_document::quantityMismatch(sku);
+        sent = std::move(*batches);
+    } else {
+        ProductVariationModel batch =
+            purchase_document::lineBatch(product, line.variations, locationId, figures);
+        batch.purchaseQty = figures.qty;
+        batch.purchasePriceTax = unitTax;
+        if (finish)
+            finish(batch);
+        sent.append(std::move(batch));
+    }
+    if (sent.isEmpty() && !noneSent.isEmpty())
+        return noneSent;
+    if (!purchase_document::allOf(product, sent))
+        return purchase_document::productMismatch(sku);
+    lines.add(product, std::move(sent), figures, unitTax);
+    return {};
+}
+
 QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticLine,
                                                 qsizetype index, Confirming how)
 {

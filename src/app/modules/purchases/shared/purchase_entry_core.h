@@ -265,6 +265,16 @@ protected:
     std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;
     // The first stored variation of the product at the document's location.
     std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
+    // A line's batches as they are sent, added to `lines`: those of the batch-wise entry
+    // (`batchWise`), each at the line's cost and tax, or its one batch at the line's figures, which
+    // `finish` completes. The refusal of batches that do not make the line's quantity, of none
+    // sent (`noneSent`, where the entry refuses that), or of another product's; else nothing.
+    QString addSentLine(purchase_document::Lines &lines, const ProductModel &product,
+                        const PurchaseLine &line, const QString &locationId,
+                        const purchase_document::LineFigures &figures, double unitTax,
+                        bool batchWise,
+                        const std::function<void(ProductVariationModel &)> &finish = {},
+                        const QString &noneSent = {}) const;
     // How a confirmed row gets its batches, as each entry has it.
     struct Confirming
     {
