@@ -25,15 +25,8 @@ ProductSearchPage::Source salesReturnSource(AddSalesReturnController &c)
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
     s.pageValues = {&c.products, &c.pageIndex, &c.pageLimit, &c.isPriceDetailsOpen};
     s.summaryValues = {&c.itemLines, &c.totalsRefresh};
-    s.setCategory = [o](const QString &id) { o->categoryFilter.set(id); };
-    s.reset = [o] {
-        o->searchController.setValue(QString());
-        o->selectedCategory.set(CategoryModel{});
-        o->categoryFilter.set(u"all"_s);
-        startTask(o->searchProductsHandler());
-    };
-    s.detailsOpen = [o] { return o->isPriceDetailsOpen(); };
-    s.setDetailsOpen = [o](bool open) { o->isPriceDetailsOpen.set(open); };
+    ProductSearchPage::keepChoices(s, c, &AddSalesReturnController::categoryFilter,
+                                   &AddSalesReturnController::isPriceDetailsOpen);
     s.add = [o](const ProductModel &product, qsizetype line) {
         // A variable product in the cart is refused with the controller's message.
         if (line >= 0)
