@@ -6,11 +6,13 @@
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
+#include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/dialog_keys.h"
@@ -19,11 +21,13 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/picker/picker_field.h"
 
+#include <QHBoxLayout>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +51,49 @@ QString notANumber(QStringView caption)
 QString lineRefusal(QStringView caption, qsizetype index)
 {
     return notANumber(caption) + u" of line "_s + QString::number(index + 1);
+}
+
+void ContactFields::take(const AccountModel &account) const
+{
+    name.setValue(account.name.value_or(QString()));
+    phone.setValue(account.phone ? QString::number(*account.phone) : QString());
+    const std::optional<account_model::Address> &address = account.address;
+    const auto text = [&](std::optional<QString> account_model::Address::*member) {
+        return address ? ((*address).*member).value_or(QString()) : QString();
+    };
+    address1.setValue(text(&account_model::Address::address));
+    country.setValue(text(&account_model::Address::country));
+    state.setValue(text(&account_model::Address::state));
+    stateCode.setValue(text(&account_model::Address::stateCode));
+    if (address && address->pinCode)
+        pincode.setValue(QString::number(*address->pinCode));
+}
+
+void ContactFields::load(const SaleModel &sale) const
+{
+    if (sale.customer) {
+        name.load(sale.customer->name.value_or(QString()));
+        phone.load(sale.customer->phone ? QString::number(*sale.customer->phone) : QString());
+        email.load(sale.customer->mailId.value_or(QString()));
+    }
+    if (const std::optional<sale_model::ShippingAddress> &address = sale.shippingAddress) {
+        address1.load(address->address1.value_or(QString()));
+        address2.load(address->address2.value_or(QString()));
+        country.load(address->country.value_or(QString()));
+        state.load(address->state.value_or(QString()));
+        stateCode.load(address->stateCode.value_or(QString()));
+        city.load(address->city.value_or(QString()));
+        pincode.load(address->pincode.value_or(QString()));
+    }
+}
+
+QString firstTaxType()
+{
+    if (!isTaxFirstEnabled())
+        return {};
+    if (isVATEnabled())
+        return u"Domestic"_s;
+    return isGSTEnabled() ? u"LGST"_s : QString();
 }
 
 bool isGst(QStringView taxType)
@@ -234,6 +281,48 @@ void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
     });
 }
 
+Header entryHeader(QWidget *owner, PickerField<AccountModel> &party,
+                   std::function<void(const AccountModel &)> chosen, const FormGroup &fields,
+                   int columns, QWidget *buttons, ChoiceField *gst, ChoiceField *vat,
+                   HeaderGrow grow, std::function<void()> onward)
+{
+    auto taxForm = std::make_shared<QPointer<FormView>>();
+    bindAccountPicker(party, owner, std::move(chosen), [taxForm, onward] {
+        if (QWidget *tax = *taxForm ? (*taxForm)->firstInput() : nullptr)
+            tax->setFocus(Qt::TabFocusReason);
+        else
+            onward();
+    });
+    Header header;
+    header.fields = new FormView(fields);
+    header.fields->setColumns(columns);
+    QHBoxLayout *row = ui::row({ui::Item(header.fields).grow(grow.fields)});
+    if (buttons)
+        ui::addItems(row, {ui::Item(buttons).grow(grow.buttons)});
+    FormGroup taxes;
+    if (gst && isGSTEnabled())
+        taxes.add(*gst);
+    if (vat && isVATEnabled())
+        taxes.add(*vat);
+    if (!taxes.fields().isEmpty()) {
+        const int count = int(taxes.fields().size());
+        header.taxes = new FormView(taxes);
+        header.taxes->setColumns(count);
+        *taxForm = header.taxes;
+        ui::addItems(row, {ui::Item(header.taxes).grow(grow.eachTax * count)});
+        for (FieldBase *field : taxes.fields()) {
+            QObject::connect(field, &FieldBase::valueChanged, owner, [taxForm, field, onward] {
+                QWidget *input = *taxForm ? (*taxForm)->inputOf(field) : nullptr;
+                if (input && input->hasFocus())
+                    onward();
+            });
+        }
+    }
+    header.panel = ui::widget(row, {0, 0, 0, 4});
+    header.panel->setFixedHeight(95);
+    return header;
+}
+
 void addAccount(const FormView *header, PickerField<AccountModel> &field, const QString &type,
                 QWidget *parent, std::function<void(const AccountModel &)> added)
 {
@@ -247,6 +336,22 @@ void addAccount(const FormView *header, PickerField<AccountModel> &field, const 
                 added(*account);
         },
         parent, typed);
+}
+
+QWidget *addAccountButton(std::function<const FormView *()> header, QObject *owner,
+                          PickerField<AccountModel> &field, const QString &type,
+                          std::function<void(const AccountModel &)> added, const QString &name,
+                          const QString &spoken, QWidget *parent)
+{
+    auto *button = new FormIconButton(
+        u":/assets/icons/person_add.svg"_s,
+        [header = std::move(header), guard = QPointer(owner), &field, type, parent, added] {
+            if (guard)
+                addAccount(header(), field, type, parent, added);
+        });
+    button->setObjectName(name);
+    button->setAccessibleName(spoken);
+    return button;
 }
 
 // The flag is the owner's: it is read only through the guard, which holds it by QPointer, and

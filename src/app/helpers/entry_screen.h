@@ -66,6 +66,30 @@ bool isGst(QStringView taxType);
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax = {});
 
+// The contact fields of a sale entry's customer: filled from a picked account (its name, phone
+// and address; a pincode it has none of is kept) or loaded from a stored sale (its customer and
+// shipping address).
+struct ContactFields
+{
+    TextField &name;
+    TextField &phone;
+    TextField &email;
+    TextField &address1;
+    TextField &address2;
+    TextField &city;
+    TextField &state;
+    TextField &stateCode;
+    TextField &country;
+    TextField &pincode;
+
+    void take(const AccountModel &account) const;
+    void load(const SaleModel &sale) const;
+};
+
+// The tax type a new document starts with where the business asks for one first: "Domestic"
+// under VAT, else "LGST" under GST; empty otherwise.
+QString firstTaxType();
+
 // The tax block's summary: one entry per tax code and rate, so that two rates under one code
 // keep each its own percentage, in the order they first appear.
 class TaxSummary
@@ -165,10 +189,39 @@ void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
                        std::function<void(const AccountModel &)> chosen,
                        std::function<void()> next);
 
+// An entry's header row: `fields` in `columns` columns (the party picker `party` among them, bound
+// as above with `chosen`), the quick-add `buttons` beside them (may be null), then the tax type
+// fields of the business's regimes (`gst` under GST, `vat` under VAT; null leaves one out). A
+// party chosen moves the cursor on to the tax type, or to `onward` without one; a tax type the
+// user chooses moves it to `onward`. `grow` shares the row's width out.
+struct HeaderGrow
+{
+    int fields = 1;
+    int buttons = 0;
+    int eachTax = 1;
+};
+struct Header
+{
+    QWidget *panel = nullptr;
+    FormView *fields = nullptr;
+    FormView *taxes = nullptr;
+};
+Header entryHeader(QWidget *owner, PickerField<AccountModel> &party,
+                   std::function<void(const AccountModel &)> chosen, const FormGroup &fields,
+                   int columns, QWidget *buttons, ChoiceField *gst, ChoiceField *vat,
+                   HeaderGrow grow, std::function<void()> onward);
+
 // The header's "add" button beside that picker: the new-account dialog of `type`, opened with
 // what was typed in the picker; a saved account goes to `added`.
 void addAccount(const FormView *header, PickerField<AccountModel> &field, const QString &type,
                 QWidget *parent, std::function<void(const AccountModel &)> added);
+
+// That button, the person icon, named `name` and read out as `spoken`. `header` is read when it
+// is pressed; nothing happens once `owner` (the field's) has gone.
+QWidget *addAccountButton(std::function<const FormView *()> header, QObject *owner,
+                          PickerField<AccountModel> &field, const QString &type,
+                          std::function<void(const AccountModel &)> added, const QString &name,
+                          const QString &spoken, QWidget *parent);
 
 // ---- The lines' table
 

@@ -3,17 +3,21 @@
 #include "app/helpers/pos_list_tiles.h"
 #include "app/helpers/product_search_page.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +55,26 @@ CustomInputFormField *LineCardList::sheetFigure(const QString &text, const QStri
     if (readOnly)
         field->lineEdit()->setFocusPolicy(Qt::NoFocus);
     return field;
+}
+
+BottomSheetMobile *LineCardList::lineSheet(QList<QWidget *> rows, QWidget *over,
+                                           std::function<void(BottomSheetMobile *)> onSave,
+                                           CustomInputFormField *first)
+{
+    CancelButtonOptions cancelLook;
+    auto *cancelButton = new CancelButton(cancelLook);
+    SaveButtonOptions saveLook;
+    auto *saveButton = new SaveButton(saveLook);
+    saveButton->setObjectName(u"sheetSave"_s);
+    rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()})));
+    BottomSheetMobile *sheet = DialogFrame::sheet(rows, over);
+    sheet->setObjectName(u"lineSheet"_s);
+    QObject::connect(cancelButton, &IconButtonV2::tapped, sheet,
+                     [sheet] { static_cast<QDialog *>(sheet)->reject(); });
+    QObject::connect(saveButton, &IconButtonV2::tapped, sheet,
+                     [sheet, onSave = std::move(onSave)] { onSave(sheet); });
+    QTimer::singleShot(0, first, [first] { first->lineEdit()->setFocus(); });
+    return sheet;
 }
 
 QAbstractButton *LineCardList::floatingAddButton(std::function<void()> onTap)

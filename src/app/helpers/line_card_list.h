@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class BottomSheetMobile;
 class CustomInputFormField;
 class CustomText;
 class QAbstractButton;
@@ -68,6 +69,11 @@ public:
     static CustomInputFormField *sheetFigure(const QString &text, const QString &hint,
                                              bool readOnly,
                                              std::function<void(const QString &)> onChanged = {});
+    // A line's sheet over `over`: `rows`, then Cancel and Save (named "sheetSave"), the keys in
+    // `first`. Cancel closes it; Save runs `onSave` with the sheet, which closes it when done.
+    static BottomSheetMobile *lineSheet(QList<QWidget *> rows, QWidget *over,
+                                        std::function<void(BottomSheetMobile *)> onSave,
+                                        CustomInputFormField *first);
     // A new button of the floating "+" look.
     static QAbstractButton *floatingAddButton(std::function<void()> onTap);
     static constexpr int cardHeight = 72;

@@ -46,6 +46,11 @@ RoundedIconButton *roundButton(const QString &icon, const QString &name, std::fu
 
 } // namespace
 
+void ProductSearchPage::provideBuilt(QStringView name, std::function<QWidget *()> build)
+{
+    PageStack::provide(name, std::move(build));
+}
+
 ProductSearchPage::ProductSearchPage(Source source, QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_source(std::move(source))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/container.h"
 #include "app/core/rx.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/product_model.h"
@@ -80,7 +81,26 @@ public:
     template<typename Controller>
     static Source sourceOf(Controller &c);
 
+    // The category choice, the reset (no search text, every category, the search again) and the
+    // open price details of `s` over the controller's `category` (an id, "all" for every one) and
+    // `detailsOpen`.
+    template<typename Controller>
+    static void keepChoices(Source &s, Controller &c, Rx<QString> Controller::*category,
+                            Rx<bool> Controller::*detailsOpen);
+
     ProductSearchPage(Source source, QWidget *parent = nullptr);
+
+    // Makes page `name` known to the page stack: a `Page` over the visit's `Controller`, none
+    // while the visit has no such controller.
+    template<typename Page, typename Controller>
+    static void provide(QStringView name)
+    {
+        provideBuilt(name, []() -> QWidget * {
+            Controller *controller = Container::find<Controller>();
+            return controller ? new Page(*controller) : nullptr;
+        });
+    }
+    static void provideBuilt(QStringView name, std::function<QWidget *()> build);
 
     // The entry's "Search product.." strip, whose tap opens its search page.
     static QWidget *searchStrip(std::function<void()> onTap);
@@ -125,6 +145,22 @@ private:
     CustomText *m_quantity = nullptr;
     CustomText *m_total = nullptr;
 };
+
+template<typename Controller>
+void ProductSearchPage::keepChoices(Source &s, Controller &c, Rx<QString> Controller::*category,
+                                    Rx<bool> Controller::*detailsOpen)
+{
+    QPointer<Controller> o = &c;
+    s.setCategory = [o, category](const QString &id) { ((*o).*category).set(id); };
+    s.reset = [o, category] {
+        o->searchController.setValue(QString());
+        o->selectedCategory.set(CategoryModel{});
+        ((*o).*category).set(QStringLiteral("all"));
+        startTask(o->searchProductsHandler());
+    };
+    s.detailsOpen = [o, detailsOpen] { return ((*o).*detailsOpen)(); };
+    s.setDetailsOpen = [o, detailsOpen](bool open) { ((*o).*detailsOpen).set(open); };
+}
 
 template<typename Controller>
 ProductSearchPage::Source ProductSearchPage::sourceOf(Controller &c)

@@ -3,6 +3,7 @@
 #include "app/data/models/product_variation_model.h"
 
 #include <QList>
+#include <QString>
 
 namespace stock_batch {
 
@@ -27,6 +28,18 @@ inline ProductVariationModel blank(const QList<ProductVariationModel> &pricedFro
         batch.salePriceInc = latest.salePriceInc;
     }
     return batch;
+}
+
+// The stock line a new line of `lines`' product starts from at `location`: the latest of them
+// there, else a blank one priced as the latest of all.
+inline ProductVariationModel startingAt(const QList<ProductVariationModel> &lines,
+                                        const QString &location)
+{
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        if (it->location.value_or(QString()) == location)
+            return *it;
+    }
+    return blank(lines);
 }
 
 } // namespace stock_batch

@@ -12,13 +12,10 @@ inline constexpr QStringView addTitle = u"Add Purchase";
 // The large layout follows it with the purchase's number; the small one shows it bare.
 inline constexpr QStringView editTitle = u"Edit Purchase #";
 inline constexpr QStringView smallEditTitle = u"Edit Purchase";
-// The texts the expense purchase entry says alike.
-using purchase_messages::advanceBalance;
+// The line table's captions, the purchase family's own.
 using purchase_messages::costCaption;
 using purchase_messages::costIncCaption;
-using purchase_messages::lineTotalCaption;
 using purchase_messages::mrpCaption;
-using purchase_messages::paymentType;
 using purchase_messages::priceCaption;
 using purchase_messages::qtyCaption;
 

@@ -22,5 +22,6 @@ void registerAddPurchaseReturnScreens()
 {
     AppPages::provideScreen(routes::addPurchaseReturn, [] { return new AddPurchaseReturnView; },
                             {ControllerKind::withViews<AddPurchaseReturnController, startVisit>()});
-    AddPurhaseReturnProductSearchView::provide();
+    ProductSearchPage::provide<AddPurhaseReturnProductSearchView, AddPurchaseReturnController>(
+        AddPurhaseReturnProductSearchView::pageName);
 }

@@ -26,5 +26,6 @@ void registerAddSalesReturnScreens()
 {
     AppPages::provideScreen(routes::addSalesReturn, [] { return new AddSalesReturnView; },
                             {ControllerKind::withViews<AddSalesReturnController, startVisit>()});
-    AddSaleReturnProductSearchView::provide();
+    ProductSearchPage::provide<AddSaleReturnProductSearchView, AddSalesReturnController>(
+        AddSaleReturnProductSearchView::pageName);
 }

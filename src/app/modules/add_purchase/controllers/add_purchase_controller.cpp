@@ -1,7 +1,6 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/entry_screen.h"
@@ -153,19 +152,9 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
         refuse(u"Expense products are not available for purchase"_s);
         return false;
     }
-    const QList<ProductVariationModel> lines =
-        product.variationLines.value_or(QList<ProductVariationModel>{});
-    const QString here = location().id.value_or(QString());
-    std::optional<ProductVariationModel> chosen;
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        if (it->location.value_or(QString()) == here) {
-            chosen = *it;
-            break;
-        }
-    }
-    if (!chosen)
-        chosen = stock_batch::blank(lines);
-    addProductHandler(product, *chosen);
+    addProductHandler(product, stock_batch::startingAt(
+                                   product.variationLines.value_or(QList<ProductVariationModel>{}),
+                                   location().id.value_or(QString())));
     return true;
 }
 
@@ -209,69 +198,31 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
             co_return false;
         }
     }
-    const ProductModel product = *row->product;
-    QPointer self(this);
-    BusyGuard busy(isLoading);
-    if (isStaticLine) {
-        PurchaseLine entry = *row;
-        if (directEntry(product)) {
-            ProductVariationModel batch;
-            if (!newBatch(product) && entry.variation)
-                batch.id = entry.variation->id;
-            const double quantity = entry.quantity.value;
-            batch.inStock = quantity;
-            batch.purchaseQty = quantity;
-            batch.purchasePriceExc = entry.unitCostBeforeTax.value;
-            batch.mrpInc = entry.unitMrp.value;
-            batch.salePriceInc = entry.unitPrice.value;
-            batch.product = product.id;
-            entry.variations = {batch};
-        } else {
-            QList<ProductVariationModel> entered =
-                co_await selectVariationHandler(product, {}, true, priceGroupLinesOf(product));
-            if (!self)
-                co_return false;
-            if (entered.isEmpty()) {
-                refuse(u"Please Add Variations To Continue"_s);
-                co_return false;
-            }
-            // What was typed meanwhile in the entry row stays with the line.
-            entry = staticProductLine();
-            entry.variations = std::move(entered);
-        }
-        if (entry.quantity.text.trimmed().isEmpty())
-            entry.quantity = figureOf(u"1"_s);
-        placeEntry(std::move(entry));
-        co_return true;
-    }
-
-    QList<ProductVariationModel> batches = row->variations;
-    if (directEntry(product)) {
-        if (batches.isEmpty()) {
-            // The product's own stock here, as a variation of the line.
-            const ProductVariationModel from = firstHere(product).value_or(ProductVariationModel{});
-            ProductVariationModel batch;
-            if (!newBatch(product))
-                batch.id = from.id;
-            batch.inStock = from.inStock.value_or(0);
-            batch.purchasePriceExc = from.purchasePriceExc.value_or(0);
-            batch.mrpInc = from.mrpInc.value_or(0);
-            batch.salePriceInc = from.salePriceInc.value_or(0);
-            batch.product = product.id;
-            batches = {batch};
-        }
-    } else {
-        QList<ProductVariationModel> entered =
-            co_await selectVariationHandler(product, batches, false, priceGroupLinesOf(product));
-        if (!self)
-            co_return false;
-        if (entered.isEmpty()) {
-            refuse(u"Please Add Variations To Continue"_s);
-            co_return false;
-        }
-        batches = std::move(entered);
-    }
-    co_return settleLine(index, product, std::move(batches));
+    const ProductModel &product = *row->product;
+    Confirming how{.direct = directEntry(product),
+                   .typed =
+                       [this, product](const PurchaseLine &entry) {
+                           ProductVariationModel batch;
+                           if (!newBatch(product) && entry.variation)
+                               batch.id = entry.variation->id;
+                           batch.inStock = entry.quantity.value;
+                           batch.purchaseQty = entry.quantity.value;
+                           batch.purchasePriceExc = entry.unitCostBeforeTax.value;
+                           batch.mrpInc = entry.unitMrp.value;
+                           batch.salePriceInc = entry.unitPrice.value;
+                           batch.product = product.id;
+                           return std::optional(batch);
+                       },
+                   .newBatch = newBatch(product),
+                   .sheet =
+                       [this, product](QList<ProductVariationModel> given, bool isStatic) {
+                           return selectVariationHandler(product, std::move(given), isStatic,
+                                                         priceGroupLinesOf(product));
+                       },
+                   .noBatches = u"Please Add Variations To Continue"_s,
+                   .blankIsOne = true};
+    QCoro::Task<bool> confirming = confirmRow(*row, isStaticLine, index, std::move(how));
+    co_return co_await std::move(confirming);
 }
 
 // ---- Totals

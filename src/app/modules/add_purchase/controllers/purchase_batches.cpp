@@ -9,15 +9,6 @@ using namespace Qt::StringLiterals;
 using purchase_batch::position;
 using purchase_batch::typesOf;
 
-QList<VariationModel> purchase_batch::typesOf(const ProductModel &product)
-{
-    QList<VariationModel> types = product.variations.value_or(QList<VariationModel>{});
-    // A batch carries at most three values.
-    if (types.size() > 3)
-        types.resize(3);
-    return types;
-}
-
 QList<PurchaseBatch::PriceText>
 PurchaseBatches::priceTexts(const QList<product_variation_model::PriceGroupLines> &lines) const
 {
@@ -48,10 +39,7 @@ PurchaseBatches::load(const ProductModel &product, const QList<ProductVariationM
             row.quantity = cleanDoubleValueDecimals(batch.purchaseQty.value_or(0), decimalPoints);
             row.mrp = cleanDoubleValueDecimals(batch.mrpInc.value_or(0), decimalPoints);
             row.salePrice = cleanDoubleValueDecimals(batch.salePriceInc.value_or(0), decimalPoints);
-            const std::optional<product_variation_model::Variation> given[] = {
-                batch.variation1, batch.variation2, batch.variation3};
-            for (int i = 0; i < 3; ++i)
-                row.values[i] = given[i] ? given[i]->value.value_or(QString()) : QString();
+            row.values = purchase_batch::valuesOf(batch);
             if (batch.expiresOn && batch.expiresOn->isValid())
                 row.expiry = formatting::date(batch.expiresOn->toLocal().dateTime(), u"dd-MM-yyyy");
             row.priceGroups = priceTexts(
@@ -139,65 +127,6 @@ void PurchaseBatches::restVariationStaticHandler(bool resetToLastPrice)
         row.salePrice = last->salePrice;
     }
     entryRow = row;
-}
-
-void PurchaseBatchRows::removeVariationLine(qsizetype index)
-{
-    if (index >= 0 && index < variationLines.size())
-        variationLines.removeAt(index);
-}
-
-void PurchaseBatchRows::resetVariationDependencies()
-{
-    variationLines.clear();
-}
-
-bool PurchaseBatchRows::valued(const ProductModel &product, const PurchaseBatch &row)
-{
-    const qsizetype types = typesOf(product).size();
-    for (qsizetype i = 0; i < types; ++i) {
-        if (row.values[size_t(i)].trimmed().isEmpty())
-            return false;
-    }
-    return true;
-}
-
-ProductVariationModel PurchaseBatchRows::recordOf(const ProductModel &product,
-                                                  const PurchaseBatch &row)
-{
-    const QList<VariationModel> types = typesOf(product);
-    ProductVariationModel record;
-    for (int i = 0; i < 3; ++i) {
-        product_variation_model::Variation value;
-        if (i < types.size()) {
-            value.id = types.at(i);
-            value.value = row.values[size_t(i)];
-        }
-        *position(record, i) = value;
-    }
-    record.product = product.id;
-    return record;
-}
-
-std::optional<std::array<double, 3>> PurchaseBatchRows::figuresOf(const PurchaseBatch &row,
-                                                                  qsizetype index, bool strict,
-                                                                  QString *refusal)
-{
-    const std::pair<const QString *, QStringView> figures[] = {
-        {&row.quantity, u"Quantity"}, {&row.mrp, u"MRP"}, {&row.salePrice, u"Sale Price"}};
-    std::array<double, 3> values{};
-    for (size_t f = 0; f < values.size(); ++f) {
-        const QString &text = *figures[f].first;
-        const std::optional<double> value =
-            strict ? entry_screen::strictNumber(text) : entry_screen::number(text.trimmed());
-        if (!value) {
-            *refusal = u"Batch "_s + QString::number(index + 1) + u": "_s +
-                       entry_screen::notANumber(figures[f].second);
-            return std::nullopt;
-        }
-        values[f] = *value;
-    }
-    return values;
 }
 
 PurchaseBatches::Saved PurchaseBatches::saveVariationsHandler()

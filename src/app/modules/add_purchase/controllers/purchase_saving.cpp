@@ -37,41 +37,27 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
                                                      .cost = line.unitCostBeforeTax.value,
                                                      .mrp = line.unitMrp.value,
                                                      .price = line.unitPrice.value};
-        const double q = figures.qty;
-        const double c = figures.cost;
         // The tax the line showed, under the business's regime.
-        const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;
+        const double unitTax = taxed ? purchase_document::unitTax(product, type, figures.cost) : 0;
 
         const ProductVariationModel &first = line.variations.first();
-        QList<ProductVariationModel> sent;
-        if (product.isVariable) {
-            std::optional<QList<ProductVariationModel>> bought =
-                purchase_document::sentBatches(line.variations, locationId, c, unitTax, q);
-            if (!bought)
-                return {{}, purchase_document::quantityMismatch(sku)};
-            sent = std::move(*bought);
-        } else {
-            ProductVariationModel batch =
-                purchase_document::lineBatch(product, line.variations, locationId, figures);
+        const auto finish = [&](ProductVariationModel &batch) {
             const bool fresh = product.stockManagementMethod.value_or(u"Normal"_s) == u"Batch" ||
                                isStrictBatchingEnabled();
             // A new purchase of a batch product makes a new batch; an edit keeps the one it made.
             if (fresh && !isEdit())
                 batch.id.reset();
-            batch.purchaseQty = q;
-            batch.purchasePriceTax = unitTax;
             batch.priceGroupLines = first.priceGroupLines;
             // The expiry typed in the batch-wise entry is the stock's, batch product or not: it
             // is not dropped on the way to the server.
             if (fresh || product.isExpiryDateEnabled.value_or(false))
                 batch.expiresOn = first.expiresOn;
-            sent.append(std::move(batch));
-        }
-        if (sent.isEmpty())
-            return {{}, u"Variations list is empty for SKU: "_s + sku + u":"_s};
-        if (!purchase_document::allOf(product, sent))
-            return {{}, purchase_document::productMismatch(sku)};
-        lines.add(product, std::move(sent), figures, unitTax);
+        };
+        if (const QString refusal =
+                addSentLine(lines, product, line, locationId, figures, unitTax, product.isVariable,
+                            finish, u"Variations list is empty for SKU: "_s + sku + u":"_s);
+            !refusal.isEmpty())
+            return {{}, refusal};
     }
     const double tax = lines.tax();
     const double taxable = lines.taxable();

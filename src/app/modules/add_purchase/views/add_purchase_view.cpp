@@ -8,7 +8,6 @@
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/shared/add_purchase_payment_view.h"
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
-#include "app/widgets/responsive_widget.h"
 
 #include <QCoroTask>
 
@@ -47,18 +46,10 @@ AddPurchaseView::AddPurchaseView(QWidget *parent)
     m_controller->batchEntry = [self](ProductModel product, QList<ProductVariationModel> batches,
                                       bool, QList<product_variation_model::PriceGroupLines>)
         -> QCoro::Task<QList<ProductVariationModel>> {
-        if (!self || !self->m_controller)
-            co_return batches;
-        // A narrow window gets the page of cards, a wider one the sheet with its table. Each
-        // wait is a statement of its own: GCC 12 frees the result of a co_await that stands in
-        // a conditional expression too early.
-        std::optional<QList<ProductVariationModel>> saved;
-        if (ResponsiveWidget::isSmallScreen(self))
-            saved =
-                co_await AddVariationLinesView::open(*self->m_controller, std::move(product), self);
-        else
-            saved = co_await SelectVariationPurchaseView::open(*self->m_controller,
-                                                               std::move(product), self);
+        QCoro::Task<batch_entry::Result> opening =
+            batch_entry::openFitting<AddVariationLinesView, SelectVariationPurchaseView>(
+                self.data(), self ? self->m_controller : nullptr, std::move(product));
+        const batch_entry::Result saved = co_await std::move(opening);
         // Left without saving: the line keeps what it had.
         co_return saved ? *saved : batches;
     };

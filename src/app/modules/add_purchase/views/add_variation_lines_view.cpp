@@ -54,23 +54,6 @@ BottomSheetMobile *AddVariationLinesView::openEntrySheet()
         if (c)
             c->batches.entryRow.update(change);
     };
-    const auto field = [&](const QString &name, const QString &text, const QString &hint,
-                           std::function<void(PurchaseBatch &, const QString &)> into,
-                           bool number) {
-        CustomInputFormFieldOptions o;
-        o.initialValue = text;
-        o.hintText = hint;
-        o.maxLine = 1;
-        o.required = false;
-        if (number)
-            o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-        o.onChanged = [write, into](const QString &typed) {
-            write([&](PurchaseBatch &b) { into(b, typed); });
-        };
-        auto *input = new CustomInputFormField(o);
-        input->setObjectName(name);
-        return input;
-    };
     QList<QWidget *> items;
     const QList<VariationModel> types = m_product.variations.value_or(QList<VariationModel>{});
     QWidget *first = nullptr;
@@ -88,29 +71,26 @@ BottomSheetMobile *AddVariationLinesView::openEntrySheet()
             list->setValue(row.values[t]);
             editor = list;
         } else {
-            editor = field(
-                u"batchValue%1"_s.arg(t), row.values[t], u"Enter "_s + name,
-                [t](PurchaseBatch &b, const QString &typed) { b.values[t] = typed; }, false);
+            CustomInputFormFieldOptions o;
+            o.initialValue = row.values[t];
+            o.hintText = u"Enter "_s + name;
+            o.maxLine = 1;
+            o.required = false;
+            o.onChanged = [write, t](const QString &typed) {
+                write([&](PurchaseBatch &b) { b.values[t] = typed; });
+            };
+            auto *input = new CustomInputFormField(o);
+            input->setObjectName(u"batchValue%1"_s.arg(t));
+            editor = input;
             if (!first)
-                first = static_cast<CustomInputFormField *>(editor);
+                first = input;
         }
         items.append(ui::formRow(name, editor));
     }
-    CustomInputFormField *quantity = field(
-        u"batchQty"_s, row.quantity, u"Enter quantity"_s,
-        [](PurchaseBatch &b, const QString &typed) { b.quantity = typed; }, true);
+    CustomInputFormField *quantity = nullptr;
+    items.append(batchFigureRows(c, c->batches.entryRow, &quantity));
     if (!first)
         first = quantity;
-    items.append(ui::formRow(u"Qty"_s, quantity));
-    items.append(ui::formRow(
-        u"MRP"_s, field(
-                      u"batchMrp"_s, row.mrp, u"MRP"_s,
-                      [](PurchaseBatch &b, const QString &typed) { b.mrp = typed; }, true)));
-    items.append(ui::formRow(
-        u"Sale Price"_s,
-        field(
-            u"batchPrice"_s, row.salePrice, u"Sale Price"_s,
-            [](PurchaseBatch &b, const QString &typed) { b.salePrice = typed; }, true)));
     BottomSheetMobile *sheet = entrySheet(items, [this] {
         if (m_controller)
             batch_entry::added(m_controller->batches.addVariationDependenciesHandler(
@@ -127,6 +107,5 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>>
 AddVariationLinesView::open(AddPurchaseController &controller, ProductModel product,
                             QWidget *context)
 {
-    auto *view = new AddVariationLinesView(controller, std::move(product));
-    return batch_entry::open(view, view->m_result, context);
+    return BatchCardsPage::open(new AddVariationLinesView(controller, std::move(product)), context);
 }

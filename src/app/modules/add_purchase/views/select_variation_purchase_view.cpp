@@ -94,7 +94,7 @@ EntryColumns<PurchaseBatch> columnsFor(
 
 SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &controller,
                                                          ProductModel product, QWidget *parent)
-    : ScreenBase(u"Batch Wise Entry"_s, parent)
+    : BatchSheet(batch_entry::actionsOf(QPointer(&controller)), parent)
     , m_controller(&controller)
     , m_product(std::move(product))
 {
@@ -118,12 +118,9 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
         m_product, batches, entryWrite,
         [this](qsizetype) { return batch_entry::rowButton(true, [this] { addBatch(); }); },
         [this] { addBatch(); });
-    auto *table =
-        new EntryTable<PurchaseBatch>(batches.variationLines, rows, batches.entryRow, entry, {});
-    table->setObjectName(u"purchaseBatches"_s);
-    m_lines = table;
-
-    batch_entry::sheetBody(this, table, batch_entry::actionsOf(m_controller), m_result);
+    setTable(
+        new EntryTable<PurchaseBatch>(batches.variationLines, rows, batches.entryRow, entry, {}),
+        u"purchaseBatches"_s);
 }
 
 void SelectVariationPurchaseView::addBatch()
@@ -134,20 +131,10 @@ void SelectVariationPurchaseView::addBatch()
             m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true)))
         return;
     // The next batch starts at the first field of the emptied row.
-    QTimer::singleShot(0, this, [table = QPointer(m_lines)] {
+    QTimer::singleShot(0, this, [table = QPointer(lines())] {
         if (table)
             table->focusCell(EntryTableBase::footLine, 1);
     });
-}
-
-void SelectVariationPurchaseView::save()
-{
-    batch_entry::save(this, batch_entry::actionsOf(m_controller), *m_result);
-}
-
-void SelectVariationPurchaseView::cancel()
-{
-    batch_entry::cancel(this, batch_entry::actionsOf(m_controller));
 }
 
 QCoro::Task<std::optional<QList<ProductVariationModel>>>
@@ -156,6 +143,6 @@ SelectVariationPurchaseView::open(AddPurchaseController &controller, ProductMode
 {
     auto *view = new SelectVariationPurchaseView(controller, std::move(product));
     QTimer::singleShot(0, view,
-                       [table = view->m_lines] { table->focusCell(EntryTableBase::footLine, 1); });
-    return batch_entry::open(view, view->m_result, context);
+                       [table = view->lines()] { table->focusCell(EntryTableBase::footLine, 1); });
+    return BatchSheet::open(view, context);
 }

@@ -1,6 +1,5 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
@@ -210,61 +209,23 @@ QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isS
     const PurchaseLine *row = confirmableRow(isStaticLine, index);
     if (!row)
         co_return false;
-    const ProductModel product = *row->product;
-    QPointer self(this);
-    BusyGuard busy(isLoading);
-    if (isStaticLine) {
-        PurchaseLine entry = *row;
-        if (directEntry(product)) {
-            // A figure that is no number yet is named, and the row stays as typed.
-            std::optional<ProductVariationModel> batch = typedBatch(entry);
-            if (!batch)
-                co_return false;
-            batch->purchaseQty = batch->inStock;
-            entry.variations = {*batch};
-        } else {
-            QList<ProductVariationModel> entered =
-                co_await selectVariationHandler(product, {}, true);
-            if (!self)
-                co_return false;
-            if (entered.isEmpty()) {
-                refuse(u"Please Add Atleast One Variation To Continue"_s);
-                co_return false;
-            }
-            // What was typed meanwhile in the entry row stays with the line.
-            entry = staticProductLine();
-            entry.variations = std::move(entered);
-        }
-        placeEntry(std::move(entry));
-        co_return true;
-    }
-
-    QList<ProductVariationModel> settled = row->variations;
-    if (directEntry(product)) {
-        if (settled.isEmpty()) {
-            const ProductVariationModel from = firstHere(product).value_or(ProductVariationModel{});
-            ProductVariationModel batch;
-            batch.id = from.id;
-            batch.inStock = from.inStock.value_or(0);
-            batch.purchasePriceExc = from.purchasePriceExc.value_or(0);
-            batch.mrpInc = from.mrpInc.value_or(0);
-            batch.salePriceInc = from.salePriceInc.value_or(0);
-            batch.product = product.id;
-            settled = {batch};
-        }
-    } else {
-        QList<ProductVariationModel> entered =
-            co_await selectVariationHandler(product, settled, false);
-        if (!self)
-            co_return false;
-        // Saved with no batch left: the line keeps the ones it had rather than losing them.
-        if (entered.isEmpty()) {
-            refuse(u"Please Add Atleast One Variation To Continue"_s);
-            co_return false;
-        }
-        settled = std::move(entered);
-    }
-    co_return settleLine(index, product, std::move(settled));
+    const ProductModel &product = *row->product;
+    Confirming how{.direct = directEntry(product),
+                   .typed =
+                       [this](const PurchaseLine &entry) {
+                           // A figure that is no number yet is named, and the row stays as typed.
+                           std::optional<ProductVariationModel> batch = typedBatch(entry);
+                           if (batch)
+                               batch->purchaseQty = batch->inStock;
+                           return batch;
+                       },
+                   .sheet =
+                       [this, product](QList<ProductVariationModel> given, bool isStatic) {
+                           return selectVariationHandler(product, std::move(given), isStatic);
+                       },
+                   .noBatches = u"Please Add Atleast One Variation To Continue"_s};
+    QCoro::Task<bool> confirming = confirmRow(*row, isStaticLine, index, std::move(how));
+    co_return co_await std::move(confirming);
 }
 
 QString AddPurchaseReturnController::incrementRefusal(const PurchaseLine &line) const

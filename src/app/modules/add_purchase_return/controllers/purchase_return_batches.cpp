@@ -5,20 +5,9 @@
 
 using namespace Qt::StringLiterals;
 using purchase_batch::position;
-using purchase_batch::typesOf;
+using purchase_batch::valuesOf;
 
 namespace {
-
-// The values a stored batch shows at each place ("" where it has none).
-std::array<QString, 3> valuesOf(const ProductVariationModel &batch)
-{
-    std::array<QString, 3> values;
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<product_variation_model::Variation> &given = *position(batch, i);
-        values[size_t(i)] = given ? given->value.value_or(QString()) : QString();
-    }
-    return values;
-}
 
 // The name a refusal gives a row: its sub-SKU, or its place.
 QString rowName(const PurchaseBatch &row, qsizetype index)
@@ -151,7 +140,7 @@ void PurchaseReturnBatches::pick(const ProductVariationModel &batch, bool isStat
     });
 }
 
-PurchaseBatches::Saved PurchaseReturnBatches::saveVariationsHandler()
+PurchaseBatchRows::Saved PurchaseReturnBatches::saveVariationsHandler()
 {
     QList<ProductVariationModel> built;
     for (qsizetype i = 0; i < variationLines.size(); ++i) {

@@ -3,7 +3,7 @@
 #include "app/core/rx.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
-#include "app/modules/add_purchase/controllers/purchase_batches.h"
+#include "app/modules/purchases/shared/purchase_batch_rows.h"
 
 #include <QList>
 #include <QString>
@@ -37,7 +37,7 @@ public:
     void pick(const ProductVariationModel &batch, bool isStatic, qsizetype index = -1);
     // The batches as the line gets them, or the refusal naming the row and the field that is no
     // number; nothing is emptied then.
-    PurchaseBatches::Saved saveVariationsHandler();
+    Saved saveVariationsHandler();
 
 private:
     QString refusalFor(const ProductModel &product, const PurchaseBatch &row,

@@ -36,33 +36,16 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
         const PurchaseLine &line = itemLines.at(i);
         const ProductModel product = line.product.value_or(ProductModel{});
-        const QString sku = product.sku.value_or(QString());
         const ReturnedLine read = readReturnedLine(line, i);
         if (!read.refusal.isEmpty())
             return {{}, read.refusal};
-        const double q = read.figures.qty;
-        const double c = read.figures.cost;
-        const double unitTax = lineUnitTax(product, c);
-
-        QList<ProductVariationModel> sent;
         // Lines returned from batches picked in the batch-wise entry send those batches; a line
         // whose figures made its one batch sends that batch at the line's figures.
-        if (!directEntry(product)) {
-            std::optional<QList<ProductVariationModel>> returned =
-                purchase_document::sentBatches(line.variations, locationId, c, unitTax, q);
-            if (!returned)
-                return {{}, purchase_document::quantityMismatch(sku)};
-            sent = std::move(*returned);
-        } else {
-            ProductVariationModel batch =
-                purchase_document::lineBatch(product, line.variations, locationId, read.figures);
-            batch.purchaseQty = q;
-            batch.purchasePriceTax = unitTax;
-            sent.append(std::move(batch));
-        }
-        if (!purchase_document::allOf(product, sent))
-            return {{}, purchase_document::productMismatch(sku)};
-        lines.add(product, std::move(sent), read.figures, unitTax);
+        if (const QString refusal =
+                addSentLine(lines, product, line, locationId, read.figures,
+                            lineUnitTax(product, read.figures.cost), !directEntry(product));
+            !refusal.isEmpty())
+            return {{}, refusal};
     }
     const double tax = lines.tax();
     const double taxable = lines.taxable();

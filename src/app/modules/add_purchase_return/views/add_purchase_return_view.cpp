@@ -4,7 +4,6 @@
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_mobile_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
-#include "app/widgets/responsive_widget.h"
 
 #include <QCoroTask>
 
@@ -17,20 +16,9 @@ AddPurchaseReturnView::AddPurchaseReturnView(QWidget *parent)
     if (!m_controller)
         return;
     QPointer<AddPurchaseReturnView> self(this);
-    m_controller->batchEntry =
-        [self](ProductModel product) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
-        if (!self || !self->m_controller)
-            co_return std::nullopt;
-        // A narrow window gets the page of cards, a wider one the sheet with its table. Each
-        // wait is a statement of its own: GCC 12 frees the result of a co_await that stands in
-        // a conditional expression too early.
-        std::optional<QList<ProductVariationModel>> saved;
-        if (ResponsiveWidget::isSmallScreen(self))
-            saved = co_await AddVariationLinesReturnView::open(*self->m_controller,
-                                                               std::move(product), self);
-        else
-            saved = co_await SelectVariationPurchaseReturnView::open(*self->m_controller,
-                                                                     std::move(product), self);
-        co_return saved;
+    m_controller->batchEntry = [self](ProductModel product) {
+        return batch_entry::openFitting<AddVariationLinesReturnView,
+                                        SelectVariationPurchaseReturnView>(
+            self.data(), self ? self->m_controller : nullptr, std::move(product));
     };
 }

@@ -1,6 +1,5 @@
 #include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
 
-#include "app/core/container.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/shared/return_search_source.h"
 #include "app/routes/page_stack.h"
@@ -27,14 +26,6 @@ ProductSearchPage::Source purchaseReturnSource(AddPurchaseReturnController &c)
 }
 
 } // namespace
-
-void AddPurhaseReturnProductSearchView::provide()
-{
-    PageStack::provide(pageName, []() -> QWidget * {
-        auto *controller = Container::find<AddPurchaseReturnController>();
-        return controller ? new AddPurhaseReturnProductSearchView(*controller) : nullptr;
-    });
-}
 
 bool AddPurhaseReturnProductSearchView::open()
 {

@@ -16,7 +16,5 @@ public:
     explicit AddPurhaseReturnProductSearchView(AddPurchaseReturnController &controller,
                                                QWidget *parent = nullptr);
 
-    // Makes the page known to the page stack, over the return's controller of the visit.
-    static void provide();
     static bool open();
 };

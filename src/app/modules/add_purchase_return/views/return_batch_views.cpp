@@ -43,7 +43,7 @@ QString batchLabel(const std::optional<QString> &subSku)
 
 SelectVariationPurchaseReturnView::SelectVariationPurchaseReturnView(
     AddPurchaseReturnController &controller, ProductModel product, QWidget *parent)
-    : ScreenBase(u"Batch Wise Entry"_s, parent)
+    : BatchSheet(batch_entry::actionsOf(QPointer(&controller)), parent)
     , m_controller(&controller)
     , m_product(std::move(product))
 {
@@ -114,12 +114,9 @@ SelectVariationPurchaseReturnView::SelectVariationPurchaseReturnView(
                  {.stretch = 1, .headerIcon = u":/assets/icons/delete.svg"_s});
         return c;
     };
-    auto *table = new EntryTable<PurchaseBatch>(b->variationLines, columns(false), b->entryRow,
-                                                columns(true), {});
-    table->setObjectName(u"purchaseReturnBatches"_s);
-    m_lines = table;
-
-    batch_entry::sheetBody(this, table, batch_entry::actionsOf(m_controller), m_result);
+    setTable(new EntryTable<PurchaseBatch>(b->variationLines, columns(false), b->entryRow,
+                                           columns(true), {}),
+             u"purchaseReturnBatches"_s);
 }
 
 void SelectVariationPurchaseReturnView::pickBatch(bool isStatic, qsizetype index)
@@ -143,22 +140,12 @@ void SelectVariationPurchaseReturnView::addBatch()
             m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true));
 }
 
-void SelectVariationPurchaseReturnView::save()
-{
-    batch_entry::save(this, batch_entry::actionsOf(m_controller), *m_result);
-}
-
-void SelectVariationPurchaseReturnView::cancel()
-{
-    batch_entry::cancel(this, batch_entry::actionsOf(m_controller));
-}
-
 QCoro::Task<std::optional<QList<ProductVariationModel>>>
 SelectVariationPurchaseReturnView::open(AddPurchaseReturnController &controller,
                                         ProductModel product, QWidget *context)
 {
-    auto *view = new SelectVariationPurchaseReturnView(controller, std::move(product));
-    return batch_entry::open(view, view->m_result, context);
+    return BatchSheet::open(new SelectVariationPurchaseReturnView(controller, std::move(product)),
+                            context);
 }
 
 // ---- The page of small windows
@@ -196,22 +183,6 @@ BottomSheetMobile *AddVariationLinesReturnView::openEntrySheet()
     if (!c || !c->batches.variationId())
         return nullptr;
     const PurchaseBatch &row = c->batches.entryRow();
-    const auto field = [c](const QString &name, const QString &text, const QString &hint,
-                           QString PurchaseBatch::*member) {
-        CustomInputFormFieldOptions o;
-        o.initialValue = text;
-        o.hintText = hint;
-        o.maxLine = 1;
-        o.required = false;
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-        o.onChanged = [c, member](const QString &typed) {
-            if (c)
-                c->batches.entryRow.update([&](PurchaseBatch &b) { b.*member = typed; });
-        };
-        auto *input = new CustomInputFormField(o);
-        input->setObjectName(name);
-        return input;
-    };
     CustomText::Style picked = CustomText::style(14, 600);
     picked.color = ThemeHelper::roles().primary;
     QList<QWidget *> items{
@@ -220,13 +191,8 @@ BottomSheetMobile *AddVariationLinesReturnView::openEntrySheet()
     const QList<VariationModel> types = purchase_batch::typesOf(m_product);
     for (qsizetype t = 0; t < types.size(); ++t)
         items.append(batchFact(types.at(t).name.value_or(QString()), row.values[size_t(t)]));
-    CustomInputFormField *quantity =
-        field(u"batchQty"_s, row.quantity, u"Enter quantity"_s, &PurchaseBatch::quantity);
-    items.append(ui::formRow(u"Qty"_s, quantity));
-    items.append(
-        ui::formRow(u"MRP"_s, field(u"batchMrp"_s, row.mrp, u"MRP"_s, &PurchaseBatch::mrp)));
-    items.append(ui::formRow(u"Sale Price"_s, field(u"batchPrice"_s, row.salePrice, u"Sale Price"_s,
-                                                    &PurchaseBatch::salePrice)));
+    CustomInputFormField *quantity = nullptr;
+    items.append(batchFigureRows(c, c->batches.entryRow, &quantity));
     BottomSheetMobile *sheet = entrySheet(items, [this] {
         if (m_controller)
             batch_entry::added(m_controller->batches.addVariationDependenciesHandler(
@@ -240,6 +206,6 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>>
 AddVariationLinesReturnView::open(AddPurchaseReturnController &controller, ProductModel product,
                                   QWidget *context)
 {
-    auto *view = new AddVariationLinesReturnView(controller, std::move(product));
-    return batch_entry::open(view, view->m_result, context);
+    return BatchCardsPage::open(new AddVariationLinesReturnView(controller, std::move(product)),
+                                context);
 }

@@ -20,9 +20,8 @@ class QVBoxLayout;
 
 // "Batch Wise Entry" of a return line on a large window: the stored batches sent back so far,
 // each with its picked batch, values, quantity, MRP and sale price, and an entry row for one
-// more whose "Select Batch" picks among the product's stored batches. Closes only through Cancel
-// (Esc), Save (Alt+Enter) or the title bar's back.
-class SelectVariationPurchaseReturnView : public ScreenBase
+// more whose "Select Batch" picks among the product's stored batches.
+class SelectVariationPurchaseReturnView : public BatchSheet
 {
     Q_OBJECT
 public:
@@ -34,19 +33,13 @@ public:
     static QCoro::Task<std::optional<QList<ProductVariationModel>>>
     open(AddPurchaseReturnController &controller, ProductModel product, QWidget *context);
 
-    EntryTableBase *lines() const { return m_lines; }
     void addBatch();
     // The batch picker for the entry row (`isStatic`) or row `index`.
     void pickBatch(bool isStatic, qsizetype index);
-    void save();
-    void cancel();
 
 private:
     QPointer<AddPurchaseReturnController> m_controller;
     ProductModel m_product;
-    EntryTableBase *m_lines = nullptr;
-    std::shared_ptr<std::optional<QList<ProductVariationModel>>> m_result =
-        std::make_shared<std::optional<QList<ProductVariationModel>>>();
 };
 
 // The same on a small window: a card per batch sent back, a "+" that picks a stored batch and

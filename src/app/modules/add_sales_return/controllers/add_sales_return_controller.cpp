@@ -104,22 +104,9 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
             invoiceNoController.load(loaded.invoiceNo.value_or(QString()));
             dateController.load(loaded.saleDate.toLocal().dateTime());
         }
-        if (loaded.customer) {
+        if (loaded.customer)
             customer.load(*loaded.customer);
-            customerNameController.load(loaded.customer->name.value_or(QString()));
-            phoneController.load(loaded.customer->phone ? QString::number(*loaded.customer->phone)
-                                                        : QString());
-            emailController.load(loaded.customer->mailId.value_or(QString()));
-        }
-        if (const auto &address = loaded.shippingAddress) {
-            address1Controller.load(address->address1.value_or(QString()));
-            address2Controller.load(address->address2.value_or(QString()));
-            countryController.load(address->country.value_or(QString()));
-            stateController.load(address->state.value_or(QString()));
-            stateCodeController.load(address->stateCode.value_or(QString()));
-            cityController.load(address->city.value_or(QString()));
-            pincodeController.load(address->pincode.value_or(QString()));
-        }
+        contact().load(loaded);
         if (loaded.voucherSeries)
             voucherSeriesId.load(*loaded.voucherSeries);
         for (const sale_model::ItemLine &stored :
@@ -127,12 +114,8 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
             m_opening.append(document_line::fromStored(stored));
     }
     if (!isEdit()) {
-        if (isTaxFirstEnabled()) {
-            if (isVATEnabled())
-                gstType = u"Domestic"_s;
-            else if (isGSTEnabled())
-                gstType = u"LGST"_s;
-        }
+        if (const QString first = entry_screen::firstTaxType(); !first.isEmpty())
+            gstType = first;
         // A return is numbered in a return series, never in the series of the sale it returns:
         // without a return series the server numbers it.
         const std::optional<VoucherSeriesModel> series =
@@ -318,58 +301,16 @@ void AddSalesReturnController::decrement(qsizetype index)
     totalsRefresh.refresh();
 }
 
-void AddSalesReturnController::setLineText(qsizetype index, EntryFigure ReturnLine::*member,
-                                           const QString &text)
+entry_screen::ContactFields AddSalesReturnController::contact()
 {
-    if (index < 0 || index >= itemLines.size() || (itemLines.at(index).*member).text == text)
-        return;
-    itemLines.update([&](QList<ReturnLine> &lines) {
-        lines[index].*member = (lines[index].*member).typed(text);
-    });
-    totalsRefresh.refresh();
-}
-
-void AddSalesReturnController::setLineText(qsizetype index, QString ReturnLine::*member,
-                                           const QString &text)
-{
-    if (index < 0 || index >= itemLines.size() || itemLines.at(index).*member == text)
-        return;
-    itemLines.update([&](QList<ReturnLine> &lines) { lines[index].*member = text; });
-}
-
-void AddSalesReturnController::setEntryText(EntryFigure ReturnLine::*member, const QString &text)
-{
-    if ((staticProductLine().*member).text == text)
-        return;
-    staticProductLine.update([&](ReturnLine &line) { line.*member = (line.*member).typed(text); });
-}
-
-void AddSalesReturnController::setEntryText(QString ReturnLine::*member, const QString &text)
-{
-    if (staticProductLine().*member == text)
-        return;
-    staticProductLine.update([&](ReturnLine &line) { line.*member = text; });
-}
-
-void AddSalesReturnController::takeCustomerTexts(const AccountModel &account)
-{
-    customerNameController.setValue(account.name.value_or(QString()));
-    phoneController.setValue(account.phone ? QString::number(*account.phone) : QString());
-    const std::optional<account_model::Address> &address = account.address;
-    const auto text = [&](std::optional<QString> account_model::Address::*member) {
-        return address ? ((*address).*member).value_or(QString()) : QString();
-    };
-    address1Controller.setValue(text(&account_model::Address::address));
-    countryController.setValue(text(&account_model::Address::country));
-    stateController.setValue(text(&account_model::Address::state));
-    stateCodeController.setValue(text(&account_model::Address::stateCode));
-    if (address && address->pinCode)
-        pincodeController.setValue(QString::number(*address->pinCode));
+    return {customerNameController, phoneController,  emailController, address1Controller,
+            address2Controller,     cityController,   stateController, stateCodeController,
+            countryController,      pincodeController};
 }
 
 void AddSalesReturnController::handleCustomerSelecion(const AccountModel &account)
 {
-    takeCustomerTexts(account);
+    contact().take(account);
     sale.update([&](SaleModel &s) {
         sale_model::TaxData taxData;
         taxData.customerTreatment =

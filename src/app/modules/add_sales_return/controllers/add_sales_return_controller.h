@@ -13,6 +13,7 @@
 #include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
 #include "app/routes/arguments/sales.h"
+#include "app/widgets/entry_lines.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // A line of the return: the kit's document line, its figures worked out by the kit's one function
 // for the row, the totals and the body alike.
@@ -123,11 +125,19 @@ public:
     void removeProduct(qsizetype index);
     void increment(qsizetype index);
     void decrement(qsizetype index);
-    // A cart line's figure or text, as its cell writes it.
-    void setLineText(qsizetype index, EntryFigure ReturnLine::*member, const QString &text);
-    void setLineText(qsizetype index, QString ReturnLine::*member, const QString &text);
-    void setEntryText(EntryFigure ReturnLine::*member, const QString &text);
-    void setEntryText(QString ReturnLine::*member, const QString &text);
+    // A cart line's or the entry row's figure or text, as its cell writes it; the totals follow a
+    // cart line's figures.
+    template<typename M>
+    void setLineText(qsizetype index, M ReturnLine::*member, const QString &text)
+    {
+        if (entry_lines::typeInto(itemLines, index, member, text) && std::is_same_v<M, EntryFigure>)
+            totalsRefresh.refresh();
+    }
+    template<typename M>
+    void setEntryText(M ReturnLine::*member, const QString &text)
+    {
+        entry_lines::typeInto(staticProductLine, member, text);
+    }
 
     void handleCustomerSelecion(const AccountModel &account);
 
@@ -182,7 +192,8 @@ private:
     static QDateTime atTheMinute(const QDateTime &moment);
     void offerSeries();
     QString amountText(double value) const;
-    void takeCustomerTexts(const AccountModel &account);
+    // The customer's contact fields, as the kit fills them.
+    entry_screen::ContactFields contact();
     // The catalogue's tax scheme for stored lines whose product came without one, before the
     // lines are shown; the lines already in the cart take it as it comes.
     QCoro::Task<> takeCatalogueSchemes();

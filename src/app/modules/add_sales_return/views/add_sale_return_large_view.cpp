@@ -8,7 +8,6 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
-#include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
@@ -18,7 +17,6 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -38,12 +36,6 @@ constexpr int totalsHeight = 70;
 // The flex of each column by its place, whichever columns are shown.
 constexpr int stretchAt[] = {1, 5, 2, 2, 2, 2, 2, 3, 2};
 
-QWidget *iconButton(const QString &icon, const QColor &fill, const QString &name,
-                    std::function<void()> onTap)
-{
-    return RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
-}
-
 } // namespace
 
 AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
@@ -60,51 +52,29 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     });
 
     // ---- Header: date, series and customer, the add-account button, the tax types.
+    QWidget *addAccount = entry_screen::addAccountButton(
+        [this] { return m_header; }, c, c->customer, u"sundry-debtors"_s,
+        [c = QPointer(c)](const AccountModel &account) {
+            if (c)
+                c->handleCustomerSelecion(account);
+        },
+        u"addAccountButton"_s, u"Add Account"_s, this);
+    m_addAccount = addAccount;
     // The customer's tax treatment follows the choice; the tax type next when there is one.
-    entry_screen::bindAccountPicker(
-        c->customer, this,
+    const entry_screen::Header header = entry_screen::entryHeader(
+        this, c->customer,
         [this](const AccountModel &account) {
             if (m_controller)
                 m_controller->handleCustomerSelecion(account);
         },
-        [this] {
-            QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
-            if (tax)
-                tax->setFocus(Qt::TabFocusReason);
-            else
-                focusEntry(Column::sku);
-        });
-    m_header = new FormView({c->dateController, c->voucherSeriesId, c->customer});
-    m_header->setColumns(3);
-    FormGroup taxes;
-    if (isGSTEnabled())
-        taxes.add(c->gstChoice);
-    if (isVATEnabled())
-        taxes.add(c->vatChoice);
-    auto *addAccount =
-        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addCustomer(); });
-    addAccount->setObjectName(u"addAccountButton"_s);
-    addAccount->setAccessibleName(u"Add Account"_s);
-    m_addAccount = addAccount;
-    // Level with the fields, under the captions.
-    auto *addAccountPlace =
-        ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0));
-    auto *headerRow = ui::row({ui::Item(m_header).grow(6), addAccountPlace});
-    if (!taxes.fields().isEmpty()) {
-        m_taxHeader = new FormView(taxes);
-        m_taxHeader->setColumns(int(taxes.fields().size()));
-        ui::addItems(headerRow, {ui::Item(m_taxHeader).grow(2 * int(taxes.fields().size()))});
-        // A tax type chosen by the user leads on to the entry row.
-        for (FieldBase *field : taxes.fields()) {
-            connect(field, &FieldBase::valueChanged, this, [this, field] {
-                QWidget *input = m_taxHeader ? m_taxHeader->inputOf(field) : nullptr;
-                if (input && input->hasFocus())
-                    focusEntry(Column::sku);
-            });
-        }
-    }
-    auto *headerPanel = ui::widget(headerRow, {0, 0, 0, 4});
-    headerPanel->setFixedHeight(95);
+        {c->dateController, c->voucherSeriesId, c->customer}, 3,
+        // Level with the fields, under the captions.
+        ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0)), &c->gstChoice,
+        &c->vatChoice, {.fields = 6, .buttons = 0, .eachTax = 2},
+        [this] { focusEntry(Column::sku); });
+    m_header = header.fields;
+    m_taxHeader = header.taxes;
+    QWidget *headerPanel = header.panel;
 
     // ---- The lines: rows of the cart, and the entry row under them.
     const auto recompute = [this](bool entry) {
@@ -157,12 +127,10 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
-            QWidget *remove = iconButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
-                                         u"Remove line"_s, [this, line] {
-                                             if (m_controller)
-                                                 m_controller->removeProduct(line);
-                                         });
-            return ui::widget(ui::row({ui::stretch(), remove, ui::stretch()}, 0));
+            return entry_screen::removeLineCell([this, line] {
+                if (m_controller)
+                    m_controller->removeProduct(line);
+            });
         },
         next({.headerIcon = u":/assets/icons/close.svg"_s}));
 
@@ -200,10 +168,12 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            QWidget *note = iconButton(u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary,
-                                       u"Line note"_s, [this] { setSellLineNoteHandler(); });
-            QWidget *add = iconButton(u":/assets/icons/plus.svg"_s, ThemeHelper::roles().success,
-                                      u"Add line"_s, [this] { addEntryLine(); });
+            QWidget *note = RoundedIconButton::lineAction(
+                u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary, u"Line note"_s,
+                [this] { setSellLineNoteHandler(); });
+            QWidget *add = RoundedIconButton::lineAction(u":/assets/icons/plus.svg"_s,
+                                                         ThemeHelper::roles().success,
+                                                         u"Add line"_s, [this] { addEntryLine(); });
             return ui::widget(ui::row({ui::stretch(), note, add, ui::stretch()}, 4));
         },
         next());
@@ -287,23 +257,15 @@ int AddSaleReturnLargescreenViewView::column(Column which) const
 
 void AddSaleReturnLargescreenViewView::focusEntry(Column which, int delayMs)
 {
-    const int at = column(which);
-    QTimer::singleShot(delayMs, this, [this, at] {
-        if (m_lines)
-            m_lines->focusCell(EntryTableBase::footLine, at);
-    });
+    entry_screen::focusCellLater(m_lines, EntryTableBase::footLine, column(which), delayMs);
 }
 
+// The next line's SKU, or the entry row's after the last line.
 void AddSaleReturnLargescreenViewView::focusLineSku(qsizetype line, int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this, line] {
-        if (!m_controller || !m_lines)
-            return;
-        if (line < m_controller->itemLines.size())
-            m_lines->focusCell(line, column(Column::sku));
-        else
-            m_lines->focusCell(EntryTableBase::footLine, column(Column::sku));
-    });
+    if (m_controller && line >= m_controller->itemLines.size())
+        line = EntryTableBase::footLine;
+    entry_screen::focusCellLater(m_lines, line, column(Column::sku), delayMs);
 }
 
 // Enter in the entry discount, or the add button: the row's figures once more, the line into
@@ -337,16 +299,4 @@ void AddSaleReturnLargescreenViewView::setSellLineNoteHandler()
                           return true;
                       }),
                       {.width = width, .saveTitle = u"Done"_s}, this);
-}
-
-void AddSaleReturnLargescreenViewView::addCustomer()
-{
-    if (!m_controller)
-        return;
-    QPointer<AddSalesReturnController> controller = m_controller;
-    entry_screen::addAccount(m_header, m_controller->customer, u"sundry-debtors"_s, this,
-                             [controller](const AccountModel &account) {
-                                 if (controller)
-                                     controller->handleCustomerSelecion(account);
-                             });
 }

@@ -37,7 +37,6 @@ private:
     void addEntryLine();
     void focusEntry(Column column, int delayMs = 0);
     void focusLineSku(qsizetype line, int delayMs);
-    void addCustomer();
 
     QPointer<AddSalesReturnController> m_controller;
     bool m_mrpShown = true;

@@ -5,6 +5,7 @@
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_sales_return/views/add_sale_return_product_search_view.h"
+#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -28,7 +29,6 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 #include <QCoroTask>
 
@@ -94,7 +94,7 @@ LineCardList::Card AddSaleReturnMobileViewView::card(const ReturnLine &l) const
 
 void AddSaleReturnMobileViewView::openSearchPage()
 {
-    AddSaleReturnProductSearchView::open();
+    PageStack::push(AddSaleReturnProductSearchView::pageName);
 }
 
 BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
@@ -130,28 +130,18 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
         tax->setText(c->itemTaxText(c->itemLines.at(line)));
         subTotal->setText(c->subTotalText(c->itemLines.at(line)));
     });
-    CancelButtonOptions cancel;
-    auto *cancelButton = new CancelButton(cancel);
-    SaveButtonOptions save;
-    auto *saveButton = new SaveButton(save);
-    saveButton->setObjectName(u"sheetSave"_s);
-    BottomSheetMobile *sheet = DialogFrame::sheet(
+    return LineCardList::lineSheet(
         {ui::formRow(sales_return::qtyCaption.toString(), quantity),
          ui::formRow(u"Sale Price"_s, price), ui::formRow(u"MRP"_s, mrp),
          ui::formRow(sales_return::discountCaption.toString(), discount),
-         ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal),
-         ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))},
-        this);
-    sheet->setObjectName(u"lineSheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(saveButton, &IconButtonV2::tapped, sheet, [c, line, sheet] {
-        if (c)
-            c->subTotalAmountHandler(false, line);
-        sheet->accept();
-    });
-    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
-    return sheet;
+         ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal)},
+        this,
+        [c, line](BottomSheetMobile *sheet) {
+            if (c)
+                c->subTotalAmountHandler(false, line);
+            sheet->accept();
+        },
+        quantity);
 }
 
 BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
@@ -209,7 +199,7 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
                             third, confirmButton},
                            this);
     sheet->setObjectName(u"confirmSheet"_s);
-    connect(confirmButton, &IconButtonV2::tapped, sheet, [this, c, sheet] {
+    connect(confirmButton, &IconButtonV2::tapped, sheet, [c, sheet] {
         // The sheet goes first; the screen stays until the server has taken the return.
         sheet->accept();
         if (c)

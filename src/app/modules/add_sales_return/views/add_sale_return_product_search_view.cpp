@@ -1,8 +1,6 @@
 #include "app/modules/add_sales_return/views/add_sale_return_product_search_view.h"
 
-#include "app/core/container.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 
 #include <QCoroTask>
@@ -27,15 +25,8 @@ ProductSearchPage::Source salesReturnSource(AddSalesReturnController &c)
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
     s.pageValues = {&c.products, &c.pageIndex, &c.pageLimit, &c.isPriceDetailsOpen};
     s.summaryValues = {&c.itemLines, &c.totalsRefresh};
-    s.setCategory = [o](const QString &id) { o->categoryFilter.set(id); };
-    s.reset = [o] {
-        o->searchController.setValue(QString());
-        o->selectedCategory.set(CategoryModel{});
-        o->categoryFilter.set(u"all"_s);
-        startTask(o->searchProductsHandler());
-    };
-    s.detailsOpen = [o] { return o->isPriceDetailsOpen(); };
-    s.setDetailsOpen = [o](bool open) { o->isPriceDetailsOpen.set(open); };
+    ProductSearchPage::keepChoices(s, c, &AddSalesReturnController::categoryFilter,
+                                   &AddSalesReturnController::isPriceDetailsOpen);
     s.add = [o](const ProductModel &product, qsizetype line) {
         // A variable product in the cart is refused with the controller's message.
         if (line >= 0)
@@ -50,19 +41,6 @@ ProductSearchPage::Source salesReturnSource(AddSalesReturnController &c)
 }
 
 } // namespace
-
-void AddSaleReturnProductSearchView::provide()
-{
-    PageStack::provide(pageName, []() -> QWidget * {
-        auto *controller = Container::find<AddSalesReturnController>();
-        return controller ? new AddSaleReturnProductSearchView(*controller) : nullptr;
-    });
-}
-
-bool AddSaleReturnProductSearchView::open()
-{
-    return PageStack::push(pageName);
-}
 
 AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnController &controller,
                                                                QWidget *parent)

@@ -14,8 +14,4 @@ public:
 
     explicit AddSaleReturnProductSearchView(AddSalesReturnController &controller,
                                             QWidget *parent = nullptr);
-
-    // Makes the page known to the page stack, over the return's controller of the visit.
-    static void provide();
-    static bool open();
 };

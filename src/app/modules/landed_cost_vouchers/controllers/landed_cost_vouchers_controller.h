@@ -17,6 +17,7 @@ class LandedCostVouchersController : public QObject
     Q_OBJECT
 public:
     static constexpr int reloadPause = 500; // ms
+    static constexpr QStringView title = u"Landed Cost Vouchers";
 
     explicit LandedCostVouchersController(QObject *parent = nullptr);
 
@@ -24,10 +25,12 @@ public:
     static grid::RecordColumns<LandedCostVoucherModel> columns();
 
     // The page on screen again; page `page` (from 0) of `size` vouchers, 0 for all of them.
-    void getList() { vouchers.reload(); }
+    void refresh() { vouchers.reload(); }
+    void getList() { refresh(); }
     void getData(int page, int size) { vouchers.goTo(page, size); }
     // The entry, of a new voucher or of `voucher`; the list loads again when it closes.
     void openEntry(std::optional<LandedCostVoucherModel> voucher = std::nullopt);
+    void newVoucher() { openEntry(); }
     static void openDetail(const LandedCostVoucherModel &voucher);
     // Asked first; the page loads again once the server has removed it.
     QCoro::Task<bool> deleteHandler(LandedCostVoucherModel voucher);

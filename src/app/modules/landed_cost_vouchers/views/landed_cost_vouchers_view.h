@@ -4,20 +4,14 @@
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/screen_base.h"
 
-class LandedCostVouchersController;
-
-// "/landed-cost-vouchers": the grid on a large window; on a small one the title over the
-// switch-to-desktop page.
-QWidget *landedCostVouchersPage(LandedCostVouchersController *controller);
-
-// The location's vouchers a page at a time with their sums, sorted and filtered by the server,
-// Refresh, "New Voucher" and each row's edit and delete; a tapped row opens its voucher.
+// "/landed-cost-vouchers" on a large window: the location's vouchers a page at a time with their
+// sums, sorted and filtered by the server, Refresh, "New Voucher" and each row's edit and delete;
+// a tapped row opens its voucher.
 class LandedCostVouchersLargeView : public ScreenBase
 {
     Q_OBJECT
 public:
-    explicit LandedCostVouchersLargeView(LandedCostVouchersController *c,
-                                         QWidget *parent = nullptr);
+    explicit LandedCostVouchersLargeView(QWidget *parent = nullptr);
 
     RecordGrid<LandedCostVoucherModel> *table() const { return m_table; }
 

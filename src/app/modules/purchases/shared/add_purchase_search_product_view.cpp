@@ -33,15 +33,8 @@ ProductSearchPage::Source purchaseSource(PurchaseEntryCore &c, AddPurchaseSearch
     s.summaryValues = {&c.itemLines, &c.totalsTrigger};
     // The purchase searches once the typing pauses, so a word typed is one request.
     s.searchPauseMs = 300;
-    s.setCategory = [o](const QString &id) { o->selectedCategoryId.set(id); };
-    s.reset = [o] {
-        o->searchController.setValue(QString());
-        o->selectedCategory.set(CategoryModel{});
-        o->selectedCategoryId.set(u"all"_s);
-        startTask(o->searchProductsHandler());
-    };
-    s.detailsOpen = [o] { return o->isProductTileExpanded(); };
-    s.setDetailsOpen = [o](bool open) { o->isProductTileExpanded.set(open); };
+    ProductSearchPage::keepChoices(s, c, &PurchaseEntryCore::selectedCategoryId,
+                                   &PurchaseEntryCore::isProductTileExpanded);
     s.add = [o, page](const ProductModel &product, qsizetype line) {
         if (line < 0) {
             page->getConfirmBottomSheet(product, -1);

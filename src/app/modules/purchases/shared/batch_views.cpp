@@ -8,8 +8,11 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
@@ -63,6 +66,64 @@ QWidget *batchFact(const QString &label, const QString &value)
     return ui::widget(ui::row({new CustomText(label, CustomText::style(12, 500)),
                                new CustomText(value, CustomText::style(12, 600)), ui::stretch()},
                               6));
+}
+
+QList<QWidget *> batchFigureRows(QObject *owner, Rx<PurchaseBatch> &row,
+                                 CustomInputFormField **quantity)
+{
+    const auto field = [guard = QPointer(owner), &row](const QString &name, const QString &hint,
+                                                       QString PurchaseBatch::*member) {
+        CustomInputFormFieldOptions o;
+        o.initialValue = row().*member;
+        o.hintText = hint;
+        o.maxLine = 1;
+        o.required = false;
+        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
+        o.onChanged = [guard, &row, member](const QString &typed) {
+            if (guard)
+                row.update([&](PurchaseBatch &b) { b.*member = typed; });
+        };
+        auto *input = new CustomInputFormField(o);
+        input->setObjectName(name);
+        return input;
+    };
+    *quantity = field(u"batchQty"_s, u"Enter quantity"_s, &PurchaseBatch::quantity);
+    return {ui::formRow(u"Qty"_s, *quantity),
+            ui::formRow(u"MRP"_s, field(u"batchMrp"_s, u"MRP"_s, &PurchaseBatch::mrp)),
+            ui::formRow(u"Sale Price"_s,
+                        field(u"batchPrice"_s, u"Sale Price"_s, &PurchaseBatch::salePrice))};
+}
+
+QCoro::Task<batch_entry::Result> BatchCardsPage::open(BatchCardsPage *page, QWidget *context)
+{
+    return batch_entry::open(page, page->m_result, context);
+}
+
+BatchSheet::BatchSheet(batch_entry::Actions actions, QWidget *parent)
+    : ScreenBase(u"Batch Wise Entry"_s, parent)
+    , m_actions(std::move(actions))
+{}
+
+void BatchSheet::setTable(EntryTableBase *table, const QString &name)
+{
+    table->setObjectName(name);
+    m_lines = table;
+    batch_entry::sheetBody(this, table, m_actions, m_result);
+}
+
+void BatchSheet::save()
+{
+    batch_entry::save(this, m_actions, *m_result);
+}
+
+void BatchSheet::cancel()
+{
+    batch_entry::cancel(this, m_actions);
+}
+
+QCoro::Task<batch_entry::Result> BatchSheet::open(BatchSheet *sheet, QWidget *context)
+{
+    return batch_entry::open(sheet, sheet->m_result, context);
 }
 
 BatchCardsPage::BatchCardsPage(batch_entry::Actions actions, RxList<PurchaseBatch> &rows,

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/data/models/product_model.h"
-#include "app/modules/add_purchase/controllers/purchase_batches.h"
 #include "app/modules/purchases/shared/batch_entry_actions.h"
+#include "app/modules/purchases/shared/purchase_batch_rows.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/screen_base.h"
 
 #include <QList>
@@ -13,6 +14,8 @@
 #include <memory>
 
 class BottomSheetMobile;
+class CustomInputFormField;
+class EntryTableBase;
 class QAbstractButton;
 class QVBoxLayout;
 
@@ -36,6 +39,24 @@ Actions actionsOf(QPointer<Controller> controller)
             }};
 }
 
+// The batch-wise entry of `product` over `over` as its width has it: the page of cards (`Page`)
+// on a narrow window, the sheet of the table (`Sheet`) on a wider one. What it was left with;
+// nothing once either is gone. Each wait is a statement of its own: GCC 12 frees the result of a
+// co_await that stands in a conditional expression too early.
+template<typename Page, typename Sheet, typename Controller>
+QCoro::Task<Result> openFitting(QPointer<QWidget> over, QPointer<Controller> controller,
+                                ProductModel product)
+{
+    if (!over || !controller)
+        co_return std::nullopt;
+    Result saved;
+    if (ResponsiveWidget::isSmallScreen(over))
+        saved = co_await Page::open(*controller, std::move(product), over);
+    else
+        saved = co_await Sheet::open(*controller, std::move(product), over);
+    co_return saved;
+}
+
 // A row's button in the middle of its cell: the entry row's add, or a batch's remove.
 QWidget *rowButton(bool add, std::function<void()> onTap);
 // Tells an added batch's refusal; true when there was none.
@@ -45,6 +66,29 @@ void sheetBody(ScreenBase *view, QWidget *table, const Actions &actions,
                std::shared_ptr<Result> result);
 
 } // namespace batch_entry
+
+// "Batch Wise Entry" on a large window: a table of the batches entered so far with the entry row
+// for one more, over Cancel (Esc) and Save (Alt+Enter). It closes only through them or the title
+// bar's back; `open` waits for what it was left with.
+class BatchSheet : public ScreenBase
+{
+    Q_OBJECT
+public:
+    EntryTableBase *lines() const { return m_lines; }
+    void save();
+    void cancel();
+
+protected:
+    BatchSheet(batch_entry::Actions actions, QWidget *parent);
+    // `table`, named `name`, becomes the body.
+    void setTable(EntryTableBase *table, const QString &name);
+    static QCoro::Task<batch_entry::Result> open(BatchSheet *sheet, QWidget *context);
+
+private:
+    batch_entry::Actions m_actions;
+    EntryTableBase *m_lines = nullptr;
+    std::shared_ptr<batch_entry::Result> m_result = std::make_shared<batch_entry::Result>();
+};
 
 // "Batch Wise Entry" on a small window: the batches entered so far as cards (SKU, MRP, sale
 // price, stock, the variation values and any flag, each with a remove button), a "+" for one
@@ -67,6 +111,8 @@ protected:
     // The sheet of the next batch: `items`, then Cancel and Add; Add closes the sheet and then
     // runs `add`, so a refused batch stays typed in the entry row for the next "+".
     BottomSheetMobile *entrySheet(QList<QWidget *> items, std::function<void()> add);
+    // Shows `page` over `context`'s window and waits for what it was left with.
+    static QCoro::Task<batch_entry::Result> open(BatchCardsPage *page, QWidget *context);
     void resizeEvent(QResizeEvent *event) override;
 
     std::shared_ptr<batch_entry::Result> m_result = std::make_shared<batch_entry::Result>();
@@ -84,3 +130,8 @@ private:
 
 // A fact of a batch card or sheet: its label and its value.
 QWidget *batchFact(const QString &label, const QString &value);
+// The Qty, MRP and Sale Price rows of a small window's batch sheet: number fields over the entry
+// row `row`, each typed into it as it changes while `owner` (the row's) stands; `quantity` is
+// given the first field.
+QList<QWidget *> batchFigureRows(QObject *owner, Rx<PurchaseBatch> &row,
+                                 CustomInputFormField **quantity);

@@ -1,5 +1,6 @@
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 
+#include "app/core/busy_guard.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
@@ -380,6 +381,96 @@ void PurchaseEntryCore::resetStaticProductLine()
     });
 }
 
+QString PurchaseEntryCore::addSentLine(purchase_document::Lines &lines, const ProductModel &product,
+                                       const PurchaseLine &line, const QString &locationId,
+                                       const purchase_document::LineFigures &figures,
+                                       double unitTax, bool batchWise,
+                                       const std::function<void(ProductVariationModel &)> &finish,
+                                       const QString &noneSent) const
+{
+    const QString sku = product.sku.value_or(QString());
+    QList<ProductVariationModel> sent;
+    if (batchWise) {
+        std::optional<QList<ProductVariationModel>> batches = purchase_document::sentBatches(
+            line.variations, locationId, figures.cost, unitTax, figures.qty);
+        if (!batches)
+            return purchase_document::quantityMismatch(sku);
+        sent = std::move(*batches);
+    } else {
+        ProductVariationModel batch =
+            purchase_document::lineBatch(product, line.variations, locationId, figures);
+        batch.purchaseQty = figures.qty;
+        batch.purchasePriceTax = unitTax;
+        if (finish)
+            finish(batch);
+        sent.append(std::move(batch));
+    }
+    if (sent.isEmpty() && !noneSent.isEmpty())
+        return noneSent;
+    if (!purchase_document::allOf(product, sent))
+        return purchase_document::productMismatch(sku);
+    lines.add(product, std::move(sent), figures, unitTax);
+    return {};
+}
+
+QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticLine,
+                                                qsizetype index, Confirming how)
+{
+    const ProductModel product = *row.product;
+    QPointer self(this);
+    BusyGuard busy(isLoading);
+    if (isStaticLine) {
+        if (how.direct) {
+            const std::optional<ProductVariationModel> batch = how.typed(row);
+            if (!batch)
+                co_return false;
+            row.variations = {*batch};
+        } else {
+            QList<ProductVariationModel> entered = co_await how.sheet({}, true);
+            if (!self)
+                co_return false;
+            if (entered.isEmpty()) {
+                snackbarV2(AlertType::error, how.noBatches);
+                co_return false;
+            }
+            // What was typed meanwhile in the entry row stays with the line.
+            row = staticProductLine();
+            row.variations = std::move(entered);
+        }
+        if (how.blankIsOne && row.quantity.text.trimmed().isEmpty())
+            row.quantity = figureOf(u"1"_s);
+        placeEntry(std::move(row));
+        co_return true;
+    }
+
+    QList<ProductVariationModel> batches = row.variations;
+    if (how.direct) {
+        if (batches.isEmpty()) {
+            // The product's own stock here, as the line's one batch.
+            const ProductVariationModel from = firstHere(product).value_or(ProductVariationModel{});
+            ProductVariationModel batch;
+            if (!how.newBatch)
+                batch.id = from.id;
+            batch.inStock = from.inStock.value_or(0);
+            batch.purchasePriceExc = from.purchasePriceExc.value_or(0);
+            batch.mrpInc = from.mrpInc.value_or(0);
+            batch.salePriceInc = from.salePriceInc.value_or(0);
+            batch.product = product.id;
+            batches = {batch};
+        }
+    } else {
+        QList<ProductVariationModel> entered = co_await how.sheet(batches, false);
+        if (!self)
+            co_return false;
+        if (entered.isEmpty()) {
+            snackbarV2(AlertType::error, how.noBatches);
+            co_return false;
+        }
+        batches = std::move(entered);
+    }
+    co_return settleLine(index, product, std::move(batches));
+}
+
 void PurchaseEntryCore::placeEntry(PurchaseLine entry)
 {
     entry.variation.reset();
@@ -517,12 +608,8 @@ void PurchaseEntryCore::openAtSelectedLocation()
 
 void PurchaseEntryCore::takeFirstTaxType()
 {
-    if (!isTaxFirstEnabled())
-        return;
-    if (isVATEnabled())
-        gstType = u"Domestic"_s;
-    else if (isGSTEnabled())
-        gstType = u"LGST"_s;
+    if (const QString first = entry_screen::firstTaxType(); !first.isEmpty())
+        gstType = first;
 }
 
 PurchaseModel PurchaseEntryCore::documentRecord(const QString &locationId,

@@ -265,6 +265,39 @@ protected:
     std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;
     // The first stored variation of the product at the document's location.
     std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
+    // A line's batches as they are sent, added to `lines`: those of the batch-wise entry
+    // (`batchWise`), each at the line's cost and tax, or its one batch at the line's figures, which
+    // `finish` completes. The refusal of batches that do not make the line's quantity, of none
+    // sent (`noneSent`, where the entry refuses that), or of another product's; else nothing.
+    QString addSentLine(purchase_document::Lines &lines, const ProductModel &product,
+                        const PurchaseLine &line, const QString &locationId,
+                        const purchase_document::LineFigures &figures, double unitTax,
+                        bool batchWise,
+                        const std::function<void(ProductVariationModel &)> &finish = {},
+                        const QString &noneSent = {}) const;
+    // How a confirmed row gets its batches, as each entry has it.
+    struct Confirming
+    {
+        // The product's line holds one batch, from the row itself, and no batch-wise entry.
+        bool direct = false;
+        // The entry row's one batch as typed: nothing, with its refusal told, while it cannot be.
+        std::function<std::optional<ProductVariationModel>(const PurchaseLine &entry)> typed;
+        // A placed line without batches takes the product's stock here as its one batch, and
+        // that batch's id unless the line buys into a new one.
+        bool newBatch = false;
+        // The batch-wise entry over `given` (none for the entry row): what was saved, or nothing.
+        std::function<QCoro::Task<QList<ProductVariationModel>>(QList<ProductVariationModel> given,
+                                                                bool isStaticLine)>
+            sheet;
+        // Told when the batch-wise entry ends with none; the line keeps what it had.
+        QString noBatches;
+        // The entry row's line counts one when its quantity was left blank.
+        bool blankIsOne = false;
+    };
+    // The entry row (`isStaticLine`) into the document, or placed line `index` settled, with its
+    // batches as `how` gets them; false where nothing changed.
+    QCoro::Task<bool> confirmRow(PurchaseLine row, bool isStaticLine, qsizetype index,
+                                 Confirming how);
 
     // The time of day the document is dated at: the stored one of an edit, else the opening's.
     QTime m_timeOfDay;

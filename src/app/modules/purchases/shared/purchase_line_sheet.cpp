@@ -125,11 +125,6 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
             if (c)
                 c->subTotalAmountHandler(false, line);
         });
-    CancelButtonOptions cancelLook;
-    auto *cancelButton = new CancelButton(cancelLook);
-    SaveButtonOptions saveLook;
-    auto *saveButton = new SaveButton(saveLook);
-    saveButton->setObjectName(u"sheetSave"_s);
     QList<QWidget *> rows{ui::formRow(purchase_line::qtyCaption.toString(), quantity),
                           ui::formRow(shape.costCaption, cost)};
     if (costInc)
@@ -147,23 +142,19 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
     }
     if (!shape.totalAfterCosts)
         rows.append(totalRow);
-    rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()})));
-    BottomSheetMobile *sheet = DialogFrame::sheet(rows, over);
-    sheet->setObjectName(u"lineSheet"_s);
-    QObject::connect(cancelButton, &IconButtonV2::tapped, sheet,
-                     [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    QObject::connect(saveButton, &IconButtonV2::tapped, sheet, [c, line, sheet] {
-        if (!c)
-            return;
-        c->subTotalAmountHandler(false, line);
-        QPointer<BottomSheetMobile> open = sheet;
-        startTask(c->confirmAddProductHandler(false, line), c.data(), [open](bool) {
-            if (open)
-                static_cast<QDialog *>(open.data())->accept();
-        });
-    });
-    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
-    return sheet;
+    return LineCardList::lineSheet(
+        rows, over,
+        [c, line](BottomSheetMobile *sheet) {
+            if (!c)
+                return;
+            c->subTotalAmountHandler(false, line);
+            QPointer<BottomSheetMobile> open = sheet;
+            startTask(c->confirmAddProductHandler(false, line), c.data(), [open](bool) {
+                if (open)
+                    static_cast<QDialog *>(open.data())->accept();
+            });
+        },
+        quantity);
 }
 
 LineCardList *returnLineCards(PurchaseEntryCore &entry, LineCardList::Options options)

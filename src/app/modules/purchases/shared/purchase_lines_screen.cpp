@@ -86,48 +86,26 @@ PurchaseLinesScreen::PurchaseLinesScreen(PurchaseEntryCore &controller, Shape sh
 QWidget *PurchaseLinesScreen::buildHeader(const FormGroup &fields, int columns, QWidget *buttons)
 {
     PurchaseEntryCore *c = m_core;
-    // The tax type next when there is one.
-    entry_screen::bindAccountPicker(c->supplier, this, {}, [this] {
-        QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
-        if (tax)
-            tax->setFocus(Qt::TabFocusReason);
-        else
-            focusCell(EntryTableBase::footLine, Column::item);
-    });
-    m_header = new FormView(fields);
-    m_header->setColumns(columns);
-    auto *headerRow = ui::row({ui::Item(m_header).grow(columns + 2)});
-    if (buttons)
-        ui::addItems(headerRow, {ui::Item(buttons).grow(1)});
-    FormGroup taxes;
-    if (m_shape.chooseTaxType && isGSTEnabled())
-        taxes.add(c->gstChoice);
-    if (m_shape.chooseTaxType && isVATEnabled())
-        taxes.add(c->vatChoice);
-    if (!taxes.fields().isEmpty()) {
-        m_taxHeader = new FormView(taxes);
-        m_taxHeader->setColumns(int(taxes.fields().size()));
-        ui::addItems(headerRow, {ui::Item(m_taxHeader).grow(int(taxes.fields().size()))});
-        // A tax type chosen by the user leads on to the entry row's product.
-        for (FieldBase *field : taxes.fields()) {
-            connect(field, &FieldBase::valueChanged, this, [this, field] {
-                QWidget *input = m_taxHeader ? m_taxHeader->inputOf(field) : nullptr;
-                if (input && input->hasFocus())
-                    focusCell(EntryTableBase::footLine, Column::item);
-            });
-        }
-    }
-    auto *panel = ui::widget(headerRow, {0, 0, 0, 4});
-    panel->setFixedHeight(95);
-    return panel;
+    const bool taxes = m_shape.chooseTaxType;
+    // The tax type next when there is one, then the entry row's product.
+    const entry_screen::Header header = entry_screen::entryHeader(
+        this, c->supplier, {}, fields, columns, buttons, taxes ? &c->gstChoice : nullptr,
+        taxes ? &c->vatChoice : nullptr, {.fields = columns + 2, .buttons = 1, .eachTax = 1},
+        [this] { focusCell(EntryTableBase::footLine, Column::item); });
+    m_header = header.fields;
+    m_taxHeader = header.taxes;
+    return header.panel;
 }
 
 QWidget *PurchaseLinesScreen::addButtons()
 {
-    auto *supplierButton =
-        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addSupplier(); });
-    supplierButton->setObjectName(u"addSupplierButton"_s);
-    supplierButton->setAccessibleName(u"Add Supplier"_s);
+    QWidget *supplierButton = entry_screen::addAccountButton(
+        [this] { return m_header; }, m_core, m_core->supplier, u"sundry-creditors"_s,
+        [core = QPointer(m_core)](const AccountModel &account) {
+            if (core)
+                core->supplier.setValue(account);
+        },
+        u"addSupplierButton"_s, u"Add Supplier"_s, this);
     m_addSupplier = supplierButton;
     auto *addProduct = new FormIconButton(u":/assets/icons/products.svg"_s,
                                           [] { PageStack::push(routes::addProduct); });
@@ -137,18 +115,6 @@ QWidget *PurchaseLinesScreen::addButtons()
     // Under the captions, level with the fields.
     return ui::widget(ui::column(
         {ui::gap(28), ui::row({ui::stretch(), supplierButton, addProduct}, 6), ui::stretch()}, 0));
-}
-
-void PurchaseLinesScreen::addSupplier()
-{
-    if (!m_core)
-        return;
-    QPointer<PurchaseEntryCore> core = m_core;
-    entry_screen::addAccount(m_header, m_core->supplier, u"sundry-creditors"_s, this,
-                             [core](const AccountModel &account) {
-                                 if (core)
-                                     core->supplier.setValue(account);
-                             });
 }
 
 void PurchaseLinesScreen::buildLines()

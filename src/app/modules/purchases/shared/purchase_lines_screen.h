@@ -104,7 +104,6 @@ protected:
 
 private:
     bool shows(Column column) const;
-    void addSupplier();
     void confirmEntry();
     void confirmLine(qsizetype line);
     void settled(qsizetype nextLine);

@@ -10,10 +10,9 @@ ProductSearchPage::Source returnSource(PurchaseEntryCore &c)
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
     s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
     s.summaryValues = {&c.itemLines, &c.totalsTrigger};
-    s.setCategory = [o](const QString &id) { o->selectedCategoryId.set(id); };
+    ProductSearchPage::keepChoices(s, c, &PurchaseEntryCore::selectedCategoryId,
+                                   &PurchaseEntryCore::isProductTileExpanded);
     s.reset = [o] { o->leaveSearch(); };
-    s.detailsOpen = [o] { return o->isProductTileExpanded(); };
-    s.setDetailsOpen = [o](bool open) { o->isProductTileExpanded.set(open); };
     s.quantityTyped = [o](qsizetype line, const QString &text) {
         o->setLineText(false, line, &PurchaseLine::quantity, text);
     };

@@ -2,12 +2,12 @@
 
 #include "app/modules/stock_journal/controllers/stock_journals_controller.h"
 #include "app/modules/stock_journal/widgets/print_challan_view.h"
-#include "app/modules/stock_transfer/shared/voucher_list_view.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
+#include "app/widgets/voucher_list.h"
 
 #include <QCoroTask>
 
