@@ -1,13 +1,24 @@
 // A lead of 500 activity log entries over 30 days (each with a field change) and 100 calls, on
-// the lead's page at 1366x768, no network: the lead handed to the page until its first frame is
-// painted (the Activity tab), and the Call tab chosen until its frame. The counters: "first",
-// the entry cards made for the first frame; "cards", those the page holds once settled.
+// the lead's page at 1366x768 in the application's look (its style sheet, palette and font), no
+// network: the lead handed to the page until its first frame is painted (the Activity tab), and
+// the Call tab chosen until its frame. The first frame is what the event loop does before it
+// paints: the page's new cards shown (a widget put into a shown page shows on the loop's next
+// turn), their layouts made, then the paint; a frame that shows no card fails the bench instead
+// of timing an empty page. What that frame starts (the entries below the fold) and the old
+// page's deletion are untimed. The counters: "first", the entry cards the first frame shows;
+// "cards", those the page holds once settled.
+#include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
 #include "goal_report.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
 
@@ -63,11 +74,44 @@ StageItemModel bigLead()
     return lead;
 }
 
+// The page shows a lead only once a reply has brought one: the first load is answered by a
+// local server with a small lead, the big one then handed over as a reload's reply would be.
+bool loadOnce(LeadDetailController *controller)
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return false;
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            const QByteArray body =
+                R"({"success":true,"data":{"_id":"L1","name":"Printer AMC enquiry","parent":"S2"}})";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    });
+    AppConfig config = AppConfig::current();
+    config.baseUrl = u"http://127.0.0.1:%1/api/v1"_s.arg(server.serverPort());
+    AppConfig::setCurrent(config);
+    controller->getData(u"L1"_s);
+    QElapsedTimer waited;
+    waited.start();
+    while (!controller->leadData.hasLoaded() && waited.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (const std::optional<api::Error> &failed = controller->leadData.error())
+        qWarning() << "the first load failed:" << failed->status << failed->detail;
+    return controller->leadData.hasLoaded();
+}
+
 struct Page
 {
     LeadDetailController *controller = new LeadDetailController(std::nullopt);
     LeadDetailView *view = nullptr;
     const StageItemModel lead = bigLead();
+    bool loaded = false;
 
     Page()
     {
@@ -75,53 +119,96 @@ struct Page
         view = new LeadDetailView(false);
         view->resize(1366, 768);
         view->show();
-        QCoreApplication::processEvents();
+        loaded = loadOnce(controller);
+        settle();
     }
     ~Page()
     {
         delete view;
         Container::remove<LeadDetailController>({}, true);
     }
-    void paint()
+    // The change made (by `change`) until its frame is painted: the queued shows of the new
+    // cards, the layout passes they ask for (a nested layout asks its parent's on the next pass),
+    // then the paint. False when the frame showed no card. Kept out of line, so that a profiler
+    // can count this alone (callgrind's --toggle-collect='*Page::toFrame*').
+    template<typename Change>
+    [[gnu::noinline]] bool toFrame(Change change)
     {
-        QCoreApplication::processEvents();
-        // The event loop deletes the pages a rebuild let go; here the bench does.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        change();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        view->repaint();
+        return shownCards() > 0;
+    }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            // The event loop deletes the pages a rebuild let go; here the bench does.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         view->repaint();
     }
-    double cards() const { return double(view->findChildren<QWidget *>(u"lineCard"_s).size()); }
+    // The cards the window shows: those of the page a rebuild let go are hidden until deleted.
+    double shownCards() const
+    {
+        int shown = 0;
+        for (const QWidget *card : view->findChildren<QWidget *>(u"lineCard"_s))
+            shown += card->isVisible() && card->width() > 0 ? 1 : 0;
+        return shown;
+    }
 };
 
 // The lead handed over (a reload's reply) until the Activity tab's first frame is painted.
 void LeadShown(benchmark::State &state)
 {
     Page page;
+    if (!page.loaded) {
+        state.SkipWithError("the first load did not come");
+        return;
+    }
     double first = 0;
     for (auto _ : state) {
-        page.controller->leadData.update([&page](StageItemModel &r) { r = page.lead; });
-        page.view->repaint();
+        const bool shown = page.toFrame([&page] {
+            page.controller->leadData.update([&page](StageItemModel &r) { r = page.lead; });
+        });
         state.PauseTiming();
-        first = page.cards();
+        if (!shown) {
+            state.SkipWithError("the frame showed no card");
+            break;
+        }
+        first = page.shownCards();
         // Untimed: what is made after the first frame, and the old page deleted.
-        page.paint();
-        page.paint();
+        page.settle();
         state.ResumeTiming();
     }
     state.counters["first"] = first;
-    state.counters["cards"] = page.cards();
+    state.counters["cards"] = page.shownCards();
 }
 
-// The Call tab chosen on the shown lead until its frame is painted.
+// The Call tab chosen on the shown lead until its frame is painted; every other round the
+// Activity tab is chosen back, untimed.
 void CallTabChosen(benchmark::State &state)
 {
     Page page;
+    if (!page.loaded) {
+        state.SkipWithError("the first load did not come");
+        return;
+    }
     page.controller->leadData.update([&page](StageItemModel &r) { r = page.lead; });
-    page.paint();
-    int tab = 0;
+    page.settle();
     for (auto _ : state) {
-        tab = tab == 2 ? 0 : 2;
-        page.controller->segmentIndex.set(tab);
-        page.paint();
+        const bool shown = page.toFrame([&page] { page.controller->segmentIndex.set(2); });
+        state.PauseTiming();
+        if (!shown) {
+            state.SkipWithError("the frame showed no card");
+            break;
+        }
+        page.settle();
+        page.controller->segmentIndex.set(0);
+        page.settle();
+        state.ResumeTiming();
     }
 }
 
@@ -134,6 +221,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The application's own look: its style sheet, palette and font decide what a frame costs.
+    Container::put(new ThemeConfigController(themeList().at(1), false),
+                   {.tag = {}, .permanent = true});
     benchmark::Initialize(&argc, argv);
     goal_report::Keeping kept;
     benchmark::RunSpecifiedBenchmarks(&kept);
@@ -143,5 +233,6 @@ int main(int argc, char **argv)
     goal_report::atMost("the Call tab chosen, to its frame", kept.time("CallTabChosen/real_time"),
                         "ms", 16);
     benchmark::Shutdown();
+    Container::reset();
     return 0;
 }

@@ -85,6 +85,73 @@ private Q_SLOTS:
         delete page;
     }
 
+    // A place that may lie in view, put on a page already shown (as a reload's panels are): made
+    // for the frame that first shows it where that frame shows it, and laid out there like any
+    // panel; below the fold, after that frame as before. A panel above that its style makes
+    // tall only as it shows still pushes the place out of view.
+    void inViewForTheFirstFrame_data()
+    {
+        QTest::addColumn<int>("above");
+        QTest::addColumn<QString>("aboveStyle");
+        QTest::addColumn<bool>("inFirstFrame");
+        QTest::newRow("in view") << 0 << QString() << true;
+        QTest::newRow("partly in view") << 450 << QString() << true;
+        QTest::newRow("below the fold") << 2000 << QString() << false;
+        QTest::newRow("below the fold once styled")
+            << 0 << u"QLabel { padding: 300px; }"_s << false;
+    }
+    void inViewForTheFirstFrame()
+    {
+        QFETCH(int, above);
+        QFETCH(QString, aboveStyle);
+        QFETCH(bool, inFirstFrame);
+        DeferredWidget *later = nullptr;
+        auto *probe = new Heading(&later);
+        auto *column = ui::column({probe}, 0);
+        QScrollArea *page = ui::scrolling(ui::widget(column));
+        page->resize(400, 500);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTRY_VERIFY(!probe->paintedWithContent.isEmpty());
+
+        int made = 0;
+        later = new DeferredWidget(
+            [&made] {
+                ++made;
+                auto *content = new QLabel(u"Chart"_s);
+                content->setObjectName(u"content"_s);
+                content->setMinimumHeight(400);
+                return content;
+            },
+            DeferredWidget::When::unlessInView);
+        later->setMinimumHeight(600);
+        QWidget *filler = new QWidget;
+        if (aboveStyle.isEmpty()) {
+            filler->setFixedHeight(above);
+        } else {
+            filler = new QLabel(u"Styled"_s);
+            filler->setStyleSheet(aboveStyle);
+        }
+        // The heading is painted again with the frame that shows the new blocks.
+        probe->paintedWithContent.clear();
+        column->addWidget(ui::widget(ui::column({filler, later}, 0)));
+        probe->update();
+        QTRY_COMPARE(made, 1);
+        QVERIFY(!probe->paintedWithContent.isEmpty());
+        QCOMPARE(probe->paintedWithContent.first(), inFirstFrame);
+        // Either way the content fills its place, which takes the content's height rather than
+        // the guess it kept meanwhile.
+        auto *content = later->findChild<QLabel *>(u"content"_s);
+        QVERIFY(content);
+        QTRY_COMPARE(content->geometry(), later->rect());
+        QVERIFY(content->isVisible());
+        QTRY_COMPARE(later->height(), 400);
+        page->repaint();
+        QTest::qWait(20);
+        QCOMPARE(made, 1);
+        delete page;
+    }
+
     // A place on a page that is not shown makes nothing until that page is shown.
     void waitsWhileItsPageIsHidden()
     {

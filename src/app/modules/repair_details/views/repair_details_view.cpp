@@ -52,6 +52,13 @@ QWidget *pair(QWidget *first, QWidget *second, int a = 1, int b = 1, int minHeig
     return host;
 }
 
+// About the height the check lists take, for their place until made.
+int checksHeight(const JobSheetModel &sheet)
+{
+    const qsizetype items = sheet.checkList ? sheet.checkList->size() : 0;
+    return items == 0 ? 200 : 110 + int((items + 1) / 2) * 50;
+}
+
 QString invoiceId(const JobSheetModel &sheet)
 {
     return jobsheet_invoice::invoiceIdOf(sheet);
@@ -288,6 +295,17 @@ void RepairDetailsView::build(DetailPage &page)
         return deferred;
     };
 
+    // A panel that lies in view on one window and sheet and below the fold on another: made for
+    // the first frame only where that frame shows it, else on the turn after. Its place keeps
+    // about the panel's height meanwhile, so the scroll range hardly moves.
+    const auto unlessInView = [](DeferredWidget::Factory make, const QString &name,
+                                 int height) -> QWidget * {
+        auto *deferred = new DeferredWidget(std::move(make), DeferredWidget::When::unlessInView);
+        deferred->setObjectName(name);
+        deferred->setMinimumHeight(height);
+        return deferred;
+    };
+
     // Under a status history taller than the screen the panels that follow it lie below the
     // fold: they are made on the turn after the first frame, like the logs.
     const bool longSteps = c->statusSteps.get().size() > CustomStepperWidget::rowsMadeWithCard();
@@ -302,35 +320,41 @@ void RepairDetailsView::build(DetailPage &page)
     };
 
     if (m_layout == Layout::large) {
-        page.addColumns({{2,
-                          [&] {
-                              page.addBlock(pair(repair_panels::jobSheetInfo(*c, false),
-                                                 repair_panels::deviceInfo(*c, false), 1, 1, 300));
-                              if (QWidget *other = repair_panels::customFields(*c, false))
-                                  page.addBlock(other);
-                              page.addBlock(pair(repair_panels::complaintInfo(*c, false),
-                                                 repair_panels::invoiceInfo(*c, hooks), 4, 2));
-                              page.addBlock(repair_panels::partsUsed(*c, false, hooks));
-                              if (checks || quality)
-                                  page.addBlock(pair(
-                                      checks ? repair_panels::checkList(*c) : nullptr,
-                                      quality ? repair_panels::qualityCheck(*c, hooks) : nullptr));
-                              page.addBlock(logRows(true));
-                          }},
-                         {1, [&] {
-                              page.addBlock(quickActions(true));
-                              if (QWidget *card = customer())
-                                  page.addBlock(card);
-                              page.addBlock(stepper());
-                              page.addBlock(underSteps(
-                                  [held, hooks]() -> QWidget * {
-                                      return held ? repair_panels::notes(*held, false, hooks)
-                                                  : new QWidget;
-                                  },
-                                  u"deferredNotes"_s));
-                              if (files)
-                                  page.addBlock(photos(true));
-                          }}});
+        page.addColumns(
+            {{2,
+              [&] {
+                  page.addBlock(pair(repair_panels::jobSheetInfo(*c, false),
+                                     repair_panels::deviceInfo(*c, false), 1, 1, 300));
+                  if (QWidget *other = repair_panels::customFields(*c, false))
+                      page.addBlock(other);
+                  page.addBlock(pair(repair_panels::complaintInfo(*c, false),
+                                     repair_panels::invoiceInfo(*c, hooks), 4, 2));
+                  page.addBlock(repair_panels::partsUsed(*c, false, hooks));
+                  if (checks || quality)
+                      page.addBlock(unlessInView(
+                          [held, hooks, checks, quality]() -> QWidget * {
+                              if (!held)
+                                  return new QWidget;
+                              return pair(checks ? repair_panels::checkList(*held) : nullptr,
+                                          quality ? repair_panels::qualityCheck(*held, hooks)
+                                                  : nullptr);
+                          },
+                          u"deferredChecks"_s, checksHeight(s)));
+                  page.addBlock(logRows(true));
+              }},
+             {1, [&] {
+                  page.addBlock(quickActions(true));
+                  if (QWidget *card = customer())
+                      page.addBlock(card);
+                  page.addBlock(stepper());
+                  page.addBlock(unlessInView(
+                      [held, hooks]() -> QWidget * {
+                          return held ? repair_panels::notes(*held, false, hooks) : new QWidget;
+                      },
+                      u"deferredNotes"_s, 200));
+                  if (files)
+                      page.addBlock(photos(true));
+              }}});
         return;
     }
     if (m_layout == Layout::medium) {

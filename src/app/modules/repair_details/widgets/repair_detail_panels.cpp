@@ -10,6 +10,7 @@
 #include "app/utils/formatting.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/deferred_widget.h"
 #include "app/widgets/empty_data_widget.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/layout_builder.h"
@@ -702,35 +703,15 @@ QString optionalDecimal(const std::optional<double> &value)
 
 } // namespace
 
-QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &hooks)
+namespace {
+
+// The lines' rows of the table, from `firstRow` of `grid` on.
+void addPartRows(QGridLayout *grid, int firstRow, const QList<SparesUsedModel> &lines, bool small,
+                 const Hooks &hooks)
 {
-    Card box = card(u"Parts Used"_s, u"partsUsed"_s, {}, false);
-    const QList<SparesUsedModel> lines = c.jobSheet().sparesUsed.value_or(QList<SparesUsedModel>{});
-    if (lines.isEmpty()) {
-        box.body->addWidget(ui::divider());
-        box.body->addWidget(emptyState(u"assets/svg/no_spares.svg"_s, u"No Parts Used"_s));
-        return box.frame;
-    }
-    auto *table = new QWidget;
-    table->setObjectName(u"partsTable"_s);
-    auto *grid = new QGridLayout(table);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    const QStringList headers =
-        small ? QStringList{u"Item"_s, u"Billable"_s}
-              : QStringList{u"S/N"_s,  u"Item"_s,     u"Qty"_s,
-                            u"Cost"_s, u"Billable"_s, u"\u2022\u2022\u2022"_s};
-    const QList<int> stretch = small ? QList<int>{4, 1} : QList<int>{1, 5, 1, 2, 2, 2};
-    for (qsizetype k = 0; k < headers.size(); ++k) {
-        auto *h = ui::roundedFill([] { return ThemeHelper::roles().primaryTint10; }, 0);
-        CustomText::Style style = CustomText::style(13, 500, Qt::AlignCenter);
-        ui::setLayout(h, ui::row({new CustomText(headers[k], style)}), {6, 8, 6, 8});
-        grid->addWidget(h, 0, int(k));
-        grid->setColumnStretch(int(k), stretch[k]);
-    }
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const SparesUsedModel &line = lines[i];
-        const int row = int(i) + 1;
+        const int row = firstRow + int(i);
         const QString name = line.item ? text(line.item->name) : QString();
         const QString status = text(line.currentStatus);
         auto *item = new QWidget;
@@ -765,6 +746,63 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &ho
             grid->addWidget(centred(optionalDecimal(line.salePrice), u"spareBillable"_s), row, 4);
             grid->addWidget(cell(rowAction(hooks, line)), row, 5, Qt::AlignCenter);
         }
+    }
+}
+
+QGridLayout *tableGrid(QWidget *host, const QList<int> &stretch)
+{
+    auto *grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (qsizetype k = 0; k < stretch.size(); ++k)
+        grid->setColumnStretch(int(k), stretch[k]);
+    return grid;
+}
+
+} // namespace
+
+QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &hooks)
+{
+    Card box = card(u"Parts Used"_s, u"partsUsed"_s, {}, false);
+    const QList<SparesUsedModel> lines = c.jobSheet().sparesUsed.value_or(QList<SparesUsedModel>{});
+    if (lines.isEmpty()) {
+        box.body->addWidget(ui::divider());
+        box.body->addWidget(emptyState(u"assets/svg/no_spares.svg"_s, u"No Parts Used"_s));
+        return box.frame;
+    }
+    auto *table = new QWidget;
+    table->setObjectName(u"partsTable"_s);
+    const QStringList headers =
+        small ? QStringList{u"Item"_s, u"Billable"_s}
+              : QStringList{u"S/N"_s,  u"Item"_s,     u"Qty"_s,
+                            u"Cost"_s, u"Billable"_s, u"\u2022\u2022\u2022"_s};
+    const QList<int> stretch = small ? QList<int>{4, 1} : QList<int>{1, 5, 1, 2, 2, 2};
+    auto *head = small ? table : new QWidget;
+    QGridLayout *grid = tableGrid(head, stretch);
+    for (qsizetype k = 0; k < headers.size(); ++k) {
+        auto *h = ui::roundedFill([] { return ThemeHelper::roles().primaryTint10; }, 0);
+        CustomText::Style style = CustomText::style(13, 500, Qt::AlignCenter);
+        ui::setLayout(h, ui::row({new CustomText(headers[k], style)}), {6, 8, 6, 8});
+        grid->addWidget(h, 0, int(k));
+    }
+    if (small) {
+        addPartRows(grid, 1, lines, true, hooks);
+    } else {
+        // The rows stand in a grid of their own under the heading's, their columns in the same
+        // ratio: a table whose heading just shows at the foot of the window makes its rows after
+        // the first frame. Every column has a stretch and room above its narrowest content, so
+        // both grids divide the width alike.
+        auto *rows = new DeferredWidget(
+            [lines, hooks, stretch]() -> QWidget * {
+                auto *body = new QWidget;
+                body->setObjectName(u"partsRows"_s);
+                addPartRows(tableGrid(body, stretch), 0, lines, false, hooks);
+                return body;
+            },
+            DeferredWidget::When::unlessInView);
+        rows->setObjectName(u"deferredPartRows"_s);
+        rows->setMinimumHeight(int(lines.size()) * 55);
+        ui::setLayout(table, ui::column({head, rows}, 0));
     }
     box.body->addWidget(ui::bordered(table));
     return box.frame;
