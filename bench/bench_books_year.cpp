@@ -117,6 +117,28 @@ qint64 heapInUse()
     return qint64(info.uordblks + info.hblkhd);
 }
 
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 where the system has none.
+qint64 statusBytes(const QByteArray &key)
+{
+    QFile file(u"/proc/self/status"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(key + ':')))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+// The resident high-water mark set back to what is resident now, so that the next reading of
+// it is the worst a step held, its transients included (the heap's count after the step does not
+// see those). False where the system cannot.
+bool resetResidentPeak()
+{
+    QFile file(u"/proc/self/clear_refs"_s);
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+}
+
 // A year's tree or records freed on a worker stay resident in that thread's heap until given
 // back: given back once a bench is done, so that its leftovers do not count against the next
 // one's memory (not between iterations, where every round would then pay fresh pages).
@@ -394,10 +416,13 @@ void HeldForTheGrid(benchmark::State &state)
     const std::string &text = reply(true);
     qint64 peak = 0;
     qint64 kept = 0;
+    qint64 residentPeak = -1;
     for (auto _ : state) {
         GridWindow w;
         malloc_trim(0);
         const qint64 start = heapInUse();
+        const bool residentKept = resetResidentPeak();
+        const qint64 residentStart = statusBytes("VmRSS");
         QList<HsnSummaryModel> rows;
         {
             const QList<SaleModel> sales = saleModelsFromJson(text);
@@ -412,10 +437,14 @@ void HeldForTheGrid(benchmark::State &state)
         rows.clear();
         kept = heapInUse() - start;
         peak = std::max(peak, kept);
+        if (residentKept)
+            residentPeak = statusBytes("VmHWM") - residentStart;
     }
     state.counters["reply MB"] = double(text.size()) / 1e6;
     state.counters["peak x reply"] = double(peak) / double(text.size());
     state.counters["held x reply"] = double(kept) / double(text.size());
+    if (residentPeak >= 0)
+        state.counters["resident peak x reply"] = double(residentPeak) / double(text.size());
 }
 
 // "Decode/1/real_time" and "DayBookXlsx/iterations:3/real_time" as "Decode/1", "DayBookXlsx".
@@ -503,14 +532,18 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 void summary(const Keeping &kept, bool peers)
 {
+    // A figure of a bench left out of the run (--benchmark_filter) is below zero.
     const auto time = [&](const char *name) {
         const auto found = kept.times.find(name);
-        return found == kept.times.end() ? 0.0 : found->second;
+        return found == kept.times.end() ? -1.0 : found->second;
     };
     const auto line = [](const char *what, double value, const char *unit, double goal,
                          const char *goalText) {
-        std::printf("%-44s %10.2f %-3s goal %-22s %s\n", what, value, unit, goalText,
-                    value <= goal ? "met" : "NOT MET");
+        if (value < 0)
+            std::printf("%-44s %14s goal %-22s not run\n", what, "", goalText);
+        else
+            std::printf("%-44s %10.2f %-3s goal %-22s %s\n", what, value, unit, goalText,
+                        value <= goal ? "met" : "NOT MET");
     };
     std::printf("\nAgainst the goals:\n");
     for (const bool year : {false, true}) {
@@ -528,7 +561,7 @@ void summary(const Keeping &kept, bool peers)
     }
     const auto counter = [&](const std::string &name) {
         const auto found = kept.counters.find(name);
-        return found == kept.counters.end() ? 0.0 : found->second;
+        return found == kept.counters.end() ? -1.0 : found->second;
     };
     line("first grid page, UI thread", counter("GridFirstPage UI thread ms"), "ms", 16, "16 ms");
     line("sort of the year's rows, a title clicked again", time("GridSort/0"), "ms", 16, "16 ms");
@@ -536,6 +569,8 @@ void summary(const Keeping &kept, bool peers)
     line("filter keystroke over the year's rows", time("GridFilter"), "ms", 16, "16 ms");
     line("heap held for the grid, x the reply", counter("HeldForTheGrid peak x reply"), "x", 3,
          "3x");
+    line("resident peak for the grid, x the reply", counter("HeldForTheGrid resident peak x reply"),
+         "x", 3, "3x");
     if (!peers)
         return;
     QTemporaryDir dir;

@@ -123,7 +123,7 @@ DocumentLine fromStored(const sale_model::ItemLine &stored)
 {
     DocumentLine line;
     line.product = stored.product;
-    line.variation = stored.variationId;
+    line.variation = stored.variationId.toOptional();
     line.productName = stored.product ? stored.product->name.value_or(QString()) : QString();
     line.taxScheme = stored.product ? stored.product->taxScheme : std::nullopt;
     const auto plain = [](double value) {

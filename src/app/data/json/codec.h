@@ -524,17 +524,29 @@ std::string listToJson(const QList<R> &records)
     return encode(out);
 }
 
-// A nested record of the record's own kind (a group's parent group): std::optional cannot hold
-// its own enclosing type, so the value lives on the heap. It copies deeply and compares by
-// value, so a record holding one is still a plain value; empty reads from and writes as null.
+// A nested record held on the heap, read and written as an optional one. std::optional cannot
+// hold its own enclosing type (a group's parent group), and it takes the whole size of a large
+// record that mostly does not come (a sale's day register, a line's variation) in every holder:
+// a year's decoded sales were mostly such empty room. A box takes a pointer's room when empty.
+// It is used as std::optional is, copies deeply and compares by value, so a record holding one
+// is still a plain value; empty reads from and writes as null.
 template<typename R>
 class Box
 {
 public:
+    using value_type = R;
+
     Box() = default;
     Box(std::nullopt_t) {}
     Box(R value)
         : m_value(std::make_unique<R>(std::move(value)))
+    {}
+    // From an optional of the same record, as the records that keep it inline hold it.
+    Box(const std::optional<R> &value)
+        : m_value(value ? std::make_unique<R>(*value) : nullptr)
+    {}
+    Box(std::optional<R> &&value)
+        : m_value(value ? std::make_unique<R>(std::move(*value)) : nullptr)
     {}
     Box(const Box &other)
         : m_value(other.m_value ? std::make_unique<R>(*other.m_value) : nullptr)
@@ -555,6 +567,35 @@ public:
     R &operator*() { return *m_value; }
     const R *operator->() const { return m_value.get(); }
     R *operator->() { return m_value.get(); }
+    const R &value() const
+    {
+        if (!m_value)
+            throw std::bad_optional_access();
+        return *m_value;
+    }
+    R &value()
+    {
+        if (!m_value)
+            throw std::bad_optional_access();
+        return *m_value;
+    }
+    template<typename U>
+    R value_or(U &&fallback) const
+    {
+        return m_value ? *m_value : static_cast<R>(std::forward<U>(fallback));
+    }
+    template<typename... Args>
+    R &emplace(Args &&...args)
+    {
+        m_value = std::make_unique<R>(std::forward<Args>(args)...);
+        return *m_value;
+    }
+    void reset() noexcept { m_value.reset(); }
+    // The optional the caller's code may need where an inline one is asked for.
+    std::optional<R> toOptional() const
+    {
+        return m_value ? std::optional<R>(*m_value) : std::nullopt;
+    }
 
     friend bool operator==(const Box &a, const Box &b)
     {
@@ -562,6 +603,7 @@ public:
             return !a.m_value && !b.m_value;
         return *a.m_value == *b.m_value;
     }
+    friend bool operator==(const Box &a, std::nullopt_t) { return !a.m_value; }
 
 private:
     std::unique_ptr<R> m_value;
@@ -621,7 +663,7 @@ private:
 //   QList<E> / std::optional<QList<E>>             list, each element under E's rule
 //   boost::json::value, std::optional of it        as is: any JSON value, held unchanged
 //   std::optional<boost::json::object / array>     a JSON object / list held unchanged
-//   Box<R>                                         nested record of the record's own kind
+//   Box<R>                                         nested record, optional, held on the heap
 //   std::optional<Link<R>>                         a record, or its id text kept as it came
 // Absent and null are the same to every rule; an empty optional is written as null.
 //
@@ -1644,8 +1686,15 @@ struct ListFrame
     static constexpr qsizetype hintCap = 64;
     static void close(Frame &frame)
     {
-        if (frame.lastLength)
-            *frame.lastLength = std::min(list(frame).size(), hintCap);
+        if (frame.lastLength) {
+            T &l = list(frame);
+            *frame.lastLength = std::min(l.size(), hintCap);
+            // Room reserved at the last list's length, or grown past it, that this one left
+            // empty is given back: a year's sales otherwise held half as many item lines again
+            // in empty room, more than the lines' own texts.
+            if (l.capacity() > l.size())
+                l.squeeze();
+        }
     }
 
     static constexpr FrameOps ops{&key, &value, &text, &open, &close};

@@ -45,7 +45,7 @@ struct ItemProfitData
 struct ItemLine
 {
     std::optional<ProductModel> product;
-    std::optional<ProductVariationModel> variationId; // "variation_id"
+    codec::Box<ProductVariationModel> variationId; // "variation_id"
     double quantity = 0;
     double unitPriceBeforeDiscount = 0;
     double unitPrice = 0;
@@ -276,17 +276,17 @@ struct SaleModel
     QString saleType; // "Sales", "Return", "Quotation" or ""
     DateTimeValue saleDate;
     codec::Box<SaleModel> ogSaleId; // the sale a return returns
-    std::optional<DayRegisterModel> dayRegister;
+    codec::Box<DayRegisterModel> dayRegister;
     std::optional<bool> isForRepair;
     std::optional<QString> jobSheetId;
     std::optional<QString> jobSheetNo;
     std::optional<bool> isForOrder;
-    std::optional<UserModel> staff;
+    codec::Box<UserModel> staff;
     codec::Box<OrderModel> order; // the order the sale settles
-    std::optional<ProjectModel> projectId;
+    codec::Box<ProjectModel> projectId;
     std::optional<bool> isForProject;
     std::optional<sale_model::TaxData> taxData;
-    std::optional<sale_model::ShippingAddress> shippingAddress;
+    codec::Box<sale_model::ShippingAddress> shippingAddress;
     std::optional<QString> voucherSeries;
     std::optional<QList<sale_model::SaleReturnLines>> saleReturnLines;
     std::optional<sale_model::PurchaseOrder> purchaseOrder;

@@ -91,7 +91,7 @@ struct TransactionModel
     std::optional<AccountModel> from;
     std::optional<AccountModel> to;
     std::optional<DateTimeValue> date;
-    std::optional<UserModel> addedBy;
+    codec::Box<UserModel> addedBy;
     std::optional<bool> isBbbmEnabled;
     std::optional<bool> isChild;
     // Absent stays absent and is written as null; the other two lists are always lists.

@@ -45,7 +45,10 @@ struct InvoiceArgs
     const OrderModel *order() const { return sale.order ? &*sale.order : nullptr; }
     const JobSheetModel *sheet() const { return sale.jobSheetData ? &*sale.jobSheetData : nullptr; }
     const std::optional<sale_model::TaxData> &tax() const { return sale.taxData; }
-    std::optional<sale_model::ShippingAddress> shipping() const { return sale.shippingAddress; }
+    const sale_model::ShippingAddress *shipping() const
+    {
+        return sale.shippingAddress ? &*sale.shippingAddress : nullptr;
+    }
 };
 
 using Rule = ValueRule<InvoiceArgs>;

@@ -194,12 +194,44 @@ struct Assembly
     CODEC_RECORD(Assembly);
 };
 
+// A record that mostly does not come held in a box, and the same record held inline: the two
+// must read and write alike.
+struct Crate
+{
+    codec::Box<Part> spare;
+    std::optional<QString> name;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Crate;
+        return codec::fields(field("spare", &M::spare), field("name", &M::name));
+    }
+    CODEC_RECORD(Crate);
+};
+
+struct OpenCrate
+{
+    std::optional<Part> spare;
+    std::optional<QString> name;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = OpenCrate;
+        return codec::fields(field("spare", &M::spare), field("name", &M::name));
+    }
+    CODEC_RECORD(OpenCrate);
+};
+
 } // namespace
 
 CODEC_RECORD_DEFINE(Tabled);
 CODEC_RECORD_DEFINE(Written);
 CODEC_RECORD_DEFINE(Part);
 CODEC_RECORD_DEFINE(Assembly);
+CODEC_RECORD_DEFINE(Crate);
+CODEC_RECORD_DEFINE(OpenCrate);
 
 namespace {
 
@@ -800,6 +832,80 @@ private Q_SLOTS:
         QVERIFY(*read == codec::detail::listFromJsonThroughTree<Assembly>(view));
         // Read again, after lists of other lengths were read: the same.
         QVERIFY(codec::listFromJson<Assembly>(view) == *read);
+        // No list keeps room beyond its own length, whatever the one before it needed.
+        for (const Assembly &a : *read)
+            QCOMPARE(a.parts.capacity(), a.parts.size());
+    }
+
+    // A boxed record reads, fails and writes exactly as the same record held inline, by both
+    // reads: given, absent, null, given again after an absent one, and of a refused kind.
+    void boxedRecordReadAsInline_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("given, absent, null, given again")
+            << QByteArray(R"([{"spare":{"code":"s","qty":2},"name":"a"},{"name":"b"},)"
+                          R"({"spare":null},{"spare":{"unit":"kg"}}])")
+            << uR"(ok [{"spare":{"code":"s","qty":2.0,"unit":null},"name":"a"},)"
+               uR"({"spare":null,"name":"b"},{"spare":null,"name":null},)"
+               uR"({"spare":{"code":"none","qty":null,"unit":"kg"},"name":null}])"_s;
+        QTest::newRow("a number") << QByteArray(R"([{"name":"a"},{"spare":5}])")
+                                  << u"error [1].spare"_s;
+        QTest::newRow("a list") << QByteArray(R"([{"spare":[]}])") << u"error [0].spare"_s;
+        QTest::newRow("its own field refused")
+            << QByteArray(R"([{"spare":{"qty":"two"}}])") << u"error [0].spare.qty"_s;
+    }
+
+    void boxedRecordReadAsInline()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, written);
+        const std::string_view view(text.constData(), std::size_t(text.size()));
+        const auto outcome = [&](auto read) -> QString {
+            try {
+                return u"ok "_s + QString::fromStdString(codec::listToJson(read()));
+            } catch (const codec::ReadError &e) {
+                return u"error "_s + e.key();
+            }
+        };
+        QCOMPARE(outcome([&] { return codec::listFromJson<Crate>(view); }), written);
+        QCOMPARE(outcome([&] { return codec::listFromJson<OpenCrate>(view); }), written);
+        QCOMPARE(outcome([&] { return codec::detail::listFromJsonThroughTree<Crate>(view); }),
+                 written);
+        const std::optional<QList<Crate>> streamed =
+            codec::detail::listFromJsonStreamed<Crate>(view);
+        QCOMPARE(bool(streamed), written.startsWith(u"ok "_s));
+        if (streamed)
+            QCOMPARE(u"ok "_s + QString::fromStdString(codec::listToJson(*streamed)), written);
+    }
+
+    // A box is used where an optional was: empty, filled in place, read with a fallback,
+    // copied deeply, emptied, and set from an optional.
+    void boxUsedAsAnOptional()
+    {
+        codec::Box<Part> box;
+        QVERIFY(!box.has_value());
+        QVERIFY(box == std::nullopt);
+        QCOMPARE(box.value_or(Part{u"fallback"_s, {}, {}}).code, u"fallback"_s);
+        QVERIFY_THROWS_EXCEPTION(std::bad_optional_access, box.value());
+
+        box.emplace().code = u"a"_s;
+        QVERIFY(box.has_value());
+        QCOMPARE(box.value_or(Part{u"fallback"_s, {}, {}}).code, u"a"_s);
+        codec::Box<Part> copy = box;
+        copy->qty = 2;
+        QCOMPARE(box->qty, std::nullopt);
+        QVERIFY(!(copy == box));
+        copy->qty.reset();
+        QVERIFY(copy == box);
+
+        box.reset();
+        QVERIFY(!box);
+        QCOMPARE(copy->code, u"a"_s);
+        box = std::optional<Part>(Part{u"c"_s, 1, {}});
+        QCOMPARE(box.value().code, u"c"_s);
+        box = std::optional<Part>();
+        QVERIFY(box == std::nullopt);
     }
 
     // The texts of a streamed read share blocks of memory: each must still behave as a text of

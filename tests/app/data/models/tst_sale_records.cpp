@@ -20,6 +20,7 @@ using namespace std::string_literals;
 using record_test::at;
 using record_test::codecOf;
 using record_test::fixtureWith;
+using record_test::RecordCodec;
 using record_test::rewritten;
 using record_test::valueOf;
 using record_test::written;
@@ -73,7 +74,28 @@ const QString emptyAccount =
     uR"("inventoryPriceGroup":null,"customId":null,"sortIndex":null,)"
     uR"("isCostCentreEnabled":false})"_s;
 
+// A list read by the streamed read alone, as its writer's text; what went wrong instead.
+struct ListCodec
+{
+    QString (*rewrite)(std::string_view text) = nullptr;
+};
+
+template<typename R>
+ListCodec listCodecOf()
+{
+    return {[](std::string_view text) {
+        const std::optional<QList<R>> read = codec::detail::listFromJsonStreamed<R>(text);
+        if (!read)
+            return u"(the streamed read gave up)"_s;
+        if (!(*read == codec::detail::listFromJsonThroughTree<R>(text)))
+            return u"(the streamed read differs from the tree's)"_s;
+        return QString::fromStdString(codec::listToJson(*read));
+    }};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ListCodec)
 
 class TstSaleRecords : public QObject
 {
@@ -433,6 +455,59 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
         QFETCH(QString, expected);
         QCOMPARE(outcome, expected);
+    }
+
+    // The nested records that seldom come, held on the heap: absent or null, each is written
+    // as null in its place and the rest as the fixture; given, as the fixture. In a list, one
+    // given between two without is neither lost nor carried into the next.
+    void seldomRecordsWrittenAsBefore_data()
+    {
+        QTest::addColumn<RecordCodec>("codec");
+        QTest::addColumn<ListCodec>("list");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("key");
+        const auto row = [](const char *name, RecordCodec c, ListCodec l, const char16_t *file,
+                            const QString &key) {
+            QTest::newRow(name) << c << l << at(file) << key;
+        };
+        const RecordCodec line = codecOf<sale_model::ItemLine>();
+        const ListCodec lines = listCodecOf<sale_model::ItemLine>();
+        const RecordCodec sale = codecOf<SaleModel>();
+        const ListCodec sales = listCodecOf<SaleModel>();
+        row("line's variation", line, lines, u"item_line.json", u"variation_id"_s);
+        row("sale's day register", sale, sales, u"sale.json", u"dayRegister"_s);
+        row("sale's staff member", sale, sales, u"sale.json", u"staff"_s);
+        row("sale's project", sale, sales, u"sale.json", u"projectId"_s);
+        row("sale's shipping address", sale, sales, u"sale.json", u"shippingAddress"_s);
+        row("payment's user", codecOf<TransactionModel>(), listCodecOf<TransactionModel>(),
+            u"transaction.json", u"addedBy"_s);
+    }
+
+    void seldomRecordsWrittenAsBefore()
+    {
+        QFETCH(RecordCodec, codec);
+        QFETCH(ListCodec, list);
+        QFETCH(QString, fixture);
+        QFETCH(QString, key);
+        const boost::json::object given = codec::parseObject(record_test::fixture(fixture));
+        const QByteArray givenText = QByteArray::fromStdString(codec::encode(given));
+        const QByteArray without = record_test::withKey(given, key, std::nullopt);
+        const QByteArray nulled = record_test::withKey(given, key, boost::json::value(nullptr));
+        QVERIFY(codec::parseObject(givenText.toStdString()).at(key.toStdString()).is_object());
+
+        QCOMPARE(QString::fromStdString(codec.rewrite(givenText.toStdString())),
+                 QString::fromUtf8(givenText));
+        QCOMPARE(QString::fromStdString(codec.rewrite(without.toStdString())),
+                 QString::fromUtf8(nulled));
+        QCOMPARE(QString::fromStdString(codec.rewrite(nulled.toStdString())),
+                 QString::fromUtf8(nulled));
+        QVERIFY(codec.roundTrips(without.toStdString()));
+
+        const QByteArray inTurn =
+            '[' + without + ',' + givenText + ',' + nulled + ',' + givenText + ',' + without + ']';
+        QCOMPARE(list.rewrite(inTurn.toStdString()),
+                 QString::fromUtf8('[' + nulled + ',' + givenText + ',' + nulled + ',' + givenText +
+                                   ',' + nulled + ']'));
     }
 
     void transactionRules()

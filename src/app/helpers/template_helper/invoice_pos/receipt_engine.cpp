@@ -151,7 +151,7 @@ QByteArray saleTable(const ReceiptNode &table, const SaleModel &sale, const Rece
                 encoder.row({fullWidth(dialect.saleCell(nameCell, sale, i, lines), style)}, out);
                 if (!line.product || !line.product->isVariable)
                     continue;
-                if (const std::optional<ProductVariationModel> &v = line.variationId) {
+                if (const auto &v = line.variationId) {
                     for (const auto *variation : {&v->variation1, &v->variation2, &v->variation3}) {
                         if (!*variation || !(*variation)->id)
                             continue;

@@ -275,7 +275,7 @@ void PosController::addProductHandlerForEdit(const sale_model::ItemLine &stored)
 {
     PosLine line;
     line.product = stored.product;
-    line.variation = stored.variationId;
+    line.variation = stored.variationId.toOptional();
     line.productName = stored.product ? textOf(stored.product->name) : QString();
     line.quantity = formatting::plainNumber(stored.quantity);
     line.lineDiscountAmount = formatting::plainNumber(stored.lineDiscountAmount);

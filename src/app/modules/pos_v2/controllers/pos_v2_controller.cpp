@@ -1317,9 +1317,9 @@ void PosV2Controller::resetHandler()
     customerCountryController.setValue({});
     customerStateController.setValue({});
     // The next bill is still rung up in the open register.
-    const std::optional<DayRegisterModel> dayRegister = currentSale.dayRegister;
+    codec::Box<DayRegisterModel> dayRegister = std::move(currentSale.dayRegister);
     currentSale = freshSale();
-    currentSale.dayRegister = dayRegister;
+    currentSale.dayRegister = std::move(dayRegister);
     // The totals are read from the line fields emptied above: the views refresh only now.
     cartRefresh.refresh();
     viewRefresh.refresh();

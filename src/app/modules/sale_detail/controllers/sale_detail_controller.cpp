@@ -101,7 +101,7 @@ QString SaleDetailController::skuText(const Line &line)
 QString SaleDetailController::itemText(const Line &line)
 {
     QString text = (line.product ? line.product->name.value_or(QString()) : QString()) + u' ';
-    const std::optional<ProductVariationModel> &batch = line.variationId;
+    const auto &batch = line.variationId;
     text += variationPart(batch ? batch->variation1 : std::nullopt, true);
     text += variationPart(batch ? batch->variation2 : std::nullopt, false);
     text += variationPart(batch ? batch->variation3 : std::nullopt, false);
