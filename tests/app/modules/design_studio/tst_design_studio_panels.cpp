@@ -9,6 +9,7 @@
 #include "app/helpers/value_drop_down_search.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
+#include "app/modules/design_studio/panel_bench.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -81,46 +82,32 @@ class TstDesignStudioPanels : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SessionFixture> m_session;
-    QPointer<StudioController> m_studio;
-    std::unique_ptr<QWidget> m_panel;
+    PanelBench m_bench;
 
-    const TemplateWidgetModelV2 *node() const { return m_studio->nodeById(u"n1"_s); }
+    const TemplateWidgetModelV2 *node() const { return m_bench.studio->nodeById(u"n1"_s); }
     QWidget *panelFor(const QString &type)
     {
-        m_panel.reset();
-        Container::remove<DesignStudioController>({}, true);
-        m_studio = new StudioController(
-            route_args::DesignStudio{.isEdit = true, .templateModel = withText(type)});
-        Container::put<DesignStudioController>(m_studio.data());
-        m_studio->templateModel.set(withText(type));
-        m_studio->valueList = invoiceValueList();
-        m_studio->selectNode(u"n1"_s);
-        m_panel.reset(getEditWidgetFromJson(
-            *node(), m_studio, [this](const auto &title) { m_studio->titleHandler(title); }));
-        if (m_panel) {
-            m_panel->resize(420, 900);
-            m_panel->show();
-        }
-        return m_panel.get();
+        m_bench.hold(withText(type), u"n1"_s)->valueList = invoiceValueList();
+        rebuildPanel();
+        return m_bench.panel.get();
     }
     QLineEdit *numberEdit(const QString &caption) const
     {
-        auto *field = m_panel->findChild<CustomTextField *>(caption);
+        auto *field = m_bench.panel->findChild<CustomTextField *>(caption);
         return field ? field->input()->lineEdit() : nullptr;
     }
     // The panel of the node as it is now (as the pane builds it after a W).
     void rebuildPanel()
     {
-        m_panel.reset(getEditWidgetFromJson(
-            *node(), m_studio, [this](const auto &title) { m_studio->titleHandler(title); }));
-        m_panel->resize(420, 900);
-        m_panel->show();
+        m_bench.show(getEditWidgetFromJson(
+                         *node(), m_bench.studio,
+                         [this](const auto &title) { m_bench.studio->titleHandler(title); }),
+                     QSize(420, 900));
     }
     // Chooses `text` in the drop-down of `caption` as a user would.
     bool choose(const QString &caption, const QString &text)
     {
-        auto *list = m_panel->findChild<CustomDropDownList *>(caption);
+        auto *list = m_bench.panel->findChild<CustomDropDownList *>(caption);
         if (!list)
             return false;
         const int i = list->comboBox()->findText(text);
@@ -138,19 +125,8 @@ class TstDesignStudioPanels : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_session = std::make_unique<SessionFixture>();
-        QVERIFY(m_session->start());
-        m_session->seed();
-    }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_panel.reset();
-        m_session.reset();
-    }
+    void init() { QVERIFY(m_bench.start()); }
+    void cleanup() { m_bench.close(); }
 
     void numberTexts_data()
     {
@@ -191,17 +167,17 @@ private Q_SLOTS:
         edit->del();
         QCOMPARE(node()->fontSize, 12.5);
         // The selection follows the node.
-        QCOMPARE(m_studio->selectedWidget.get().fontSize, 12.5);
+        QCOMPARE(m_bench.studio->selectedWidget.get().fontSize, 12.5);
     }
 
     // The picker shows the label of "$invoiceNumber"; its clear button empties the value.
     void valuePicker()
     {
         QVERIFY(panelFor(u"text"_s));
-        auto *picker = m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s);
+        auto *picker = m_bench.panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s);
         QVERIFY(picker);
         QCOMPARE(picker->text(), u"Invoice Number"_s);
-        auto *clear = m_panel->findChild<QAbstractButton *>(u"clearValue"_s);
+        auto *clear = m_bench.panel->findChild<QAbstractButton *>(u"clearValue"_s);
         QVERIFY(clear);
         clear->click();
         QCOMPARE(node()->value, u""_s);
@@ -212,18 +188,18 @@ private Q_SLOTS:
     void choices()
     {
         QVERIFY(panelFor(u"text"_s));
-        auto *bold = m_panel->findChild<QCheckBox *>(u"Bold"_s);
+        auto *bold = m_bench.panel->findChild<QCheckBox *>(u"Bold"_s);
         QVERIFY(bold && !bold->isChecked());
         bold->click();
         QCOMPARE(node()->isBold, true);
-        auto *font = m_panel->findChild<CustomDropDownList *>(u"Font"_s);
+        auto *font = m_bench.panel->findChild<CustomDropDownList *>(u"Font"_s);
         QVERIFY(font);
         QCOMPARE(font->value(), QString());
         QCOMPARE(node()->textFont, u"Comic Sans"_s);
-        auto *align = m_panel->findChild<CustomDropDownList *>(u"Text Align"_s);
+        auto *align = m_bench.panel->findChild<CustomDropDownList *>(u"Text Align"_s);
         QVERIFY(align);
         QCOMPARE(align->value(), u"Default"_s);
-        auto *title = m_panel->findChild<CustomTextField *>(u"nodeTitle"_s);
+        auto *title = m_bench.panel->findChild<CustomTextField *>(u"nodeTitle"_s);
         QVERIFY(title);
         QTest::keyClicks(title->input()->lineEdit(), u":"_s);
         QCOMPARE(node()->title, u"Bill No:"_s);
@@ -233,9 +209,9 @@ private Q_SLOTS:
     void panelsByType()
     {
         QVERIFY(panelFor(u"priceCode"_s));
-        QVERIFY(!m_panel->findChild<CustomDropDownList *>(u"Value Type"_s));
-        QVERIFY(!m_panel->findChild<QCheckBox *>(u"Enable Suffix"_s));
-        QVERIFY(m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+        QVERIFY(!m_bench.panel->findChild<CustomDropDownList *>(u"Value Type"_s));
+        QVERIFY(!m_bench.panel->findChild<QCheckBox *>(u"Enable Suffix"_s));
+        QVERIFY(m_bench.panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
         QVERIFY(!panelFor(u"taxSummary"_s));
     }
 
@@ -257,11 +233,12 @@ private Q_SLOTS:
         QFETCH(QString, written);
         QVERIFY(panelFor(u"text"_s));
         if (!seed.isEmpty()) {
-            m_studio->editNode(u"n1"_s, [&seed](TemplateWidgetModelV2 &n) { n.textColor = seed; });
-            m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
-            m_panel->show();
+            m_bench.studio->editNode(u"n1"_s,
+                                     [&seed](TemplateWidgetModelV2 &n) { n.textColor = seed; });
+            m_bench.panel.reset(getEditWidgetFromJson(*node(), m_bench.studio, {}));
+            m_bench.panel->show();
         }
-        auto *row = m_panel->findChild<QWidget *>(u"Font Color"_s);
+        auto *row = m_bench.panel->findChild<QWidget *>(u"Font Color"_s);
         QVERIFY(row);
         auto *swatch = row->findChild<TapArea *>(u"colourSwatch"_s);
         QVERIFY(swatch);
@@ -302,20 +279,20 @@ private Q_SLOTS:
         provided::provide<CustomFieldDialogs>(
             [&chooser]() -> CustomFieldDialogs * { return &chooser; });
         QVERIFY(panelFor(u"text"_s));
-        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
+        m_bench.studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
             n.valueType = u"Custom Field"_s;
             n.value = u"cf1"_s;
             n.customFieldTitle = u"Old Field"_s;
             n.customFieldValueRef = u"invoice"_s;
         });
-        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
-        m_panel->show();
-        QVERIFY(!m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+        m_bench.panel.reset(getEditWidgetFromJson(*node(), m_bench.studio, {}));
+        m_bench.panel->show();
+        QVERIFY(!m_bench.panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
         QStringList texts;
-        for (CustomText *t : m_panel->findChildren<CustomText *>())
+        for (CustomText *t : m_bench.panel->findChildren<CustomText *>())
             texts.append(t->text());
         QVERIFY2(texts.contains(u"Old Field"_s), qPrintable(texts.join(u" | "_s)));
-        auto *field = m_panel->findChild<TapArea *>(u"customFieldValue"_s);
+        auto *field = m_bench.panel->findChild<TapArea *>(u"customFieldValue"_s);
         QVERIFY(field);
         QTest::mouseClick(field, Qt::LeftButton);
         QTRY_COMPARE(chooser.asked, 1);
@@ -344,14 +321,14 @@ private Q_SLOTS:
         QFETCH(QString, click);
         QFETCH(QString, after);
         QVERIFY(panelFor(u"container"_s) != nullptr);
-        m_studio->editNode(u"n1"_s, [&start](TemplateWidgetModelV2 &n) {
+        m_bench.studio->editNode(u"n1"_s, [&start](TemplateWidgetModelV2 &n) {
             n.fixed = start.contains(u'F');
             n.isLastPage = start.contains(u'L');
             n.isTaxPage = start.contains(u'T');
         });
-        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
-        m_panel->show();
-        auto *box = m_panel->findChild<QCheckBox *>(click);
+        m_bench.panel.reset(getEditWidgetFromJson(*node(), m_bench.studio, {}));
+        m_bench.panel->show();
+        auto *box = m_bench.panel->findChild<QCheckBox *>(click);
         QVERIFY(box);
         box->click();
         QString flags;
@@ -378,9 +355,10 @@ private Q_SLOTS:
         QTest::keyClicks(width, u"2.5x"_s);
         QCOMPARE(node()->width, 2.5);
         QCOMPARE(width->text(), u"2.5"_s);
-        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) { n.alignment = u"Custom"_s; });
-        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
-        m_panel->show();
+        m_bench.studio->editNode(u"n1"_s,
+                                 [](TemplateWidgetModelV2 &n) { n.alignment = u"Custom"_s; });
+        m_bench.panel.reset(getEditWidgetFromJson(*node(), m_bench.studio, {}));
+        m_bench.panel->show();
         QLineEdit *x = numberEdit(u"X Axis"_s);
         QVERIFY(x);
         x->selectAll();
@@ -388,7 +366,7 @@ private Q_SLOTS:
         QTest::keyClicks(x, u"-3"_s);
         QCOMPARE(node()->stackXAlignment, -3.0);
         QVERIFY(panelFor(u"flexible"_s));
-        auto *flex = m_panel->findChild<CustomTextField *>(u"Flex"_s);
+        auto *flex = m_bench.panel->findChild<CustomTextField *>(u"Flex"_s);
         QVERIFY(flex);
         flex->input()->lineEdit()->selectAll();
         flex->input()->lineEdit()->del();
@@ -414,14 +392,14 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, shown);
         QVERIFY(panelFor(type));
-        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
+        m_bench.studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
             n.value.reset();
             n.valueType.reset();
         });
         rebuildPanel();
-        if (auto *list = m_panel->findChild<CustomDropDownList *>(caption))
+        if (auto *list = m_bench.panel->findChild<CustomDropDownList *>(caption))
             QCOMPARE(list->value(), shown);
-        else if (auto *field = m_panel->findChild<CustomTextField *>(caption))
+        else if (auto *field = m_bench.panel->findChild<CustomTextField *>(caption))
             QCOMPARE(field->text(), shown);
         else
             QFAIL("no control");
@@ -443,12 +421,12 @@ private Q_SLOTS:
         QCOMPARE(node()->barcodeType, u"DataMatrix"_s);
         retype(numberEdit(u"Value"_s), u"12a"_s);
         QCOMPARE(node()->value, u"12"_s);
-        auto *clear = m_panel->findChild<QAbstractButton *>(u"clearValue"_s);
+        auto *clear = m_bench.panel->findChild<QAbstractButton *>(u"clearValue"_s);
         QVERIFY(clear);
         clear->click();
         QCOMPARE(node()->value, u""_s);
-        QVERIFY(m_panel->findChild<QCheckBox *>(u"Show Text"_s));
-        m_panel->findChild<QCheckBox *>(u"Show Text"_s)->click();
+        QVERIFY(m_bench.panel->findChild<QCheckBox *>(u"Show Text"_s));
+        m_bench.panel->findChild<QCheckBox *>(u"Show Text"_s)->click();
         QCOMPARE(node()->showBarcodeValue, true);
 
         QVERIFY(panelFor(u"opacity"_s));
@@ -468,7 +446,7 @@ private Q_SLOTS:
         QVERIFY(panelFor(u"qrcode"_s));
         retype(numberEdit(u"URL"_s), u"https://shop.in"_s);
         QCOMPARE(node()->title, u"https://shop.in"_s);
-        QVERIFY(m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+        QVERIFY(m_bench.panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
     }
 
     // Fields shown for one option appear with it and keep their values in the node while hidden:
@@ -476,16 +454,16 @@ private Q_SLOTS:
     void optionFields()
     {
         QVERIFY(panelFor(u"image"_s));
-        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
+        m_bench.studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
             n.valueType = u"Logo"_s;
             n.value = u"https://img.in/a.png"_s;
         });
         rebuildPanel();
-        QVERIFY(!m_panel->findChild<CustomTextField *>(u"Paste URL Here"_s));
+        QVERIFY(!m_bench.panel->findChild<CustomTextField *>(u"Paste URL Here"_s));
         QVERIFY(choose(u"Value Type"_s, u"External Url"_s));
-        QCOMPARE(m_studio->selectedWidget.get().valueType, u"External Url"_s);
+        QCOMPARE(m_bench.studio->selectedWidget.get().valueType, u"External Url"_s);
         rebuildPanel();
-        auto *url = m_panel->findChild<CustomTextField *>(u"Paste URL Here"_s);
+        auto *url = m_bench.panel->findChild<CustomTextField *>(u"Paste URL Here"_s);
         QVERIFY(url);
         QCOMPARE(url->text(), u"https://img.in/a.png"_s);
 
@@ -513,7 +491,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, answer);
         QVERIFY(panelFor(u"text"_s));
-        auto *remove = m_panel->findChild<QAbstractButton *>(u"deleteNode"_s);
+        auto *remove = m_bench.panel->findChild<QAbstractButton *>(u"deleteNode"_s);
         QVERIFY(remove);
         remove->click();
         CustomDialogue *top = nullptr;
@@ -527,8 +505,8 @@ private Q_SLOTS:
             return;
         }
         QTRY_VERIFY(!node());
-        QVERIFY(m_studio->nodeById(u"n2"_s));
-        QVERIFY(m_studio->selectedWidget.get().id.isEmpty());
+        QVERIFY(m_bench.studio->nodeById(u"n2"_s));
+        QVERIFY(m_bench.studio->selectedWidget.get().id.isEmpty());
     }
 };
 

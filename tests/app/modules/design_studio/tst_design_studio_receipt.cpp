@@ -11,6 +11,7 @@
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/node_operations.h"
 #include "app/modules/design_studio/helper/pos_widget_edit_view.h"
+#include "app/modules/design_studio/panel_bench.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
@@ -56,41 +57,32 @@ class TstDesignStudioReceipt : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SessionFixture> m_session;
-    QPointer<StudioController> m_studio;
-    std::unique_ptr<QWidget> m_panel;
+    PanelBench m_bench;
 
-    const Node *node() const { return m_studio->nodeById(u"r1"_s); }
+    const Node *node() const { return m_bench.studio->nodeById(u"r1"_s); }
     void open(const QString &type, qint64 index, const std::function<void(Node &)> &change = {})
     {
-        m_panel.reset();
-        Container::remove<DesignStudioController>({}, true);
-        delete m_studio;
         TemplateModel t = receiptHolding(type, index);
         if (change)
             change(t.widgetLinesV2.first());
-        m_studio =
-            new StudioController(route_args::DesignStudio{.isEdit = true, .templateModel = t});
-        Container::put<DesignStudioController>(m_studio.data());
-        m_studio->templateModel.set(t);
-        m_studio->valueList = type == u"KotPos"_s ? kotValueList() : invoiceValueList();
-        m_studio->selectNode(u"r1"_s);
+        m_bench.hold(t, u"r1"_s)->valueList =
+            type == u"KotPos"_s ? kotValueList() : invoiceValueList();
         rebuild();
     }
     void rebuild()
     {
-        m_panel.reset(getEditPosWidgetFromJson(
-            *node(), [this](const QString &title) { m_studio->titleHandler(title); }));
-        QVERIFY(m_panel);
-        for (auto *tile : m_panel->findChildren<CustomExpansionTile *>())
+        m_bench.panel.reset(getEditPosWidgetFromJson(
+            *node(), [this](const QString &title) { m_bench.studio->titleHandler(title); }));
+        QVERIFY(m_bench.panel);
+        for (auto *tile : m_bench.panel->findChildren<CustomExpansionTile *>())
             tile->setExpanded(true);
-        m_panel->resize(420, 2400);
-        m_panel->show();
+        m_bench.panel->resize(420, 2400);
+        m_bench.panel->show();
     }
     bool choose(const QString &caption, const QString &text, int nth = 0)
     {
         const QList<CustomDropDownList *> lists =
-            m_panel->findChildren<CustomDropDownList *>(caption);
+            m_bench.panel->findChildren<CustomDropDownList *>(caption);
         if (nth >= lists.size())
             return false;
         QComboBox *combo = lists.at(nth)->comboBox();
@@ -103,26 +95,14 @@ class TstDesignStudioReceipt : public QObject
     }
     QLineEdit *edit(const QString &name, int nth = 0) const
     {
-        const QList<CustomTextField *> fields = m_panel->findChildren<CustomTextField *>(name);
+        const QList<CustomTextField *> fields =
+            m_bench.panel->findChildren<CustomTextField *>(name);
         return nth < fields.size() ? fields.at(nth)->input()->lineEdit() : nullptr;
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_session = std::make_unique<SessionFixture>();
-        QVERIFY(m_session->start());
-        m_session->seed();
-    }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_panel.reset();
-        Container::remove<DesignStudioController>({}, true);
-        delete m_studio;
-        m_session.reset();
-    }
+    void init() { QVERIFY(m_bench.start()); }
+    void cleanup() { m_bench.close(); }
 
     // A new text node: "Size1", "Size1", "FontA", "Left", four unticked boxes, "Value Type"
     // with its hint and no value control until "General" is chosen.
@@ -134,22 +114,23 @@ private Q_SLOTS:
                                                        {u"Font Type"_s, u"FontA"_s},
                                                        {u"Alignment"_s, u"Left"_s}};
         for (const auto &[caption, text] : shown)
-            QCOMPARE(m_panel->findChild<CustomDropDownList *>(caption)->value(), text);
+            QCOMPARE(m_bench.panel->findChild<CustomDropDownList *>(caption)->value(), text);
         for (const QString &caption :
              {u"Text Bold"_s, u"Under Line"_s, u"Reverse"_s, u"Turn 90"_s, u"Enable Suffix"_s})
-            QVERIFY(!m_panel->findChild<QCheckBox *>(caption)->isChecked());
-        QCOMPARE(m_panel->findChild<CustomDropDownList *>(u"Value Type"_s)->value(), QString());
-        QVERIFY(!m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+            QVERIFY(!m_bench.panel->findChild<QCheckBox *>(caption)->isChecked());
+        QCOMPARE(m_bench.panel->findChild<CustomDropDownList *>(u"Value Type"_s)->value(),
+                 QString());
+        QVERIFY(!m_bench.panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
         QVERIFY(choose(u"Value Type"_s, u"General"_s));
         rebuild();
-        auto *picker = m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s);
+        auto *picker = m_bench.panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s);
         QVERIFY(picker);
         QCOMPARE(picker->text(), QString());
-        m_panel->findChild<QCheckBox *>(u"Under Line"_s)->click();
+        m_bench.panel->findChild<QCheckBox *>(u"Under Line"_s)->click();
         QVERIFY(choose(u"Height"_s, u"Size2"_s));
         QCOMPARE(node()->posTextUnderLine, true);
         QCOMPARE(node()->posTextHeight, u"Size2"_s);
-        QVERIFY(m_studio->posTemplateBytes.get().isEmpty());
+        QVERIFY(m_bench.studio->posTemplateBytes.get().isEmpty());
     }
 
     // Row V2: the title and a placeholder added in turn become its entries and are emptied; a
@@ -158,23 +139,23 @@ private Q_SLOTS:
     {
         open(u"InvoicePos"_s, 17);
         QTest::keyClicks(edit(u"Title"_s), u"Invoice Number"_s);
-        m_panel->findChild<QAbstractButton *>(u"addTitle"_s)->click();
+        m_bench.panel->findChild<QAbstractButton *>(u"addTitle"_s)->click();
         rebuild();
-        auto *picker = m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s);
+        auto *picker = m_bench.panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s);
         QTest::keyClicks(picker->lineEdit(), u"invoice number"_s);
         picker->refreshOptions();
         QVERIFY(picker->optionCount() >= 1);
         picker->chooseOption(0);
         QCOMPARE(node()->value, u"$invoiceNumber"_s);
-        m_panel->findChild<QAbstractButton *>(u"addValue"_s)->click();
+        m_bench.panel->findChild<QAbstractButton *>(u"addValue"_s)->click();
         QCOMPARE(node()->valuesList, (QStringList{u"Invoice Number"_s, u"$invoiceNumber"_s}));
         QCOMPARE(node()->title, u""_s);
         QCOMPARE(node()->value, u""_s);
         // Nothing to add: nothing changes.
-        m_panel->findChild<QAbstractButton *>(u"addValue"_s)->click();
+        m_bench.panel->findChild<QAbstractButton *>(u"addValue"_s)->click();
         QCOMPARE(node()->valuesList.size(), 2);
         rebuild();
-        auto *chips = m_panel->findChild<RemovableChips *>(u"rowEntries"_s);
+        auto *chips = m_bench.panel->findChild<RemovableChips *>(u"rowEntries"_s);
         QCOMPARE(chips->texts(), node()->valuesList);
         Q_EMIT chips->removeRequested(0);
         QCOMPARE(node()->valuesList, QStringList{u"$invoiceNumber"_s});
@@ -194,11 +175,11 @@ private Q_SLOTS:
             n.fullHeight.reset();
             n.topBorder.reset();
         });
-        auto *footer = m_panel->findChild<QCheckBox *>(u"Show Table Footer"_s);
+        auto *footer = m_bench.panel->findChild<QCheckBox *>(u"Show Table Footer"_s);
         QVERIFY(footer && footer->isChecked());
         footer->click();
         QCOMPARE(node()->fullHeight, false);
-        m_panel->findChild<QCheckBox *>(u"Show Tax"_s)->click();
+        m_bench.panel->findChild<QCheckBox *>(u"Show Tax"_s)->click();
         QCOMPARE(node()->topBorder, true);
         QVERIFY(!node()->showTax);
         rebuild();
@@ -207,7 +188,7 @@ private Q_SLOTS:
         const Node header = node()->tableStyles->at(0);
         QCOMPARE(header.textFont, u"FontB"_s);
         QCOMPARE(header.yAlignment, newReceiptNode(7).tableStyles->at(0).yAlignment);
-        const QList<QCheckBox *> bolds = m_panel->findChildren<QCheckBox *>(u"Text Bold"_s);
+        const QList<QCheckBox *> bolds = m_bench.panel->findChildren<QCheckBox *>(u"Text Bold"_s);
         QCOMPARE(bolds.size(), 3);
         bolds.at(2)->click();
         QCOMPARE(node()->tableStyles->at(2).fullWidth, true);
@@ -232,7 +213,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, shown);
         open(type, 7, [&value](Node &n) { (*n.children)[0].value = value; });
-        QList<ValueDropDownSearch *> pickers = m_panel->findChildren<ValueDropDownSearch *>();
+        QList<ValueDropDownSearch *> pickers = m_bench.panel->findChildren<ValueDropDownSearch *>();
         QVERIFY(!pickers.isEmpty());
         QCOMPARE(pickers.first()->text(), shown);
         QCOMPARE(node()->children->at(0).value, value);
@@ -243,9 +224,9 @@ private Q_SLOTS:
     void widths()
     {
         open(u"InvoicePos"_s, 7);
-        auto *warning = m_panel->findChild<QLabel *>(u"widthWarning"_s);
+        auto *warning = m_bench.panel->findChild<QLabel *>(u"widthWarning"_s);
         QVERIFY(warning && warning->isHidden());
-        QVERIFY(!receiptWidthProblem(m_studio->templateModel.get()));
+        QVERIFY(!receiptWidthProblem(m_bench.studio->templateModel.get()));
         QLineEdit *first = edit(u"Width"_s, 0);
         QVERIFY(first);
         QCOMPARE(first->text(), u"4"_s);
@@ -259,15 +240,16 @@ private Q_SLOTS:
         QCOMPARE(node()->children->at(0).flex, 6);
         QVERIFY(!warning->isHidden());
         QVERIFY2(warning->text().contains(u"14"_s), qPrintable(warning->text()));
-        const std::optional<QString> problem = receiptWidthProblem(m_studio->templateModel.get());
+        const std::optional<QString> problem =
+            receiptWidthProblem(m_bench.studio->templateModel.get());
         QVERIFY(problem && problem->contains(u"14"_s));
 
-        m_session->toasts().clear();
-        const QByteArray before = templateModelV2Body(m_studio->templateModel.get());
-        startTask(m_studio->saveButtonHandler());
-        QTRY_VERIFY(!m_session->toasts().texts().isEmpty());
-        QCOMPARE(m_session->toasts().texts(), QStringList{*problem});
-        QVERIFY(m_studio->hasUnsavedChanges());
+        m_bench.session->toasts().clear();
+        const QByteArray before = templateModelV2Body(m_bench.studio->templateModel.get());
+        startTask(m_bench.studio->saveButtonHandler());
+        QTRY_VERIFY(!m_bench.session->toasts().texts().isEmpty());
+        QCOMPARE(m_bench.session->toasts().texts(), QStringList{*problem});
+        QVERIFY(m_bench.studio->hasUnsavedChanges());
 
         Node table = *node();
         (*table.children)[0].flex = 3;
@@ -280,8 +262,8 @@ private Q_SLOTS:
     void printsWhatWasEdited()
     {
         open(u"InvoicePos"_s, 7);
-        QList<QCheckBox *> bolds = m_panel->findChildren<QCheckBox *>(u"Text Bold"_s);
-        QList<QCheckBox *> unders = m_panel->findChildren<QCheckBox *>(u"Under Line"_s);
+        QList<QCheckBox *> bolds = m_bench.panel->findChildren<QCheckBox *>(u"Text Bold"_s);
+        QList<QCheckBox *> unders = m_bench.panel->findChildren<QCheckBox *>(u"Under Line"_s);
         bolds.at(0)->click();
         unders.at(0)->click();
         // The header's font is written where the receipt engine reads it.
@@ -292,10 +274,10 @@ private Q_SLOTS:
         Q_EMIT first->textEdited(u"5"_s);
         second->setText(u"1"_s);
         Q_EMIT second->textEdited(u"1"_s);
-        QVERIFY(!receiptWidthProblem(m_studio->templateModel.get()));
+        QVERIFY(!receiptWidthProblem(m_bench.studio->templateModel.get()));
         const SaleModel s = template_test::sale({template_test::saleLine(u"Tea"_s, 2, 50)});
         const receipt_test::Printed printed(design_studio::InvoicePosHelper::getInvoicePosTemplate(
-            m_studio->templateModel.get(), s));
+            m_bench.studio->templateModel.get(), s));
         QVERIFY2(printed.ok, qPrintable(printed.error));
         const QList<EscPosPrinter::Output> lines = printed.textLines();
         QVERIFY(lines.size() >= 2);
@@ -325,7 +307,7 @@ private Q_SLOTS:
             for (qsizetype i = 0; i < n.tableFooter->size(); ++i)
                 (*n.tableFooter)[i].title = u"f"_s + QString::number(i);
         });
-        auto *remove = m_panel->findChildren<TapArea *>(u"removeColumn"_s).value(1);
+        auto *remove = m_bench.panel->findChildren<TapArea *>(u"removeColumn"_s).value(1);
         QVERIFY(remove);
         QTest::mouseClick(remove, Qt::LeftButton);
         CustomDialogue *top = nullptr;
@@ -351,7 +333,7 @@ private Q_SLOTS:
             for (qsizetype i = 0; i < n.tableFooter->size(); ++i)
                 (*n.tableFooter)[i].title = u"f"_s + QString::number(i);
         });
-        auto *add = m_panel->findChild<QAbstractButton *>(u"addHeading"_s);
+        auto *add = m_bench.panel->findChild<QAbstractButton *>(u"addHeading"_s);
         QVERIFY(add);
         add->click();
         CustomDialogue *top = nullptr;
@@ -385,7 +367,8 @@ private Q_SLOTS:
         QCOMPARE(node()->posTextHeight, u"Size4"_s);
         QCOMPARE(node()->posTextWidth, u"QRCorrection M"_s);
         open(u"InvoicePos"_s, 13);
-        QCOMPARE(m_panel->findChild<CustomDropDownList *>(u"Barcode Text"_s)->value(), u"Below"_s);
+        QCOMPARE(m_bench.panel->findChild<CustomDropDownList *>(u"Barcode Text"_s)->value(),
+                 u"Below"_s);
         QVERIFY(choose(u"Barcode Text"_s, u"Both"_s));
         QCOMPARE(node()->fillColor, u"Both"_s);
         open(u"InvoicePos"_s, 14);
@@ -403,7 +386,7 @@ private Q_SLOTS:
         flex->del();
         QTest::keyClicks(flex, u"2.5"_s);
         QCOMPARE(node()->flex, 2);
-        m_panel.reset();
+        m_bench.panel.reset();
         Node icon = newReceiptNode(12);
         QVERIFY(!getEditPosWidgetFromJson(icon, {}));
     }

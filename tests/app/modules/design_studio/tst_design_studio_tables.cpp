@@ -10,6 +10,7 @@
 #include "app/modules/design_studio/helper/node_operations.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
 #include "app/modules/design_studio/helper/table_header_edit_widget.h"
+#include "app/modules/design_studio/panel_bench.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_expansion_tile.h"
@@ -75,11 +76,9 @@ class TstDesignStudioTables : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SessionFixture> m_session;
-    QPointer<StudioController> m_studio;
-    std::unique_ptr<QWidget> m_panel;
+    PanelBench m_bench;
 
-    const Node *table() const { return m_studio->nodeById(u"t1"_s); }
+    const Node *table() const { return m_bench.studio->nodeById(u"t1"_s); }
     QStringList columnTitles() const
     {
         QStringList titles;
@@ -96,29 +95,20 @@ class TstDesignStudioTables : public QObject
     }
     void open(const QString &type, qint64 index)
     {
-        m_panel.reset();
-        Container::remove<DesignStudioController>({}, true);
-        const TemplateModel t = holding(type, index);
-        m_studio =
-            new StudioController(route_args::DesignStudio{.isEdit = true, .templateModel = t});
-        Container::put<DesignStudioController>(m_studio.data());
-        m_studio->templateModel.set(t);
-        m_studio->selectNode(u"t1"_s);
+        m_bench.hold(holding(type, index), u"t1"_s);
         rebuild();
     }
     void rebuild()
     {
-        m_panel.reset(getEditWidgetFromJson(*table(), m_studio, {}));
-        QVERIFY(m_panel);
-        m_panel->resize(420, 2400);
-        m_panel->show();
+        QVERIFY(
+            m_bench.show(getEditWidgetFromJson(*table(), m_bench.studio, {}), QSize(420, 2400)));
         // Every section opened, as a user working through them would.
-        for (auto *tile : m_panel->findChildren<CustomExpansionTile *>())
+        for (auto *tile : m_bench.panel->findChildren<CustomExpansionTile *>())
             tile->setExpanded(true);
     }
     QList<TableHeaderEditWidget *> cards() const
     {
-        return m_panel->findChildren<TableHeaderEditWidget *>();
+        return m_bench.panel->findChildren<TableHeaderEditWidget *>();
     }
     QAbstractButton *answer(const QString &text)
     {
@@ -131,32 +121,20 @@ class TstDesignStudioTables : public QObject
     QCheckBox *boxIn(const QString &sectionTitle, const QString &caption, int nth = 0) const
     {
         QList<QCheckBox *> found;
-        for (QCheckBox *b : m_panel->findChildren<QCheckBox *>(caption))
+        for (QCheckBox *b : m_bench.panel->findChildren<QCheckBox *>(caption))
             found.append(b);
         // The style sections stand in their order in the panel: header, item, footer.
         std::sort(found.begin(), found.end(), [this](QCheckBox *a, QCheckBox *b) {
-            return a->mapTo(m_panel.get(), QPoint()).y() < b->mapTo(m_panel.get(), QPoint()).y();
+            return a->mapTo(m_bench.panel.get(), QPoint()).y() <
+                   b->mapTo(m_bench.panel.get(), QPoint()).y();
         });
         Q_UNUSED(sectionTitle);
         return found.value(nth);
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_session = std::make_unique<SessionFixture>();
-        QVERIFY(m_session->start());
-        m_session->seed();
-    }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_panel.reset();
-        Container::remove<DesignStudioController>({}, true);
-        delete m_studio;
-        m_session.reset();
-    }
+    void init() { QVERIFY(m_bench.start()); }
+    void cleanup() { m_bench.close(); }
 
     // A new table's cards and footer fields by template type, and the placeholders its cards
     // offer.
@@ -189,11 +167,12 @@ private Q_SLOTS:
             shown.append(card->findChild<CustomTextField *>(u"Title "_s)->text());
         QCOMPARE(shown, columns);
         for (qsizetype i = 0; i < columns.size(); ++i) {
-            auto *footer = m_panel->findChild<QWidget *>(u"footer"_s + QString::number(i));
+            auto *footer = m_bench.panel->findChild<QWidget *>(u"footer"_s + QString::number(i));
             QVERIFY(footer);
             QCOMPARE(footer->findChild<CustomTextField *>()->text(), u"f"_s + QString::number(i));
         }
-        QVERIFY(!m_panel->findChild<QWidget *>(u"footer"_s + QString::number(columns.size())));
+        QVERIFY(
+            !m_bench.panel->findChild<QWidget *>(u"footer"_s + QString::number(columns.size())));
         const QStringList labels = labelsOf(TableHeaderEditWidget::catalogueFor(type));
         if (offered.isEmpty()) {
             QCOMPARE(labels.size(), 24);
@@ -231,7 +210,7 @@ private Q_SLOTS:
         QTest::keyClicks(card->findChild<CustomTextField *>(u"Title "_s)->input()->lineEdit(),
                          u" Sold"_s);
         QCOMPARE(table()->children->at(2).title, u"Quantity Sold"_s);
-        QCOMPARE(m_studio->selectedWidget.get().children->at(2).title, u"Quantity Sold"_s);
+        QCOMPARE(m_bench.studio->selectedWidget.get().children->at(2).title, u"Quantity Sold"_s);
     }
 
     // Moving a column carries its footer cell: the first of five dropped below the last gives
@@ -239,13 +218,13 @@ private Q_SLOTS:
     void moveColumn()
     {
         open(u"Invoice"_s, 7);
-        auto *list = m_panel->findChild<ReorderList *>(u"columnCards"_s);
+        auto *list = m_bench.panel->findChild<ReorderList *>(u"columnCards"_s);
         QVERIFY(list);
         Q_EMIT list->moved(0, 5);
         QCOMPARE(columnTitles(), (QStringList{u"Description of Goods"_s, u"Quantity"_s, u"Rate"_s,
                                               u"Amount"_s, u"S.NO"_s}));
         QCOMPARE(footerTitles(), (QStringList{u"f1"_s, u"f2"_s, u"f3"_s, u"f4"_s, u"f0"_s}));
-        QVERIFY(m_studio->isRefreshing.get());
+        QVERIFY(m_bench.studio->isRefreshing.get());
         Node t = *table();
         moveTableColumn(t, 5, 0);
         moveTableColumn(t, 0, 6);
@@ -307,10 +286,10 @@ private Q_SLOTS:
         QFETCH(bool, add);
         open(u"Invoice"_s, 7);
         if (cells >= 0) {
-            m_studio->editNode(u"t1"_s, [cells](Node &t) { t.tableFooter->resize(cells); });
+            m_bench.studio->editNode(u"t1"_s, [cells](Node &t) { t.tableFooter->resize(cells); });
             rebuild();
         }
-        auto *button = m_panel->findChild<QAbstractButton *>(u"addHeading"_s);
+        auto *button = m_bench.panel->findChild<QAbstractButton *>(u"addHeading"_s);
         QVERIFY(button);
         button->click();
         CustomDialogue *top = nullptr;
@@ -332,19 +311,19 @@ private Q_SLOTS:
         QCOMPARE(table()->children->last().type, u"tbHead"_s);
         QCOMPARE(footerTitles().size(), 6);
         QCOMPARE(footerTitles().last(), QString());
-        QCOMPARE(m_studio->selectedWidgetIndex.get(), 0);
+        QCOMPARE(m_bench.studio->selectedWidgetIndex.get(), 0);
         rebuild();
         QCOMPARE(cards().size(), 6);
-        QVERIFY(m_panel->findChild<QWidget *>(u"footer5"_s));
+        QVERIFY(m_bench.panel->findChild<QWidget *>(u"footer5"_s));
     }
 
     // A footer typed under a column that has no cell yet makes the cell at its place.
     void footerTyped()
     {
         open(u"Invoice"_s, 7);
-        m_studio->editNode(u"t1"_s, [](Node &t) { t.tableFooter->resize(2); });
+        m_bench.studio->editNode(u"t1"_s, [](Node &t) { t.tableFooter->resize(2); });
         rebuild();
-        auto *footer = m_panel->findChild<QWidget *>(u"footer4"_s);
+        auto *footer = m_bench.panel->findChild<QWidget *>(u"footer4"_s);
         QVERIFY(footer);
         QTest::keyClicks(footer->findChild<CustomTextField *>()->input()->lineEdit(), u"Total"_s);
         QCOMPARE(footerTitles(), (QStringList{u"f0"_s, u"f1"_s, u""_s, u""_s, u"Total"_s}));
@@ -355,19 +334,20 @@ private Q_SLOTS:
     void colourPattern()
     {
         open(u"Invoice"_s, 7);
-        QVERIFY(!m_panel->findChild<QWidget *>(u"Background Color 2"_s));
+        QVERIFY(!m_bench.panel->findChild<QWidget *>(u"Background Color 2"_s));
         const auto choose = [this](const QString &mode) {
-            auto *list = m_panel->findChild<CustomDropDownList *>(u"Color Pattern"_s);
+            auto *list = m_bench.panel->findChild<CustomDropDownList *>(u"Color Pattern"_s);
             QVERIFY(list);
             const int i = list->comboBox()->findText(mode);
             list->comboBox()->setCurrentIndex(i);
             Q_EMIT list->comboBox()->activated(i);
         };
         choose(u"Odd Row"_s);
-        QTRY_VERIFY(m_panel->findChild<QWidget *>(u"Background Color 2"_s));
-        QCOMPARE(m_studio->nodeById(u"t1"_s)->tableStyles->at(1).tableItemColorMode, u"Odd Row"_s);
+        QTRY_VERIFY(m_bench.panel->findChild<QWidget *>(u"Background Color 2"_s));
+        QCOMPARE(m_bench.studio->nodeById(u"t1"_s)->tableStyles->at(1).tableItemColorMode,
+                 u"Odd Row"_s);
         choose(u"All Row"_s);
-        QTRY_VERIFY(!m_panel->findChild<QWidget *>(u"Background Color 2"_s));
+        QTRY_VERIFY(!m_bench.panel->findChild<QWidget *>(u"Background Color 2"_s));
     }
 
     // The header style's "Enable Arabic" makes every card show "Title Arabic"; the item style's
@@ -402,7 +382,7 @@ private Q_SLOTS:
     void styleEdits()
     {
         open(u"Invoice"_s, 7);
-        auto *width = m_panel->findChildren<CustomTextField *>(u"Border Width"_s).first();
+        auto *width = m_bench.panel->findChildren<CustomTextField *>(u"Border Width"_s).first();
         QLineEdit *edit = width->input()->lineEdit();
         edit->selectAll();
         edit->del();
@@ -415,7 +395,7 @@ private Q_SLOTS:
         boxIn(u"Footer Style"_s, u"Footer Bold"_s)->click();
         QCOMPARE(table()->tableStyles->at(2).tableFooterIsBold, true);
 
-        m_studio->editNode(u"t1"_s, [](Node &t) { t.tableStyles->removeLast(); });
+        m_bench.studio->editNode(u"t1"_s, [](Node &t) { t.tableStyles->removeLast(); });
         rebuild();
         const QList<Node> before = *table()->tableStyles;
         QCheckBox *bold = boxIn(u"Footer Style"_s, u"Footer Bold"_s);
@@ -432,13 +412,13 @@ private Q_SLOTS:
     {
         open(u"Invoice"_s, 9);
         QStringList sections;
-        for (auto *tile : m_panel->findChildren<CustomExpansionTile *>())
+        for (auto *tile : m_bench.panel->findChildren<CustomExpansionTile *>())
             sections.append(tile->objectName());
         QCOMPARE(sections, (QStringList{u"Header Style"_s, u"Value style "_s}));
-        QVERIFY(!m_panel->findChild<QCheckBox *>(u"Item Name Separate by line"_s));
-        QVERIFY(!m_panel->findChild<QCheckBox *>(u"Show Narration"_s));
-        QVERIFY(!m_panel->findChild<QCheckBox *>(u"Enable Arabic"_s));
-        QVERIFY(m_panel->findChild<QWidget *>(u"Value Color"_s));
+        QVERIFY(!m_bench.panel->findChild<QCheckBox *>(u"Item Name Separate by line"_s));
+        QVERIFY(!m_bench.panel->findChild<QCheckBox *>(u"Show Narration"_s));
+        QVERIFY(!m_bench.panel->findChild<QCheckBox *>(u"Enable Arabic"_s));
+        QVERIFY(m_bench.panel->findChild<QWidget *>(u"Value Color"_s));
         boxIn(u"Value style "_s, u"Item Bold"_s)->click();
         QCOMPARE(table()->tableStyles->at(1).tableItemIsBold, true);
     }
@@ -448,14 +428,14 @@ private Q_SLOTS:
     void gstBreakup()
     {
         open(u"Invoice"_s, 17);
-        QList<QCheckBox *> bolds = m_panel->findChildren<QCheckBox *>(u"Font Bold"_s);
+        QList<QCheckBox *> bolds = m_bench.panel->findChildren<QCheckBox *>(u"Font Bold"_s);
         QCOMPARE(bolds.size(), 2);
         boxIn(u"Value Text Style"_s, u"Font Bold"_s, 1)->click();
         QCOMPARE(table()->tableStyles->at(1).isBold, true);
         QVERIFY(!table()->tableStyles->at(0).isBold.value_or(false));
-        for (auto *font : m_panel->findChildren<CustomDropDownList *>(u"Font"_s))
+        for (auto *font : m_bench.panel->findChildren<CustomDropDownList *>(u"Font"_s))
             QCOMPARE(font->value(), u"Default"_s);
-        auto *lineX = m_panel->findChild<CustomDropDownList *>(u"Line X-Axis"_s);
+        auto *lineX = m_bench.panel->findChild<CustomDropDownList *>(u"Line X-Axis"_s);
         QVERIFY(lineX);
         const int i = lineX->comboBox()->findText(u"SpaceBetween"_s);
         QVERIFY(i >= 0);
@@ -482,12 +462,7 @@ private Q_SLOTS:
             table.children->append(column);
         }
         t.widgetLinesV2 = {table};
-        m_studio =
-            new StudioController(route_args::DesignStudio{.isEdit = true, .templateModel = t});
-        Container::put<DesignStudioController>(m_studio.data());
-        m_studio->templateModel.set(t);
-        m_studio->selectNode(u"t1"_s);
-        StudioController *studio = m_studio;
+        StudioController *studio = m_bench.hold(t, u"t1"_s);
         QWidget *panel = getEditWidgetFromJson(*studio->nodeById(u"t1"_s), studio, {});
         QVERIFY(panel);
         auto area = std::make_unique<QScrollArea>();

@@ -167,6 +167,30 @@ void collectIds(const V1 &n, QStringList &ids)
             collectIds(child, ids);
 }
 
+// Works the control `control` of `panel` as a user would: types `input` into a field, ticks a
+// box (with `unticked`, one that must show unticked first) or chooses `input` in a drop-down.
+// What went wrong, or empty.
+QString work(QWidget *panel, const QString &control, const QString &input, bool unticked = false)
+{
+    if (auto *field = panel->findChild<CustomTextField *>(control)) {
+        field->input()->lineEdit()->selectAll();
+        QTest::keyClicks(field->input()->lineEdit(), input);
+    } else if (auto *box = panel->findChild<QCheckBox *>(control)) {
+        if (unticked && box->isChecked())
+            return control + u" shows ticked"_s;
+        box->click();
+    } else if (auto *list = panel->findChild<CustomDropDownList *>(control)) {
+        const int at = list->comboBox()->findText(input);
+        if (at < 0)
+            return u"no option "_s + input;
+        list->comboBox()->setCurrentIndex(at);
+        Q_EMIT list->comboBox()->activated(at);
+    } else {
+        return u"no control "_s + control;
+    }
+    return {};
+}
+
 // A key of a node as its writer puts it in the saved tree.
 QString writtenKey(const V1 &n, const QString &key)
 {
@@ -875,19 +899,8 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> panel(
             invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"n"_s), designer(), {}));
         QVERIFY(panel);
-        if (auto *field = panel->findChild<CustomTextField *>(control)) {
-            field->input()->lineEdit()->selectAll();
-            QTest::keyClicks(field->input()->lineEdit(), input);
-        } else if (auto *box = panel->findChild<QCheckBox *>(control)) {
-            box->click();
-        } else if (auto *list = panel->findChild<CustomDropDownList *>(control)) {
-            const int at = list->comboBox()->findText(input);
-            QVERIFY2(at >= 0, qPrintable(input));
-            list->comboBox()->setCurrentIndex(at);
-            Q_EMIT list->comboBox()->activated(at);
-        } else {
-            QFAIL(qPrintable(u"no control "_s + control));
-        }
+        const QString worked = ist::work(panel.get(), control, input);
+        QVERIFY2(worked.isEmpty(), qPrintable(worked));
         QCOMPARE(ist::writtenKey(*designer()->nodeById(u"n"_s), key), written);
     }
 
@@ -982,20 +995,8 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> panel(invoice_studio::getEditPosWidgetFromJson(
             *designer()->nodeById(u"n"_s), designer(), {}));
         QVERIFY(panel);
-        if (auto *field = panel->findChild<CustomTextField *>(control)) {
-            field->input()->lineEdit()->selectAll();
-            QTest::keyClicks(field->input()->lineEdit(), input);
-        } else if (auto *box = panel->findChild<QCheckBox *>(control)) {
-            QVERIFY(!box->isChecked());
-            box->click();
-        } else if (auto *list = panel->findChild<CustomDropDownList *>(control)) {
-            const int at = list->comboBox()->findText(input);
-            QVERIFY2(at >= 0, qPrintable(input));
-            list->comboBox()->setCurrentIndex(at);
-            Q_EMIT list->comboBox()->activated(at);
-        } else {
-            QFAIL(qPrintable(u"no control "_s + control));
-        }
+        const QString worked = ist::work(panel.get(), control, input, true);
+        QVERIFY2(worked.isEmpty(), qPrintable(worked));
         QCOMPARE(ist::writtenKey(*designer()->nodeById(u"n"_s), key), written);
     }
 
