@@ -13,6 +13,7 @@
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/charts/chart_library.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dashboard_widget_wrapper.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
 #include "support/session_fixture.h"
@@ -44,6 +45,24 @@ const QByteArray fullReport = R"({"data":{
     "expenseLines":[{"totalPayments":600,"toAccount":"e1","toAccountName":"Rent","percentage":60},
       {"totalPayments":250,"toAccount":"e2","toAccountName":"Power","percentage":25},
       {"totalPayments":150,"toAccount":"e3","toAccountName":"Tea","percentage":15}]}}})";
+
+// A day's report with `count` top customers and as many top products, "Customer 0" first.
+QByteArray topReply(int count)
+{
+    QByteArrayList customers;
+    QByteArrayList products;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        customers << R"({"_id":"c)" + n + R"(","name":"Customer )" + n +
+                         R"(","phone":9847000000,"totalAmount":)" + QByteArray::number(900 - i) +
+                         '}';
+        products << R"({"_id":"p)" + n + R"(","productName":"Product )" + n + R"(","sku":"S)" + n +
+                        R"(","quantity":2,"totalAmount":)" + QByteArray::number(500 - i) + '}';
+    }
+    return R"({"data":{"totalSales":{"sales":10},"sevenDaysSalesReport":[],)"
+           R"("sevenDaysTopData":{"topCustomers":[)" +
+           customers.join(',') + R"(],"topProducts":[)" + products.join(',') + "]}}}";
+}
 
 QByteArray daysReply(const QList<double> &sales)
 {
@@ -493,6 +512,55 @@ private Q_SLOTS:
         for (const QString &name : names)
             expected << AvatharHelper::initials(name);
         QCOMPARE(initials, expected);
+    }
+
+    // A top list's panel is of a fixed height: of twenty entries only the rows that fit in it
+    // whole are made, each at its own height, the first entries in their order (the panel's
+    // layout pressed every row of a long list into a stripe). A load of fewer takes rows away;
+    // twenty again fill the panel as before.
+    void topListsShowTheRowsTheirPanelHolds()
+    {
+        QWidget *view = show({1366, 768});
+        QVERIFY(loaded(topReply(20)));
+        QTRY_COMPARE(shownTexts(view, u"customerName"_s).value(0), u"Customer 0"_s);
+        auto *large = view->findChild<DashboardLargeScreenView *>();
+        QVERIFY(large);
+        const auto wholeInThePanel = [](const QList<QWidget *> &rows) {
+            QWidget *panel = rows.first()->parentWidget();
+            while (panel && !qobject_cast<DashboardWidgetWrapper *>(panel))
+                panel = panel->parentWidget();
+            QWidget *last = rows.last();
+            return panel && last->mapTo(panel, QPoint(0, last->height())).y() <= panel->height();
+        };
+        const auto rowsOf = [large]<typename Row>() {
+            const QList<Row *> rows = large->findChildren<Row *>();
+            return QList<QWidget *>(rows.begin(), rows.end());
+        };
+        const QList<QWidget *> customers = rowsOf.operator()<TopCustomerRow>();
+        const QList<QWidget *> products = rowsOf.operator()<TopProductRow>();
+        QVERIFY(customers.size() > 2 && customers.size() < 20);
+        QVERIFY(products.size() > 2 && products.size() < 20);
+        QTRY_COMPARE(customers.last()->height(), customers.last()->sizeHint().height());
+        for (const QList<QWidget *> &rows : {customers, products}) {
+            QVERIFY(wholeInThePanel(rows));
+            for (QWidget *row : rows)
+                QCOMPARE(row->height(), row->sizeHint().height());
+        }
+        QStringList names;
+        for (qsizetype i = 0; i < customers.size(); ++i)
+            names << u"Customer %1"_s.arg(i);
+        QCOMPARE(shownTexts(view, u"customerName"_s), names);
+        QCOMPARE(shownTexts(view, u"productName"_s).value(products.size() - 1),
+                 u"Product %1"_s.arg(products.size() - 1));
+
+        QVERIFY(loaded(topReply(3)));
+        QTRY_COMPARE(shownTexts(view, u"customerName"_s),
+                     (QStringList{u"Customer 0"_s, u"Customer 1"_s, u"Customer 2"_s}));
+        QCOMPARE(large->findChildren<TopProductRow *>().size(), 3);
+
+        QVERIFY(loaded(topReply(20)));
+        QTRY_COMPARE(shownTexts(view, u"customerName"_s), names);
+        QCOMPARE(large->findChildren<TopProductRow *>().size(), products.size());
     }
 
     // The axis's labels follow the day's highest sales and the location's currency.

@@ -77,13 +77,39 @@ void followValues(QObject *owner, std::initializer_list<const RxBase *> values,
     update();
 }
 
+// Runs `react` whenever `watched` changes size.
+class ResizeWatch : public QObject
+{
+public:
+    ResizeWatch(QWidget *watched, std::function<void()> react)
+        : QObject(watched)
+        , m_react(std::move(react))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_react();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_react;
+};
+
 // A column of one row per entry, kept across loads: the rows it has are given the new entries,
 // the missing ones made and the surplus deleted, since making rows under the application's style
-// sheet is what a reload's frame went on.
+// sheet is what a reload's frame went on. With a `clip` (a panel of a fixed height that cuts its
+// body at its lower edge), only the rows that fit in it whole are made: the panel's layout would
+// press every row of a long list below its own height, a stack of unreadable stripes.
 template<typename Row>
 void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
               std::function<qsizetype()> count, std::function<Row *()> make,
-              std::function<void(Row *, qsizetype)> fill, bool dividers, int spacing)
+              std::function<void(Row *, qsizetype)> fill, bool dividers, int spacing,
+              QWidget *clip = nullptr)
 {
     QVBoxLayout *column = ui::column({}, spacing);
     column->addStretch();
@@ -94,24 +120,68 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
         Row *row;
     };
     auto kept = std::make_shared<QList<Kept>>();
-    followValues(host, values, [=] {
-        const qsizetype wanted = count();
+    const QPointer<QWidget> guardedClip(clip);
+    const QPointer<QWidget> guardedHost(host);
+    // A row's height, measured once on the first row: the rows are of one height.
+    auto rowHeight = std::make_shared<int>(0);
+    const auto update = [=] {
+        if (!guardedHost)
+            return;
+        int room = -1;
+        if (guardedClip) {
+            const QMargins margins =
+                guardedClip->layout() ? guardedClip->layout()->contentsMargins() : QMargins();
+            room = guardedClip->height() - margins.top() - margins.bottom();
+        }
+        qsizetype wanted = count();
+        int filled = 0;
+        for (qsizetype i = 0; i < wanted; ++i) {
+            if (i == kept->size()) {
+                QWidget *divider = dividers && !kept->isEmpty() ? ui::divider() : nullptr;
+                const int above =
+                    i > 0 ? spacing + (divider ? divider->sizeHint().height() + spacing : 0) : 0;
+                if (room >= 0 && *rowHeight > 0 && filled + above + *rowHeight > room) {
+                    delete divider;
+                    wanted = i;
+                    break;
+                }
+                if (divider)
+                    column->insertWidget(column->count() - 1, divider);
+                Row *row = make();
+                column->insertWidget(column->count() - 1, row);
+                kept->append({divider, row});
+            }
+            const Kept &at = kept->at(i);
+            fill(at.row, i);
+            if (room >= 0) {
+                if (*rowHeight == 0)
+                    *rowHeight = at.row->sizeHint().height();
+                filled += *rowHeight + (i > 0 ? spacing : 0) +
+                          (at.divider ? at.divider->sizeHint().height() + spacing : 0);
+                if (filled > room) {
+                    // The first row alone is taller than the room: it stays, cut.
+                    wanted = std::max<qsizetype>(1, i);
+                    break;
+                }
+            }
+        }
         while (kept->size() > wanted) {
             const Kept last = kept->takeLast();
             delete last.divider;
             delete last.row;
         }
-        while (kept->size() < wanted) {
-            QWidget *divider = dividers && !kept->isEmpty() ? ui::divider() : nullptr;
-            if (divider)
-                column->insertWidget(column->count() - 1, divider);
-            Row *row = make();
-            column->insertWidget(column->count() - 1, row);
-            kept->append({divider, row});
-        }
-        for (qsizetype i = 0; i < wanted; ++i)
-            fill(kept->at(i).row, i);
-    });
+    };
+    followValues(host, values, update);
+    // A taller clip shows more rows.
+    if (clip) {
+        auto height = std::make_shared<int>(clip->height());
+        new ResizeWatch(clip, [clip, height, update] {
+            if (clip->height() <= *height)
+                return;
+            *height = clip->height();
+            update();
+        });
+    }
 }
 
 // A figure with its icon over the caption; the amount without a currency symbol.
@@ -172,23 +242,25 @@ void openSalesList()
     PageStack::push(routes::sales.name);
 }
 
-QWidget *topCustomers(DashboardController *c)
+// `clip`: the panel that cuts the list at its lower edge, if any.
+QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr)
 {
     auto *host = new QWidget;
     keptRows<TopCustomerRow>(
         host, {&c->topCustomers}, [c] { return c->topCustomers().size(); },
         [] { return new TopCustomerRow(AvatharHelper::getRandomColor()); },
-        [c](TopCustomerRow *row, qsizetype i) { row->set(c->topCustomers().at(i)); }, true, 0);
+        [c](TopCustomerRow *row, qsizetype i) { row->set(c->topCustomers().at(i)); }, true, 0,
+        clip);
     return host;
 }
 
-QWidget *topProducts(DashboardController *c)
+QWidget *topProducts(DashboardController *c, QWidget *clip = nullptr)
 {
     auto *host = new QWidget;
     keptRows<TopProductRow>(
         host, {&c->topProducts}, [c] { return c->topProducts().size(); },
         [] { return new TopProductRow(AvatharHelper::getRandomColor()); },
-        [c](TopProductRow *row, qsizetype i) { row->set(c->topProducts().at(i)); }, true, 0);
+        [c](TopProductRow *row, qsizetype i) { row->set(c->topProducts().at(i)); }, true, 0, clip);
     return host;
 }
 
@@ -314,9 +386,15 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     // Bands 3 and 4 reach below the fold: their panels' frames come with the first frame, what
     // is in them (the charts, the rows) right after it.
     // Band 3: the top lists and the expenses.
-    const auto band3 = [](const QString &title, DeferredWidget::Factory body) {
-        return new DashboardWidgetWrapper(title, DashboardWidgetWrapper::emptyTrailing(28),
-                                          padded(new DeferredWidget(std::move(body))), 360);
+    // Each panel is of a fixed height and cuts its body at its lower edge; the body is made
+    // knowing the place that cuts it.
+    const auto band3 = [](const QString &title, std::function<QWidget *(QWidget * clip)> body) {
+        auto clip = std::make_shared<QPointer<QWidget>>();
+        QWidget *place =
+            padded(new DeferredWidget([clip, body = std::move(body)] { return body(*clip); }));
+        *clip = place;
+        return new DashboardWidgetWrapper(title, DashboardWidgetWrapper::emptyTrailing(28), place,
+                                          360);
     };
     // Band 4: the seven days and the recent sales.
     const int lowHeight = int(window() && window()->height() > 0 ? window()->height() / 2.2 : 350);
@@ -347,11 +425,16 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
         ui::column(
             {failureBar(c), cards,
              ui::row({ui::Item(flow).grow(1), ui::Item(right).grow(1)}, ui::space::large),
-             ui::row(
-                 {ui::Item(band3(u"Top Customers"_s, [c] { return topCustomers(c); })).grow(2),
-                  ui::Item(band3(u"Trending Products"_s, [c] { return topProducts(c); })).grow(2),
-                  ui::Item(band3(u"Expenses"_s, [c] { return new PieChartDashboard(c); })).grow(3)},
-                 ui::space::large),
+             ui::row({ui::Item(band3(u"Top Customers"_s,
+                                     [c](QWidget *clip) { return topCustomers(c, clip); }))
+                          .grow(2),
+                      ui::Item(band3(u"Trending Products"_s,
+                                     [c](QWidget *clip) { return topProducts(c, clip); }))
+                          .grow(2),
+                      ui::Item(
+                          band3(u"Expenses"_s, [c](QWidget *) { return new PieChartDashboard(c); }))
+                          .grow(3)},
+                     ui::space::large),
              ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)}, ui::space::large),
              ui::stretch()},
             ui::space::large),
