@@ -36,8 +36,11 @@ void AccountsController::loadPaymentAccounts()
                   // A reply a later reload has replaced is dropped, told or not.
                   if (request != m_paymentRequest)
                       return;
+                  // A login that may not see the accounts (a portal employee, a role without
+                  // them) is refused them: the till then has none to pay into, and nobody asked.
                   if (!found) {
-                      api::failureToast(found.error());
+                      if (found.error().kind != api::ErrorKind::forbidden)
+                          api::failureToast(found.error());
                       return;
                   }
                   paymentAccounts.assign(std::move(found->records));

@@ -90,6 +90,21 @@ private Q_SLOTS:
         QCOMPARE(ids(accounts.paymentAccounts()), QStringList{u"CASH2"_s});
     }
 
+    // A login refused the accounts (an employee of the portal) is told nothing: nobody asked.
+    void refusedRightsUntold()
+    {
+        m_fixture->server().onJson(
+            u"GET"_s, u"accounts/search/v2"_s, 403,
+            R"({"success":false,"response":"You Are Not Authorized For This"})");
+        ToastRecorder toasts;
+        AccountsController accounts;
+        QTRY_COMPARE(m_fixture->server().requests().size(), 1);
+        // Long enough for the refusal to have come back and been read.
+        QTest::qWait(300);
+        QVERIFY2(toasts.isEmpty(), qPrintable(toasts.texts().join(u" | "_s)));
+        QVERIFY(accounts.paymentAccounts().isEmpty());
+    }
+
     // Two reloads in a row (a quick location switch): the later one's accounts stay, and the
     // earlier reply, come late, is dropped untold, whether it brought accounts or failed.
     void laterReloadWins_data()
