@@ -33,8 +33,16 @@ void AccountsController::loadPaymentAccounts()
     api::Query query{{u"location"_s, location}, {u"type"_s, u"Cash-in-hand,Bank Accounts"_s}};
     startTask(api::page<AccountModel>(u"accounts/search/v2"_s, std::move(query)), this,
               [this, request](api::Result<api::Page<AccountModel>> found) {
-                  if (request != m_paymentRequest || !found)
+                  // A reply a later reload has replaced is dropped, told or not.
+                  if (request != m_paymentRequest)
                       return;
+                  // A login that may not see the accounts (a portal employee, a role without
+                  // them) is refused them: the till then has none to pay into, and nobody asked.
+                  if (!found) {
+                      if (found.error().kind != api::ErrorKind::forbidden)
+                          api::failureToast(found.error());
+                      return;
+                  }
                   paymentAccounts.assign(std::move(found->records));
               });
 }

@@ -30,7 +30,8 @@ public:
 
     void getAccounts() { Q_EMIT reloadRequested(QStringLiteral("getAccounts")); }
     // Reloads `paymentAccounts` for the selected location (started, not awaited); a failed load
-    // keeps the list, and a reply that a later reload has replaced is dropped.
+    // is told once (a refusal of the login's rights, 403, is not) and keeps the list, and a
+    // reply that a later reload has replaced is dropped.
     void getPaymentAccountsHandler();
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 #include "app/modules/pending/accounts_controller.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QSignalSpy>
 
@@ -75,20 +76,51 @@ private Q_SLOTS:
                      ->query.queryItemValue(u"location"_s),
                  u"L2"_s);
 
-        // A failed reload keeps the list.
+        // A failed reload keeps the list and is told once, in the server's words.
         m_fixture->server().clearRequests();
-        m_fixture->server().onJson(u"GET"_s, u"accounts/search/v2"_s, 500, R"({"success":false})");
+        m_fixture->server().onJson(u"GET"_s, u"accounts/search/v2"_s, 500,
+                                   R"({"success":false,"response":"Accounts are closed"})");
+        ToastRecorder toasts;
         accounts.getPaymentAccountsHandler();
         QTRY_VERIFY(!m_fixture->server().requests().isEmpty());
+        QTRY_COMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first(), ToastRecorder::Toast(AlertType::error, u"Accounts are closed"_s));
         QTest::qWait(50);
+        QCOMPARE(toasts.size(), 1);
         QCOMPARE(ids(accounts.paymentAccounts()), QStringList{u"CASH2"_s});
     }
 
-    // Two reloads in a row (a quick location switch): the later one's accounts stay.
+    // A login refused the accounts (an employee of the portal) is told nothing: nobody asked.
+    void refusedRightsUntold()
+    {
+        m_fixture->server().onJson(
+            u"GET"_s, u"accounts/search/v2"_s, 403,
+            R"({"success":false,"response":"You Are Not Authorized For This"})");
+        ToastRecorder toasts;
+        AccountsController accounts;
+        QTRY_COMPARE(m_fixture->server().requests().size(), 1);
+        // Long enough for the refusal to have come back and been read.
+        QTest::qWait(300);
+        QVERIFY2(toasts.isEmpty(), qPrintable(toasts.texts().join(u" | "_s)));
+        QVERIFY(accounts.paymentAccounts().isEmpty());
+    }
+
+    // Two reloads in a row (a quick location switch): the later one's accounts stay, and the
+    // earlier reply, come late, is dropped untold, whether it brought accounts or failed.
+    void laterReloadWins_data()
+    {
+        QTest::addColumn<int>("firstStatus");
+        QTest::addColumn<QByteArray>("firstReply");
+        QTest::newRow("late accounts") << 200 << page(R"({"_id":"OLD"})");
+        QTest::newRow("late failure")
+            << 500 << QByteArray(R"({"success":false,"response":"Accounts are closed"})");
+    }
     void laterReloadWins()
     {
-        m_fixture->server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, page(R"({"_id":"OLD"})"),
-                                   300);
+        QFETCH(int, firstStatus);
+        QFETCH(QByteArray, firstReply);
+        m_fixture->server().onJson(u"GET"_s, u"accounts/search/v2"_s, firstStatus, firstReply, 300);
+        ToastRecorder toasts;
         AccountsController accounts;
         QTRY_COMPARE(m_fixture->server().requests().size(), 1);
         m_fixture->server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200,
@@ -97,6 +129,7 @@ private Q_SLOTS:
         QTRY_COMPARE(ids(accounts.paymentAccounts()), QStringList{u"NEW"_s});
         QTest::qWait(400);
         QCOMPARE(ids(accounts.paymentAccounts()), QStringList{u"NEW"_s});
+        QVERIFY2(toasts.isEmpty(), qPrintable(toasts.texts().join(u" | "_s)));
     }
 };
 
