@@ -87,6 +87,11 @@ void ContactFields::load(const SaleModel &sale) const
     }
 }
 
+bool scannedCode(const QString &scanned)
+{
+    return !scanned.trimmed().isEmpty() && scanned != u"-1";
+}
+
 QString firstTaxType()
 {
     if (!isTaxFirstEnabled())

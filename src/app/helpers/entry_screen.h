@@ -86,6 +86,10 @@ struct ContactFields
     void load(const SaleModel &sale) const;
 };
 
+// Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
+// code.
+bool scannedCode(const QString &scanned);
+
 // The tax type a new document starts with where the business asks for one first: "Domestic"
 // under VAT, else "LGST" under GST; empty otherwise.
 QString firstTaxType();
