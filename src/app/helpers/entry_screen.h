@@ -193,6 +193,10 @@ void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
                        std::function<void(const AccountModel &)> chosen,
                        std::function<void()> next);
 
+// The tax type fields the business's regimes offer, in order: `gst` under GST, `vat` under VAT
+// (a null one left out).
+FormGroup taxTypes(ChoiceField *gst, ChoiceField *vat);
+
 // An entry's header row: `fields` in `columns` columns (the party picker `party` among them, bound
 // as above with `chosen`), the quick-add `buttons` beside them (may be null), then the tax type
 // fields of the business's regimes (`gst` under GST, `vat` under VAT; null leaves one out). A
