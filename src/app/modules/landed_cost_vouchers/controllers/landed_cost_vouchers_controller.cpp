@@ -1,7 +1,7 @@
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 
 #include "app/data/api/services/landed_cost_voucher_services.h"
-#include "app/helpers/voucher_list.h"
+#include "app/helpers/voucher_remove.h"
 #include "app/routes/arguments/purchases.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"

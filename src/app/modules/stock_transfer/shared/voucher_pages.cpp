@@ -1,6 +1,6 @@
 #include "app/modules/stock_transfer/shared/voucher_pages.h"
 
-#include "app/helpers/voucher_list.h"
+#include "app/helpers/voucher_remove.h"
 
 using namespace Qt::StringLiterals;
 
