@@ -76,7 +76,7 @@ void ContactFields::load(const SaleModel &sale) const
         phone.load(sale.customer->phone ? QString::number(*sale.customer->phone) : QString());
         email.load(sale.customer->mailId.value_or(QString()));
     }
-    if (const std::optional<sale_model::ShippingAddress> &address = sale.shippingAddress) {
+    if (const auto &address = sale.shippingAddress) {
         address1.load(address->address1.value_or(QString()));
         address2.load(address->address2.value_or(QString()));
         country.load(address->country.value_or(QString()));
