@@ -87,6 +87,11 @@ void ContactFields::load(const SaleModel &sale) const
     }
 }
 
+bool scannedCode(const QString &scanned)
+{
+    return !scanned.trimmed().isEmpty() && scanned != u"-1";
+}
+
 QString firstTaxType()
 {
     if (!isTaxFirstEnabled())
@@ -281,6 +286,16 @@ void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
     });
 }
 
+FormGroup taxTypes(ChoiceField *gst, ChoiceField *vat)
+{
+    FormGroup taxes;
+    if (gst && isGSTEnabled())
+        taxes.add(*gst);
+    if (vat && isVATEnabled())
+        taxes.add(*vat);
+    return taxes;
+}
+
 Header entryHeader(QWidget *owner, PickerField<AccountModel> &party,
                    std::function<void(const AccountModel &)> chosen, const FormGroup &fields,
                    int columns, QWidget *buttons, ChoiceField *gst, ChoiceField *vat,
@@ -299,11 +314,7 @@ Header entryHeader(QWidget *owner, PickerField<AccountModel> &party,
     QHBoxLayout *row = ui::row({ui::Item(header.fields).grow(grow.fields)});
     if (buttons)
         ui::addItems(row, {ui::Item(buttons).grow(grow.buttons)});
-    FormGroup taxes;
-    if (gst && isGSTEnabled())
-        taxes.add(*gst);
-    if (vat && isVATEnabled())
-        taxes.add(*vat);
+    const FormGroup taxes = taxTypes(gst, vat);
     if (!taxes.fields().isEmpty()) {
         const int count = int(taxes.fields().size());
         header.taxes = new FormView(taxes);

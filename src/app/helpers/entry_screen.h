@@ -86,6 +86,10 @@ struct ContactFields
     void load(const SaleModel &sale) const;
 };
 
+// Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
+// code.
+bool scannedCode(const QString &scanned);
+
 // The tax type a new document starts with where the business asks for one first: "Domestic"
 // under VAT, else "LGST" under GST; empty otherwise.
 QString firstTaxType();
@@ -188,6 +192,10 @@ QCoro::Task<> loadDocument(QObject *owner, Rx<bool> &busy,
 void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
                        std::function<void(const AccountModel &)> chosen,
                        std::function<void()> next);
+
+// The tax type fields the business's regimes offer, in order: `gst` under GST, `vat` under VAT
+// (a null one left out).
+FormGroup taxTypes(ChoiceField *gst, ChoiceField *vat);
 
 // An entry's header row: `fields` in `columns` columns (the party picker `party` among them, bound
 // as above with `chosen`), the quick-add `buttons` beside them (may be null), then the tax type

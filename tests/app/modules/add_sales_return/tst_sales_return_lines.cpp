@@ -257,7 +257,7 @@ private Q_SLOTS:
     }
 
     // A scanned code puts its product into the cart (the page that scans has no entry row); a
-    // cancelled scan looks nothing up.
+    // cancelled scan, or a code of spaces, looks nothing up.
     void scannedCode_data()
     {
         QTest::addColumn<QString>("code");
@@ -266,6 +266,7 @@ private Q_SLOTS:
         QTest::newRow("found") << u"C1"_s << 1 << QStringList{u"Item has been added"_s};
         QTest::newRow("cancelled") << u"-1"_s << 0 << QStringList{};
         QTest::newRow("nothing read") << QString() << 0 << QStringList{};
+        QTest::newRow("only spaces") << u"   "_s << 0 << QStringList{};
     }
     void scannedCode()
     {

@@ -3,7 +3,6 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/line_card_list.h"
 #include "app/helpers/location_dropdown.h"
-#include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase_return/add_purchase_return_constants.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
@@ -61,11 +60,7 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
     if (!c)
         return nullptr;
     QList<QWidget *> items = confirmHead();
-    FormGroup taxes;
-    if (isGSTEnabled())
-        taxes.add(c->gstChoice);
-    if (isVATEnabled())
-        taxes.add(c->vatChoice);
+    const FormGroup taxes = entry_screen::taxTypes(&c->gstChoice, &c->vatChoice);
     QWidget *taxForm = nullptr;
     if (!taxes.fields().isEmpty()) {
         auto *view = new FormView(taxes);

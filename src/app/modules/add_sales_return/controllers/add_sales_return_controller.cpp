@@ -343,7 +343,7 @@ QCoro::Task<bool> AddSalesReturnController::searchProductWithSku(QString sku)
 
 QCoro::Task<> AddSalesReturnController::scanBarcodeSku(QString scanned)
 {
-    if (scanned.isEmpty() || scanned == u"-1")
+    if (!entry_screen::scannedCode(scanned))
         co_return;
     QPointer self(this);
     const bool found = co_await searchProductWithSku(scanned);

@@ -144,7 +144,7 @@ public:
     // ---- Look-ups
     QCoro::Task<bool> searchProductWithSku(QString sku);
     // A code the camera read: looked up and, when its product fills the entry row, put into
-    // the cart. "" and "-1" (a cancelled scan) look nothing up.
+    // the cart. A blank code or "-1" (a cancelled scan) looks nothing up.
     QCoro::Task<> scanBarcodeSku(QString scanned);
     // The product search of the search page; only the latest search's reply is shown.
     QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});

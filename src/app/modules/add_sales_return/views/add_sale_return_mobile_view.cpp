@@ -1,7 +1,7 @@
 #include "app/modules/add_sales_return/views/add_sale_return_mobile_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/line_card_list.h"
-#include "app/helpers/settings_getters.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_sales_return/views/add_sale_return_product_search_view.h"
@@ -177,11 +177,7 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
     FormGroup money{c->discountController};
     auto *discount = new FormView(money);
     discount->setColumns(1);
-    FormGroup kinds;
-    if (isGSTEnabled())
-        kinds.add(c->gstChoice);
-    if (isVATEnabled())
-        kinds.add(c->vatChoice);
+    FormGroup kinds = entry_screen::taxTypes(&c->gstChoice, &c->vatChoice);
     kinds.add(c->invoiceNoController);
     auto *third = new FormView(kinds);
     third->setColumns(int(kinds.fields().size()));

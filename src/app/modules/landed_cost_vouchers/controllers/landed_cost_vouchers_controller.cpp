@@ -1,7 +1,7 @@
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 
 #include "app/data/api/services/landed_cost_voucher_services.h"
-#include "app/helpers/guarded_action.h"
+#include "app/helpers/voucher_remove.h"
 #include "app/routes/arguments/purchases.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -68,14 +68,10 @@ QCoro::Task<bool> LandedCostVouchersController::deleteHandler(LandedCostVoucherM
     const QString id = voucher.id.value_or(QString());
     if (id.isEmpty())
         co_return false;
-    const auto remove = [id] { return LandedCostVoucherServices::deleteVoucher(id); };
-    const std::function<void()> reload = vouchers.reloader();
-    QCoro::Task<std::optional<bool>> removing =
-        guardedAction({.confirm = u"Are you sure want to delete?"_s}, remove,
-                      u"Voucher Has Been Deleted Successfully"_s,
-                      api::FailureToast::followedBy(landed_cost_failures::deleted));
-    const bool removed = (co_await std::move(removing)).has_value();
-    if (removed)
-        reload();
-    co_return removed;
+    QCoro::Task<bool> removing = voucher_list::remove(
+        this, vouchers, {.confirm = u"Are you sure want to delete?"_s},
+        [id] { return LandedCostVoucherServices::deleteVoucher(id); },
+        u"Voucher Has Been Deleted Successfully"_s,
+        api::FailureToast::followedBy(landed_cost_failures::deleted));
+    co_return co_await std::move(removing);
 }

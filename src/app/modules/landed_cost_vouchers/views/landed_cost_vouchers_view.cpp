@@ -1,8 +1,8 @@
 #include "app/modules/landed_cost_vouchers/views/landed_cost_vouchers_view.h"
 
+#include "app/helpers/voucher_list.h"
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/voucher_list.h"
 
 using namespace Qt::StringLiterals;
 

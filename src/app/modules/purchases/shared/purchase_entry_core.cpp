@@ -207,7 +207,7 @@ QCoro::Task<bool> PurchaseEntryCore::searchProductWithSku(QString sku)
 
 QCoro::Task<> PurchaseEntryCore::scanBarcodeSku(QString scanned)
 {
-    if (scanned.trimmed().isEmpty() || scanned == u"-1")
+    if (!entry_screen::scannedCode(scanned))
         co_return;
     QPointer self(this);
     const bool found = co_await searchProductWithSku(scanned);

@@ -1,10 +1,10 @@
 #include "app/modules/stock_adjustments/views/stock_adjustments_view.h"
 
+#include "app/helpers/voucher_list.h"
 #include "app/modules/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
-#include "app/widgets/voucher_list.h"
 
 #include <QCoroTask>
 

@@ -1,5 +1,6 @@
 #include "app/modules/stock_journal/views/stock_journals_view.h"
 
+#include "app/helpers/voucher_list.h"
 #include "app/modules/stock_journal/controllers/stock_journals_controller.h"
 #include "app/modules/stock_journal/widgets/print_challan_view.h"
 #include "app/utils/start_task.h"
@@ -7,7 +8,6 @@
 #include "app/widgets/option_menu.h"
 #include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
-#include "app/widgets/voucher_list.h"
 
 #include <QCoroTask>
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/data/api/paged_list.h"
+#include "app/helpers/guarded_action.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace voucher_list {
+
+// A row's delete: `guard` first, then `remove`, told as `removed` and a failure as `failure`
+// says; `list` loads again once the server removed it while `owner` is still there. False where
+// nothing was removed.
+inline QCoro::Task<bool> remove(QObject *owner, api::PagedListBase &list, Guard guard,
+                                std::function<QCoro::Task<api::Result<bool>>()> remove,
+                                QString removed,
+                                api::FailureToast failure = api::FailureToast::on())
+{
+    QPointer alive(owner);
+    QCoro::Task<std::optional<bool>> removing =
+        guardedAction(std::move(guard), std::move(remove), std::move(removed), std::move(failure));
+    const std::optional<bool> done = co_await std::move(removing);
+    if (!alive || !done)
+        co_return false;
+    list.reload();
+    co_return true;
+}
+
+} // namespace voucher_list
