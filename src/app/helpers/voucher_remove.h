@@ -17,6 +17,8 @@ namespace voucher_list {
 // A row's delete: `guard` first, then `remove`, told as `removed` and a failure as `failure`
 // says; `list` loads again once the server removed it while `owner` is still there. False where
 // nothing was removed.
+// `list` is the owner's: touched after the wait only while `owner` stands.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 inline QCoro::Task<bool> remove(QObject *owner, api::PagedListBase &list, Guard guard,
                                 std::function<QCoro::Task<api::Result<bool>>()> remove,
                                 QString removed,

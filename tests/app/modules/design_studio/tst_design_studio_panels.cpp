@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -512,4 +513,3 @@ private Q_SLOTS:
 
 ORVANE_TEST_MAIN(TstDesignStudioPanels)
 #include "tst_design_studio_panels.moc"
-#include <QComboBox>

@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -394,4 +395,3 @@ private Q_SLOTS:
 
 ORVANE_TEST_MAIN(TstDesignStudioReceipt)
 #include "tst_design_studio_receipt.moc"
-#include <QComboBox>

@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -492,4 +493,3 @@ private Q_SLOTS:
 
 ORVANE_TEST_MAIN(TstDesignStudioTables)
 #include "tst_design_studio_tables.moc"
-#include <QComboBox>

@@ -100,7 +100,7 @@ QString PurchaseBatches::addVariationDependenciesHandler(const ProductModel &pro
                                                          const std::optional<QString> &id,
                                                          bool resetToLastPrice)
 {
-    const QString refusal = refusalFor(product, entryRow());
+    QString refusal = refusalFor(product, entryRow());
     if (!refusal.isEmpty())
         return refusal;
     append(product, entryRow(), id, {});

@@ -84,7 +84,7 @@ QString PurchaseReturnBatches::addVariationDependenciesHandler(const ProductMode
         subSku = variationId()->subSku;
     }
     const PurchaseBatch &row = entryRow();
-    const QString refusal = refusalFor(product, row, batchId);
+    QString refusal = refusalFor(product, row, batchId);
     if (!refusal.isEmpty())
         return refusal;
     // A quantity of blanks is no quantity: it would go to the server as typed.

@@ -251,7 +251,7 @@ QCoro::Task<> chooseCustomField(Writer writer, QPointer<QWidget> context)
         co_await dialogs->showSelectCustomFieldDialog(context);
     if (!chosen)
         co_return;
-    const CustomFieldWidgetModel field = *chosen;
+    const CustomFieldWidgetModel &field = *chosen;
     writer.write(
         [field](Node &n) {
             n.value = field.id.value_or(QString());

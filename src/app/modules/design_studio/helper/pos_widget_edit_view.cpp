@@ -149,7 +149,7 @@ QWidget *titleField(const QString &caption, const Node &node,
 // catalogue does not hold.
 QString knownValue(const QList<TemplateValueModel> &catalogue, const Node &node)
 {
-    const QString value = node.value.value_or(QString());
+    QString value = node.value.value_or(QString());
     for (const TemplateValueModel &entry : catalogue)
         if (!value.isEmpty() && entry.key == value)
             return value;

@@ -38,6 +38,8 @@ struct BuildJob
 // load applies, and a failed one keeps the report shown.
 template<typename Report, typename Document>
 QCoro::Task<std::shared_ptr<const Report>>
+// `loads` is the owner's: read after a wait only while `owner` stands.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 loaded(QPointer<QObject> owner, const LatestLoad &loads, quint64 ticket,
        QCoro::Task<api::Result<QList<Document>>> asking, Build<Report, Document> build,
        QStringList categoryIds, bool strict)
