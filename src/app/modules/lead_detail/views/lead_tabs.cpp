@@ -271,17 +271,44 @@ void addActivityLog(DetailPage &page, QList<RepairLogModel> logs)
     // The first screenful now; the rest once the first frame is painted, so that a long history
     // costs that frame nothing.
     constexpr int firstScreen = 12;
+    // Of the first screen, the cards a short window shows are made at once, the others in groups
+    // made for the first frame only where that frame shows them (a tall window).
+    constexpr int atOnce = 3;
+    constexpr int perGroup = 3;
+    struct Shown
+    {
+        QString heading; // a day's heading, else a card
+        DetailPage::Card card;
+    };
+    QList<QList<Shown>> groups;
     int made = 0;
     bool continuesDay = false; // the first screen ends inside a day
     QList<QList<RepairLogModel>> later;
+    const auto place = [&](Shown shown) {
+        if (made < atOnce) {
+            if (shown.heading.isEmpty()) {
+                page.addCard(std::move(shown.card));
+            } else {
+                auto *heading = note(shown.heading, 13, 500);
+                heading->setObjectName(u"dayLabel"_s);
+                page.addBlock(heading, Qt::AlignHCenter);
+            }
+            return;
+        }
+        qsizetype cards = 0;
+        if (!groups.isEmpty())
+            for (const Shown &s : std::as_const(groups.last()))
+                cards += s.heading.isEmpty() ? 1 : 0;
+        if (groups.isEmpty() || cards >= perGroup)
+            groups.append(QList<Shown>());
+        groups.last().append(std::move(shown));
+    };
     for (const QList<RepairLogModel> &day : days) {
         if (made >= firstScreen) {
             later.append(day);
             continue;
         }
-        auto *heading = note(getDateLabel(day.first().date), 13, 500);
-        heading->setObjectName(u"dayLabel"_s);
-        page.addBlock(heading, Qt::AlignHCenter);
+        place({getDateLabel(day.first().date), {}});
         for (qsizetype i = 0; i < day.size(); ++i) {
             if (made >= firstScreen) {
                 // The rest of this day follows under no heading of its own.
@@ -289,9 +316,34 @@ void addActivityLog(DetailPage &page, QList<RepairLogModel> logs)
                 continuesDay = true;
                 break;
             }
-            page.addCard(activityCard(day.at(i), leadSources));
+            place({QString(), activityCard(day.at(i), leadSources)});
             ++made;
         }
+    }
+    for (const QList<Shown> &group : std::as_const(groups)) {
+        int height = 0;
+        for (const Shown &shown : group)
+            height += shown.heading.isEmpty() ? 140 : 20;
+        auto *part = new DeferredWidget(
+            [group]() -> QWidget * {
+                auto *cards = new QWidget;
+                auto *column = ui::column({}, ui::space::large);
+                for (const Shown &shown : group) {
+                    if (shown.heading.isEmpty()) {
+                        column->addWidget(DetailPage::cardWidget(shown.card));
+                    } else {
+                        auto *heading = note(shown.heading, 13, 500);
+                        heading->setObjectName(u"dayLabel"_s);
+                        column->addWidget(heading, 0, Qt::AlignHCenter);
+                    }
+                }
+                ui::setLayout(cards, column);
+                return cards;
+            },
+            DeferredWidget::When::unlessInView);
+        part->setObjectName(u"firstScreenActivity"_s);
+        part->setMinimumHeight(height);
+        page.addBlock(part);
     }
     if (later.isEmpty())
         return;
