@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -131,8 +133,7 @@ struct Page
     // cards, the layout passes they ask for (a nested layout asks its parent's on the next pass),
     // then the paint. False when the frame showed no card. Kept out of line, so that a profiler
     // can count this alone (callgrind's --toggle-collect='*Page::toFrame*').
-    template<typename Change>
-    [[gnu::noinline]] bool toFrame(Change change)
+    [[gnu::noinline]] bool toFrame(const std::function<void()> &change)
     {
         change();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

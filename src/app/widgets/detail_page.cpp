@@ -155,11 +155,16 @@ void DetailPage::arrange(bool small)
     // The blocks stand in a container of their own, made anew: gone from the page at once,
     // though deleted only after the current event (a block's own handler may have asked for
     // the rebuild).
+    // The new blocks take the old ones' room at once: shown before the page's next layout pass,
+    // they would be laid out first at a new widget's size, every wrapping text at a width a
+    // few words wide.
+    const QRect room = m_blocks ? m_blocks->geometry() : m_content->contentsRect();
     if (m_blocks) {
         m_blocks->hide();
         m_blocks->deleteLater();
     }
     m_blocks = new QWidget(m_content);
+    m_blocks->setGeometry(room);
     m_column = ui::column({}, ui::space::large);
     ui::setLayout(m_blocks, m_column);
     m_content->layout()->addWidget(m_blocks);

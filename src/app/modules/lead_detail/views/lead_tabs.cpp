@@ -133,6 +133,89 @@ QWidget *copyButton(const QString &name, const QString &value, const QString &to
     return copy;
 }
 
+// The first screen of a history: the cards a short window shows are made at once, the others in
+// groups made for the first frame only where that frame shows them (a tall window), else on the
+// turn after it; in order, with their days' headings.
+class FirstScreen
+{
+public:
+    FirstScreen(DetailPage &page, int headingSize)
+        : m_page(page)
+        , m_headingSize(headingSize)
+    {}
+
+    void heading(const QString &text) { add({text, {}}); }
+    void card(DetailPage::Card card)
+    {
+        add({QString(), std::move(card)});
+        ++m_cards;
+    }
+    void finish()
+    {
+        for (const QList<Shown> &group : std::as_const(m_groups)) {
+            int height = 0;
+            for (const Shown &shown : group)
+                height += shown.heading.isEmpty() ? 140 : 20;
+            auto *part = new DeferredWidget(
+                [group, size = m_headingSize]() -> QWidget * {
+                    auto *cards = new QWidget;
+                    auto *column = ui::column({}, ui::space::large);
+                    for (const Shown &shown : group) {
+                        if (shown.heading.isEmpty())
+                            column->addWidget(DetailPage::cardWidget(shown.card));
+                        else
+                            column->addWidget(dayHeading(shown.heading, size), 0, Qt::AlignHCenter);
+                    }
+                    ui::setLayout(cards, column);
+                    return cards;
+                },
+                DeferredWidget::When::unlessInView);
+            part->setObjectName(u"firstScreenPart"_s);
+            part->setMinimumHeight(height);
+            m_page.addBlock(part);
+        }
+        m_groups.clear();
+    }
+
+    static CustomText *dayHeading(const QString &text, int size)
+    {
+        auto *heading = note(text, size, 500);
+        heading->setObjectName(u"dayLabel"_s);
+        return heading;
+    }
+
+private:
+    static constexpr int atOnce = 3;
+    static constexpr int perGroup = 3;
+    struct Shown
+    {
+        QString heading; // a day's heading, else a card
+        DetailPage::Card card;
+    };
+    void add(Shown shown)
+    {
+        if (m_cards < atOnce) {
+            if (shown.heading.isEmpty())
+                m_page.addCard(std::move(shown.card));
+            else
+                m_page.addBlock(dayHeading(shown.heading, m_headingSize), Qt::AlignHCenter);
+            return;
+        }
+        qsizetype cards = 0;
+        if (!m_groups.isEmpty())
+            for (const Shown &s : std::as_const(m_groups.last()))
+                cards += s.heading.isEmpty() ? 1 : 0;
+        if (m_groups.isEmpty() || cards >= perGroup)
+            m_groups.append(QList<Shown>());
+        m_groups.last().append(std::move(shown));
+    }
+
+    DetailPage &m_page;
+    int m_headingSize;
+    int m_cards = 0;
+    QList<QList<Shown>> m_groups;
+};
+
 } // namespace
 
 namespace lead_tabs {
@@ -271,6 +354,7 @@ void addActivityLog(DetailPage &page, QList<RepairLogModel> logs)
     // The first screenful now; the rest once the first frame is painted, so that a long history
     // costs that frame nothing.
     constexpr int firstScreen = 12;
+    FirstScreen shown(page, 13);
     int made = 0;
     bool continuesDay = false; // the first screen ends inside a day
     QList<QList<RepairLogModel>> later;
@@ -279,9 +363,7 @@ void addActivityLog(DetailPage &page, QList<RepairLogModel> logs)
             later.append(day);
             continue;
         }
-        auto *heading = note(getDateLabel(day.first().date), 13, 500);
-        heading->setObjectName(u"dayLabel"_s);
-        page.addBlock(heading, Qt::AlignHCenter);
+        shown.heading(getDateLabel(day.first().date));
         for (qsizetype i = 0; i < day.size(); ++i) {
             if (made >= firstScreen) {
                 // The rest of this day follows under no heading of its own.
@@ -289,10 +371,11 @@ void addActivityLog(DetailPage &page, QList<RepairLogModel> logs)
                 continuesDay = true;
                 break;
             }
-            page.addCard(activityCard(day.at(i), leadSources));
+            shown.card(activityCard(day.at(i), leadSources));
             ++made;
         }
     }
+    shown.finish();
     if (later.isEmpty())
         return;
     qsizetype rest = 0;
@@ -404,24 +487,24 @@ void addCalls(DetailPage &page, const History &history)
     int made = 0;
     bool continuesDay = false;
     QList<QList<CrmFollowUpLogModel>> later;
+    FirstScreen shown(page, 14);
     for (const QList<CrmFollowUpLogModel> &day : byDay(inOrder(history.callLogs))) {
         if (made >= firstScreen) {
             later.append(day);
             continue;
         }
-        auto *heading = note(getDateLabel(day.first().date), 14, 500);
-        heading->setObjectName(u"dayLabel"_s);
-        page.addBlock(heading, Qt::AlignHCenter);
+        shown.heading(getDateLabel(day.first().date));
         for (qsizetype i = 0; i < day.size(); ++i) {
             if (made >= firstScreen) {
                 later.append(day.mid(i));
                 continuesDay = true;
                 break;
             }
-            page.addCard(card(day.at(i)));
+            shown.card(card(day.at(i)));
             ++made;
         }
     }
+    shown.finish();
     if (later.isEmpty())
         return;
     qsizetype rest = 0;
