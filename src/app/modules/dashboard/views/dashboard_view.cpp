@@ -242,10 +242,11 @@ void openSalesList()
     PageStack::push(routes::sales.name);
 }
 
-// `clip`: the panel that cuts the list at its lower edge, if any.
-QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr)
+// `clip`: the panel that cuts the list at its lower edge, if any; `parent`: the place the list
+// is made in.
+QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr, QWidget *parent = nullptr)
 {
-    auto *host = new QWidget;
+    auto *host = new QWidget(parent);
     keptRows<TopCustomerRow>(
         host, {&c->topCustomers}, [c] { return c->topCustomers().size(); },
         [] { return new TopCustomerRow(AvatharHelper::getRandomColor()); },
@@ -254,14 +255,26 @@ QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr)
     return host;
 }
 
-QWidget *topProducts(DashboardController *c, QWidget *clip = nullptr)
+QWidget *topProducts(DashboardController *c, QWidget *clip = nullptr, QWidget *parent = nullptr)
 {
-    auto *host = new QWidget;
+    auto *host = new QWidget(parent);
     keptRows<TopProductRow>(
         host, {&c->topProducts}, [c] { return c->topProducts().size(); },
         [] { return new TopProductRow(AvatharHelper::getRandomColor()); },
         [c](TopProductRow *row, qsizetype i) { row->set(c->topProducts().at(i)); }, true, 0, clip);
     return host;
+}
+
+// A place below the fold (see DeferredWidget) whose content `make` makes as a child of the place
+// itself. Content made apart and moved in is polished twice: a size asked of it while it has no
+// parent (the top lists measure their rows) polishes it against the application's style sheet,
+// and the move unpolishes and polishes it again.
+DeferredWidget *madeInPlace(std::function<QWidget *(QWidget *place)> make)
+{
+    auto place = std::make_shared<QPointer<DeferredWidget>>();
+    auto *deferred = new DeferredWidget([place, make = std::move(make)] { return make(*place); });
+    *place = deferred;
+    return deferred;
 }
 
 QWidget *padded(QWidget *content)
@@ -388,18 +401,19 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     // Band 3: the top lists and the expenses.
     // Each panel is of a fixed height and cuts its body at its lower edge; the body is made
     // knowing the place that cuts it.
-    const auto band3 = [](const QString &title, std::function<QWidget *(QWidget * clip)> body) {
+    const auto band3 = [](const QString &title,
+                          std::function<QWidget *(QWidget * clip, QWidget * parent)> body) {
         auto clip = std::make_shared<QPointer<QWidget>>();
-        QWidget *place =
-            padded(new DeferredWidget([clip, body = std::move(body)] { return body(*clip); }));
+        QWidget *place = padded(madeInPlace(
+            [clip, body = std::move(body)](QWidget *parent) { return body(*clip, parent); }));
         *clip = place;
         return new DashboardWidgetWrapper(title, DashboardWidgetWrapper::emptyTrailing(28), place,
                                           360);
     };
     // Band 4: the seven days and the recent sales.
     const int lowHeight = int(window() && window()->height() > 0 ? window()->height() / 2.2 : 350);
-    const auto chartBox = [c, muted = roles.muted] {
-        auto *box = new QWidget;
+    const auto chartBox = [c, muted = roles.muted](QWidget *parent) {
+        auto *box = new QWidget(parent);
         auto *chartPages = new QStackedLayout(box);
         chartPages->addWidget(new SalesLineGraph(c, false));
         auto *busy = new QWidget;
@@ -415,7 +429,7 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     };
     auto *sevenDays = new DashboardWidgetWrapper(
         u"Sales (Last 7 days)"_s, DashboardWidgetWrapper::emptyTrailing(26),
-        padded(new DeferredWidget(chartBox)), std::max(lowHeight, 320));
+        padded(madeInPlace(chartBox)), std::max(lowHeight, 320));
     auto *recent = new DashboardWidgetWrapper(
         u"Recent Sales"_s, makeViewAllButton(&openSalesList),
         padded(new DeferredWidget([c] { return ui::scrolling(recentSalesList(c)); })),
@@ -426,13 +440,19 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
             {failureBar(c), cards,
              ui::row({ui::Item(flow).grow(1), ui::Item(right).grow(1)}, ui::space::large),
              ui::row({ui::Item(band3(u"Top Customers"_s,
-                                     [c](QWidget *clip) { return topCustomers(c, clip); }))
+                                     [c](QWidget *clip, QWidget *parent) {
+                                         return topCustomers(c, clip, parent);
+                                     }))
                           .grow(2),
                       ui::Item(band3(u"Trending Products"_s,
-                                     [c](QWidget *clip) { return topProducts(c, clip); }))
+                                     [c](QWidget *clip, QWidget *parent) {
+                                         return topProducts(c, clip, parent);
+                                     }))
                           .grow(2),
-                      ui::Item(
-                          band3(u"Expenses"_s, [c](QWidget *) { return new PieChartDashboard(c); }))
+                      ui::Item(band3(u"Expenses"_s,
+                                     [c](QWidget *, QWidget *parent) {
+                                         return new PieChartDashboard(c, parent);
+                                     }))
                           .grow(3)},
                      ui::space::large),
              ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)}, ui::space::large),
