@@ -14,6 +14,7 @@
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/report_frame/report_filters.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/selection_chips.h"
 
@@ -129,15 +130,5 @@ CustomDialogue *StockReportView::openFilterMenuHandler()
                                if (guarded)
                                    showMultiLocationFilter(guarded->selectedLocations, [] {});
                            })};
-    return openFilterPanel(
-        c->filterForm(),
-        [guarded] {
-            if (guarded)
-                guarded->getReports();
-        },
-        [guarded] {
-            if (guarded)
-                guarded->resetHandler();
-        },
-        this, below);
+    return report_frame::openFilters(c, this, below);
 }
