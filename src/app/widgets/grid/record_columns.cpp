@@ -1,5 +1,6 @@
 #include "app/widgets/grid/record_columns.h"
 
+#include <QHash>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -53,20 +54,35 @@ QDateTime grid::detail::wallClock(const DateTimeValue &value)
         qint64 to = 0; // [from, to) in ms since the epoch
         int offset = 0;
     };
-    static thread_local Kept kept;
+    // Every local day met so far on this thread, keyed by its number counted in local time:
+    // records of a list come in any order of days, and a day looked up costs three local-time
+    // conversions (each may read the zone again), where a kept one costs none.
+    static thread_local QHash<qint64, Kept> days;
+    static thread_local int lastOffset = 0;
+    constexpr qint64 dayMs = qint64(24) * 3600 * 1000;
     const qint64 micro = value.toMicrosecondsSinceEpoch();
     const qint64 ms = micro >= 0 ? micro / 1000 : -((999 - micro) / 1000);
-    if (ms < kept.from || ms >= kept.to) {
-        QDateTime local = value.dateTime();
-        const QDate day = local.date();
-        const qint64 from = QDateTime(day, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
-        const qint64 to = QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
-        // A day of 23 or 25 hours: the clocks change within it, and it is not kept.
-        if (to - from != qint64(24) * 3600 * 1000)
-            return local;
-        kept = {from, to, local.offsetFromUtc()};
+    const auto localDay = [](qint64 localMs) {
+        return localMs >= 0 ? localMs / dayMs : -((dayMs - 1 - localMs) / dayMs);
+    };
+    const auto found = days.constFind(localDay(ms + qint64(lastOffset) * 1000));
+    if (found != days.cend() && ms >= found->from && ms < found->to) {
+        lastOffset = found->offset;
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, found->offset);
     }
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, kept.offset);
+    QDateTime local = value.dateTime();
+    const QDate day = local.date();
+    const qint64 from = QDateTime(day, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
+    const qint64 to = QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
+    // A day of 23 or 25 hours: the clocks change within it, and it is not kept.
+    if (to - from != dayMs)
+        return local;
+    const int offset = local.offsetFromUtc();
+    if (days.size() >= 20000) // a list over decades: start again rather than grow without end
+        days.clear();
+    days.insert(localDay(from + qint64(offset) * 1000), Kept{from, to, offset});
+    lastOffset = offset;
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
 }
 
 void grid::detail::inParts(qsizetype count, qsizetype part,
