@@ -310,3 +310,13 @@ const QList<TemplateValueModel> &templateValueListFor(const QString &templateTyp
         return barcodeValueList();
     return invoiceValueList();
 }
+
+QString knownValue(const QList<TemplateValueModel> &catalogue, const QString &value)
+{
+    if (value.isEmpty())
+        return QString();
+    for (const TemplateValueModel &entry : catalogue)
+        if (entry.key == value)
+            return value;
+    return QString();
+}

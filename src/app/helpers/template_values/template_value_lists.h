@@ -17,3 +17,7 @@ const QList<TemplateValueModel> &barcodeValueList();
 // The list a template of the type offers: the job sheet's for job sheets and their labels, the
 // invoice's for invoices and any type without a list of its own.
 const QList<TemplateValueModel> &templateValueListFor(const QString &templateType);
+
+// `value` where `catalogue` holds it as a key, as a value picker is to start with; otherwise
+// nothing (a placeholder the catalogue does not offer is kept in the node, not shown).
+QString knownValue(const QList<TemplateValueModel> &catalogue, const QString &value);

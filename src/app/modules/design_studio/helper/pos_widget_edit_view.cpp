@@ -3,6 +3,7 @@
 #include "app/helpers/design_studio/design_studio_controller.h"
 #include "app/helpers/template_values/document_table_values.h"
 #include "app/helpers/template_values/table_value_helper.h"
+#include "app/helpers/template_values/template_value_lists.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/edit_view_parts.h"
 #include "app/modules/design_studio/helper/node_operations.h"
@@ -149,11 +150,7 @@ QWidget *titleField(const QString &caption, const Node &node,
 // catalogue does not hold.
 QString knownValue(const QList<TemplateValueModel> &catalogue, const Node &node)
 {
-    QString value = node.value.value_or(QString());
-    for (const TemplateValueModel &entry : catalogue)
-        if (!value.isEmpty() && entry.key == value)
-            return value;
-    return QString();
+    return ::knownValue(catalogue, node.value.value_or(QString()));
 }
 
 QWidget *valuePicker(const QString &caption, const Node &node, StudioController *studio,

@@ -2,6 +2,7 @@
 
 #include "app/helpers/template_values/document_table_values.h"
 #include "app/helpers/template_values/table_value_helper.h"
+#include "app/helpers/template_values/template_value_lists.h"
 #include "app/helpers/value_drop_down_search.h"
 #include "app/modules/design_studio/helper/edit_view_parts.h"
 #include "app/modules/design_studio/helper/in_view_widget.h"
@@ -649,11 +650,7 @@ namespace invoice_studio::panel {
 
 QString knownValue(const QList<TemplateValueModel> &catalogue, const Node &node)
 {
-    QString value = node.value.value_or(QString());
-    for (const TemplateValueModel &entry : catalogue)
-        if (!value.isEmpty() && entry.key == value)
-            return value;
-    return QString();
+    return ::knownValue(catalogue, node.value.value_or(QString()));
 }
 
 void Writer::write(const std::function<void(Node &)> &edit, bool redraw, bool reselect) const
