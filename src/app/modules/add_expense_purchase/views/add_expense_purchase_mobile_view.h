@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
+#include "app/modules/purchases/shared/add_purchase_mobile_v2_view.h"
 
 class AddExpensePurchaseController;
 

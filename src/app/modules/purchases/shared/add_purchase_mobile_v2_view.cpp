@@ -1,4 +1,4 @@
-#include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
+#include "app/modules/purchases/shared/add_purchase_mobile_v2_view.h"
 
 #include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
