@@ -31,13 +31,7 @@ using namespace Qt::StringLiterals;
 AddVariationLinesView::AddVariationLinesView(AddPurchaseController &controller,
                                              ProductModel product, QWidget *parent)
     : BatchCardsPage(
-          batch_entry::actionsOf(QPointer(&controller)), controller.batches.variationLines,
-          purchase_batch::typesOf(product),
-          [c = QPointer(&controller)](qsizetype i) {
-              if (c)
-                  c->batches.removeVariationLine(i);
-          },
-          [this] { openEntrySheet(); }, parent)
+          controller, product, [this] { openEntrySheet(); }, parent)
     , m_controller(&controller)
     , m_product(std::move(product))
 {
@@ -91,11 +85,8 @@ BottomSheetMobile *AddVariationLinesView::openEntrySheet()
     items.append(batchFigureRows(c, c->batches.entryRow, &quantity));
     if (!first)
         first = quantity;
-    BottomSheetMobile *sheet = entrySheet(items, [this] {
-        if (m_controller)
-            batch_entry::added(m_controller->batches.addVariationDependenciesHandler(
-                m_product, std::nullopt, true));
-    });
+    BottomSheetMobile *sheet =
+        entrySheet(items, [this] { batch_entry::addEntered(m_controller, m_product); });
     QTimer::singleShot(0, first, [first] {
         if (auto *input = qobject_cast<CustomInputFormField *>(first))
             input->lineEdit()->setFocus();

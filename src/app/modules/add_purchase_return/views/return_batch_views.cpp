@@ -49,17 +49,12 @@ SelectVariationPurchaseReturnView::SelectVariationPurchaseReturnView(
 {
     setObjectName(u"selectVariationPurchaseReturnView"_s);
     PurchaseReturnBatches *b = &controller.batches;
-    const QString number = EntryTableBase::numberFilter.toString();
     const QList<VariationModel> types = purchase_batch::typesOf(m_product);
     // The same columns over the rows and the entry row; `entry` picks for the entry row.
-    const auto columns = [&](bool entry) {
+    const auto columns = [this, b, types](bool entry) {
+        const auto add = [this] { addBatch(); };
         EntryColumns<PurchaseBatch> c;
-        c.widget(u"S/n"_s,
-                 [entry](qsizetype line) {
-                     return new CustomText(entry ? u"#"_s : QString::number(line + 1),
-                                           CustomText::style(13, 500, Qt::AlignCenter));
-                 },
-                 {.stretch = 1});
+        batch_entry::numberColumn(c, entry);
         // The values come from the picked batch: shown, never typed.
         for (int i = 0; i < int(types.size()); ++i) {
             c.text(
@@ -92,31 +87,12 @@ SelectVariationPurchaseReturnView::SelectVariationPurchaseReturnView(
                      return ui::widget(ui::row({ui::Item(button).grow(1)}, 0));
                  },
                  {.stretch = 3});
-        c.text(u"Quantity"_s, &PurchaseBatch::quantity,
-               {.stretch = 2, .hint = u"Enter quantity"_s, .filter = number});
-        c.text(u"MRP"_s, &PurchaseBatch::mrp, {.stretch = 2, .hint = u"MRP"_s, .filter = number});
-        c.text(u"Sale Price"_s, &PurchaseBatch::salePrice,
-               {.stretch = 2,
-                .hint = u"Sale Price"_s,
-                .filter = number,
-                .onEnter = entry ? std::function<bool(qsizetype)>([this](qsizetype) {
-                    addBatch();
-                    return true;
-                })
-                                 : std::function<bool(qsizetype)>()});
-        c.widget(u"Remove"_s,
-                 [this, b, entry](qsizetype line) {
-                     if (entry)
-                         return batch_entry::rowButton(true, [this] { addBatch(); });
-                     return batch_entry::rowButton(false,
-                                                   [b, line] { b->removeVariationLine(line); });
-                 },
-                 {.stretch = 1, .headerIcon = u":/assets/icons/delete.svg"_s});
+        batch_entry::figureColumns(c, batch_entry::addsOnEnter(entry, add));
+        batch_entry::buttonColumn(c, entry, add,
+                                  [b](qsizetype line) { b->removeVariationLine(line); });
         return c;
     };
-    setTable(new EntryTable<PurchaseBatch>(b->variationLines, columns(false), b->entryRow,
-                                           columns(true), {}),
-             u"purchaseReturnBatches"_s);
+    setTable(*b, columns, u"purchaseReturnBatches"_s);
 }
 
 void SelectVariationPurchaseReturnView::pickBatch(bool isStatic, qsizetype index)
@@ -135,9 +111,7 @@ void SelectVariationPurchaseReturnView::pickBatch(bool isStatic, qsizetype index
 
 void SelectVariationPurchaseReturnView::addBatch()
 {
-    if (m_controller)
-        batch_entry::added(
-            m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true));
+    batch_entry::addEntered(m_controller, m_product);
 }
 
 QCoro::Task<std::optional<QList<ProductVariationModel>>>
@@ -153,13 +127,7 @@ SelectVariationPurchaseReturnView::open(AddPurchaseReturnController &controller,
 AddVariationLinesReturnView::AddVariationLinesReturnView(AddPurchaseReturnController &controller,
                                                          ProductModel product, QWidget *parent)
     : BatchCardsPage(
-          batch_entry::actionsOf(QPointer(&controller)), controller.batches.variationLines,
-          purchase_batch::typesOf(product),
-          [c = QPointer(&controller)](qsizetype i) {
-              if (c)
-                  c->batches.removeVariationLine(i);
-          },
-          [this] { startTask(addBatch()); }, parent)
+          controller, product, [this] { startTask(addBatch()); }, parent)
     , m_controller(&controller)
     , m_product(std::move(product))
 {
@@ -193,11 +161,8 @@ BottomSheetMobile *AddVariationLinesReturnView::openEntrySheet()
         items.append(batchFact(types.at(t).name.value_or(QString()), row.values[size_t(t)]));
     CustomInputFormField *quantity = nullptr;
     items.append(batchFigureRows(c, c->batches.entryRow, &quantity));
-    BottomSheetMobile *sheet = entrySheet(items, [this] {
-        if (m_controller)
-            batch_entry::added(m_controller->batches.addVariationDependenciesHandler(
-                m_product, std::nullopt, true));
-    });
+    BottomSheetMobile *sheet =
+        entrySheet(items, [this] { batch_entry::addEntered(m_controller, m_product); });
     QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
     return sheet;
 }

@@ -37,6 +37,49 @@ QWidget *rowButton(bool add, std::function<void()> onTap)
     return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
 }
 
+void numberColumn(EntryColumns<PurchaseBatch> &columns, bool entry)
+{
+    columns.widget(u"S/n"_s,
+                   [entry](qsizetype line) {
+                       return new CustomText(entry ? u"#"_s : QString::number(line + 1),
+                                             CustomText::style(13, 500, Qt::AlignCenter));
+                   },
+                   {.stretch = 1});
+}
+
+void figureColumns(EntryColumns<PurchaseBatch> &columns, std::function<bool(qsizetype)> saleEnter)
+{
+    const QString number = EntryTableBase::numberFilter.toString();
+    columns.text(u"Quantity"_s, &PurchaseBatch::quantity,
+                 {.stretch = 2, .hint = u"Enter quantity"_s, .filter = number});
+    columns.text(u"MRP"_s, &PurchaseBatch::mrp, {.stretch = 2, .hint = u"MRP"_s, .filter = number});
+    columns.text(
+        u"Sale Price"_s, &PurchaseBatch::salePrice,
+        {.stretch = 2, .hint = u"Sale Price"_s, .filter = number, .onEnter = std::move(saleEnter)});
+}
+
+void buttonColumn(EntryColumns<PurchaseBatch> &columns, bool entry, std::function<void()> add,
+                  std::function<void(qsizetype)> remove)
+{
+    columns.widget(u"Remove"_s,
+                   [entry, add = std::move(add), remove = std::move(remove)](qsizetype line) {
+                       if (entry)
+                           return rowButton(true, add);
+                       return rowButton(false, [remove, line] { remove(line); });
+                   },
+                   {.stretch = 1, .headerIcon = u":/assets/icons/delete.svg"_s});
+}
+
+std::function<bool(qsizetype)> addsOnEnter(bool entry, std::function<void()> add)
+{
+    if (!entry || !add)
+        return {};
+    return [add = std::move(add)](qsizetype) {
+        add();
+        return true;
+    };
+}
+
 bool added(const QString &refusal)
 {
     if (refusal.isEmpty())
@@ -104,8 +147,12 @@ BatchSheet::BatchSheet(batch_entry::Actions actions, QWidget *parent)
     , m_actions(std::move(actions))
 {}
 
-void BatchSheet::setTable(EntryTableBase *table, const QString &name)
+void BatchSheet::setTable(PurchaseBatchRows &rows,
+                          const std::function<EntryColumns<PurchaseBatch>(bool entry)> &columns,
+                          const QString &name)
 {
+    auto *table = new EntryTable<PurchaseBatch>(rows.variationLines, columns(false), rows.entryRow,
+                                                columns(true), {});
     table->setObjectName(name);
     m_lines = table;
     batch_entry::sheetBody(this, table, m_actions, m_result);

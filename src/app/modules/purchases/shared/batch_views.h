@@ -15,6 +15,8 @@
 
 class BottomSheetMobile;
 class CustomInputFormField;
+template<typename L>
+class EntryColumns;
 class EntryTableBase;
 class QAbstractButton;
 class QVBoxLayout;
@@ -59,8 +61,27 @@ QCoro::Task<Result> openFitting(QPointer<QWidget> over, QPointer<Controller> con
 
 // A row's button in the middle of its cell: the entry row's add, or a batch's remove.
 QWidget *rowButton(bool add, std::function<void()> onTap);
+// The columns both batch tables are drawn with, over the batches (`entry` false) or the entry
+// row: the row's number ("#" on the entry row) that opens them; the quantity, MRP and sale price
+// (Enter in the sale price runs `saleEnter`, where given); and the last, the entry row's add
+// (`add`) or a batch's removal (`remove`).
+void numberColumn(EntryColumns<PurchaseBatch> &columns, bool entry);
+void figureColumns(EntryColumns<PurchaseBatch> &columns, std::function<bool(qsizetype)> saleEnter);
+void buttonColumn(EntryColumns<PurchaseBatch> &columns, bool entry, std::function<void()> add,
+                  std::function<void(qsizetype)> remove);
+// Enter in the entry row's last field adds the batch as its add button does, so a batch is
+// entered without leaving the keys; nothing on the batches' rows.
+std::function<bool(qsizetype)> addsOnEnter(bool entry, std::function<void()> add);
 // Tells an added batch's refusal; true when there was none.
 bool added(const QString &refusal);
+// The entry row of an entry controller's `batches` added as a batch of `product`, the next row
+// keeping its prices; its refusal told. False when it was refused or the controller is gone.
+template<typename Controller>
+bool addEntered(const QPointer<Controller> &controller, const ProductModel &product)
+{
+    return controller &&
+           added(controller->batches.addVariationDependenciesHandler(product, std::nullopt, true));
+}
 // The sheet's body: `table` in a card over Cancel and Save (Esc and Alt+Enter).
 void sheetBody(ScreenBase *view, QWidget *table, const Actions &actions,
                std::shared_ptr<Result> result);
@@ -80,8 +101,11 @@ public:
 
 protected:
     BatchSheet(batch_entry::Actions actions, QWidget *parent);
-    // `table`, named `name`, becomes the body.
-    void setTable(EntryTableBase *table, const QString &name);
+    // The table over `rows`' batches and entry row, each drawn with `columns(entry)`, named
+    // `name`, becomes the body.
+    void setTable(PurchaseBatchRows &rows,
+                  const std::function<EntryColumns<PurchaseBatch>(bool entry)> &columns,
+                  const QString &name);
     static QCoro::Task<batch_entry::Result> open(BatchSheet *sheet, QWidget *context);
 
 private:
@@ -107,6 +131,20 @@ protected:
     BatchCardsPage(batch_entry::Actions actions, RxList<PurchaseBatch> &rows,
                    QList<VariationModel> types, std::function<void(qsizetype)> remove,
                    std::function<void()> onAdd, QWidget *parent);
+    // The same over an entry controller's `batches` of `product`, each card's remove taking its
+    // batch away there.
+    template<typename Controller>
+    BatchCardsPage(Controller &controller, const ProductModel &product, std::function<void()> onAdd,
+                   QWidget *parent)
+        : BatchCardsPage(
+              batch_entry::actionsOf(QPointer(&controller)), controller.batches.variationLines,
+              purchase_batch::typesOf(product),
+              [c = QPointer(&controller)](qsizetype i) {
+                  if (c)
+                      c->batches.removeVariationLine(i);
+              },
+              std::move(onAdd), parent)
+    {}
 
     // The sheet of the next batch: `items`, then Cancel and Add; Add closes the sheet and then
     // runs `add`, so a refused batch stays typed in the entry row for the next "+".
