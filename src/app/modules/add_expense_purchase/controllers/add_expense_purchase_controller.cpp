@@ -60,17 +60,11 @@ void AddExpensePurchaseController::onInit(
 
     if (arguments && arguments->isEdit && arguments->purchase) {
         const PurchaseModel &stored = *arguments->purchase;
-        loadStoredPurchase(stored);
+        // The day is the stored one; the time of day stays the opening's.
+        loadStoredPurchase(stored, false);
         payments.paymentLines.assign(stored.paymentLines.value_or(QList<TransactionModel>{}));
         projectLines.assign(stored.projectLines);
-        discountController.load(amountText(stored.discount.value_or(0)));
-        freightChargesController.load(amountText(stored.freightCharges.value_or(0)));
-        // The day is the stored one; the time of day stays the opening's.
-        if (stored.purchaseDate)
-            purchaseDateController.load(stored.purchaseDate->toLocal().dateTime().date());
-        refNoController.load(stored.refNo.value_or(QString()));
         purchaseNoteController.load(stored.staffNote.value_or(QString()));
-        gstType = stored.gstType.value_or(QString());
         loadStoredLines(stored);
         // The entry row waits for the next product on one unit.
         staticProductLine.update([](PurchaseLine &line) { line.quantity = figureOf(u"1"_s); });
@@ -115,16 +109,11 @@ QCoro::Task<bool> AddExpensePurchaseController::confirmAddProductHandler(bool is
         product.variationLines.value_or(QList<ProductVariationModel>{});
     if (isStaticLine) {
         // A figure that is no number yet is named, and the row stays as typed.
-        const std::pair<QStringView, PurchaseFigure> figures[] = {
-            {purchase_messages::qtyCaption, &PurchaseLine::quantity},
-            {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax},
-            {purchase_messages::costIncCaption, &PurchaseLine::unitCostIncTax}};
-        for (const auto &[caption, member] : figures) {
-            if (!purchase_line::number(row->*member)) {
-                refuse(entry_screen::notANumber(caption));
-                co_return false;
-            }
-        }
+        if (!figuresRead(*row,
+                         {{purchase_messages::qtyCaption, &PurchaseLine::quantity},
+                          {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax},
+                          {purchase_messages::costIncCaption, &PurchaseLine::unitCostIncTax}}))
+            co_return false;
         PurchaseLine entry = *row;
         ProductVariationModel batch;
         if (entry.variation)

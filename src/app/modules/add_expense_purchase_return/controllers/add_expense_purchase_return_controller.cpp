@@ -79,17 +79,9 @@ void AddExpensePurchaseReturnController::onInit(
 
 void AddExpensePurchaseReturnController::loadStored(const PurchaseModel &stored)
 {
-    purchaseData = stored;
     // An edit shows the return's day; a return of a purchase is made today. Either is saved
     // at the time of day the screen was opened.
-    if (isEdit() && stored.purchaseDate)
-        purchaseDateController.load(stored.purchaseDate->toLocal().dateTime().date());
-    if (stored.supplier)
-        supplier.load(*stored.supplier);
-    discountController.load(figureText(stored.discount.value_or(0)));
-    freightChargesController.load(figureText(stored.freightCharges.value_or(0)));
-    refNoController.load(stored.refNo.value_or(QString()));
-    gstType = stored.gstType.value_or(QString());
+    loadStoredDocument(stored, false);
     projectLines.assign(stored.projectLines);
     for (const purchase_model::ItemLine &line :
          stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {

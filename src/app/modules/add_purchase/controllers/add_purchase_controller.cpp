@@ -30,11 +30,6 @@ void refuse(const QString &message)
     snackbarV2(AlertType::error, message);
 }
 
-QString clean(double value, int decimals)
-{
-    return cleanDoubleValueDecimals(value, decimals);
-}
-
 } // namespace
 
 AddPurchaseController::AddPurchaseController(QObject *parent)
@@ -75,22 +70,13 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
 
     if (arguments && arguments->isEdit && arguments->purchase) {
         const PurchaseModel &stored = *arguments->purchase;
-        loadStoredPurchase(stored);
+        // An edit keeps the time of day the purchase was made at.
+        loadStoredPurchase(stored, true);
         payments.paymentLines.assign(stored.paymentLines.value_or(QList<TransactionModel>{}));
         roundOffController.load(formatting::plainNumber(stored.roundOffAmount.value_or(0)));
-        discountController.load(clean(stored.discount.value_or(0), decimalPoints));
-        freightChargesController.load(clean(stored.freightCharges.value_or(0), decimalPoints));
-        if (stored.purchaseDate) {
-            const QDateTime date = stored.purchaseDate->toLocal().dateTime();
-            purchaseDateController.load(date.date());
-            // An edit keeps the time of day the purchase was made at.
-            m_timeOfDay = date.time();
-        }
-        refNoController.load(stored.refNo.value_or(QString()));
         if (stored.refDate)
             refDateController.load(stored.refDate->toLocal().dateTime().date());
         voucherNoController.load(stored.voucherNo.value_or(QString()));
-        gstType = stored.gstType.value_or(QString());
         purchaseReturnTotal = stored.purchaseReturnTotal.value_or(0);
         loadStoredLines(stored);
         if (stored.voucherSeries)
@@ -186,18 +172,12 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
     if (!row)
         co_return false;
     // A figure that is no number yet is named, and the row stays as typed.
-    const std::pair<QStringView, PurchaseFigure> figures[] = {
-        {add_purchase::qtyCaption, &PurchaseLine::quantity},
-        {add_purchase::costCaption, &PurchaseLine::unitCostBeforeTax},
-        {add_purchase::costIncCaption, &PurchaseLine::unitCostIncTax},
-        {add_purchase::mrpCaption, &PurchaseLine::unitMrp},
-        {add_purchase::priceCaption, &PurchaseLine::unitPrice}};
-    for (const auto &[caption, member] : figures) {
-        if (!purchase_line::number(row->*member)) {
-            refuse(entry_screen::notANumber(caption));
-            co_return false;
-        }
-    }
+    if (!figuresRead(*row, {{add_purchase::qtyCaption, &PurchaseLine::quantity},
+                            {add_purchase::costCaption, &PurchaseLine::unitCostBeforeTax},
+                            {add_purchase::costIncCaption, &PurchaseLine::unitCostIncTax},
+                            {add_purchase::mrpCaption, &PurchaseLine::unitMrp},
+                            {add_purchase::priceCaption, &PurchaseLine::unitPrice}}))
+        co_return false;
     const ProductModel &product = *row->product;
     Confirming how{.direct = directEntry(product),
                    .typed =

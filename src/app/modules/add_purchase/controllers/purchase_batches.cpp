@@ -168,12 +168,7 @@ PurchaseBatches::Saved PurchaseBatches::saveVariationsHandler()
         }
         if (!lines.isEmpty())
             record.priceGroupLines = lines;
-        record.id = row.record.id;
-        record.product = row.record.product;
-        record.purchaseQty = (*values)[0];
-        record.mrpInc = (*values)[1];
-        record.salePriceInc = (*values)[2];
-        built.append(std::move(record));
+        save(built, std::move(record), row, *values);
     }
     resetVariationDependencies();
     return {built, {}};

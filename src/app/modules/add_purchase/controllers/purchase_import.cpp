@@ -72,7 +72,6 @@ QCoro::Task<> AddPurchaseController::importExcelHandler()
         snackbarV2(AlertType::error, u"There is Nothig To Import"_s);
         co_return;
     }
-    const QString here = location().id.value_or(QString());
     const QList<PriceGroupModel> groups =
         isPriceGroupEnabled() ? priceGroups : QList<PriceGroupModel>{};
     for (const RowRecord &row : sheets->first().rows) {
@@ -100,18 +99,11 @@ QCoro::Task<> AddPurchaseController::importExcelHandler()
             co_return;
         }
 
-        const QList<ProductVariationModel> lines =
-            product.variationLines.value_or(QList<ProductVariationModel>{});
         const bool batchWise =
             product.isVariable || product.stockManagementMethod.value_or(QString()) == u"Batch"_s;
-        // A batch-wise product's row makes a batch of its own, at no stored prices.
-        ProductVariationModel v = stock_batch::blank();
-        if (!batchWise) {
-            const auto atHere = std::find_if(lines.cbegin(), lines.cend(), [&](const auto &l) {
-                return l.location.value_or(QString()) == here;
-            });
-            v = atHere != lines.cend() ? *atHere : stock_batch::blank(lines);
-        }
+        // A batch-wise product's row makes a batch of its own, at no stored prices; another's
+        // buys into its stock here.
+        ProductVariationModel v = batchWise ? stock_batch::blank() : firstHereOrBlank(product);
         // A row without a quantity buys one, not the whole stock the product holds.
         const double bought = qty.value_or(1);
         v.inStock = bought;

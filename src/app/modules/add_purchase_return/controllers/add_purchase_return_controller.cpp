@@ -82,17 +82,8 @@ void AddPurchaseReturnController::onInit(
 
 void AddPurchaseReturnController::loadStored(const PurchaseModel &stored)
 {
-    purchaseData = stored;
-    if (stored.supplier)
-        supplier.load(*stored.supplier);
-    discountController.load(amountText(stored.discount.value_or(0)));
-    freightChargesController.load(amountText(stored.freightCharges.value_or(0)));
-    if (isEdit() && stored.purchaseDate) {
-        const QDateTime date = stored.purchaseDate->toLocal().dateTime();
-        purchaseDateController.load(date.date());
-        // An edit keeps the time of day the return was made at.
-        m_timeOfDay = date.time();
-    }
+    // An edit keeps the time of day the return was made at.
+    loadStoredDocument(stored, true);
     // The goods go back from where they came in: a purchase's return starts at its location.
     if (!isEdit() && stored.location) {
         if (const SessionState *session = SessionState::instance()) {
@@ -104,8 +95,6 @@ void AddPurchaseReturnController::loadStored(const PurchaseModel &stored)
             }
         }
     }
-    refNoController.load(stored.refNo.value_or(QString()));
-    gstType = stored.gstType.value_or(QString());
     QList<purchase_model::ItemLine> lines;
     QList<ProductModel> products;
     bool trimmed = false;
@@ -174,13 +163,9 @@ bool AddPurchaseReturnController::directEntry(const ProductModel &product)
 
 bool AddPurchaseReturnController::selectProductHandler(const ProductModel &product)
 {
-    // Goods go back from the stock they are in: the batch here, else (a product with no stock
-    // here) a batch of no id at the product's latest prices, as the purchase makes one.
-    std::optional<ProductVariationModel> chosen = firstHere(product);
-    if (!chosen)
-        chosen =
-            stock_batch::blank(product.variationLines.value_or(QList<ProductVariationModel>{}));
-    addProductHandler(product, *chosen);
+    // Goods go back from the stock they are in: the batch here, else a batch of no id at the
+    // product's latest prices, as the purchase makes one.
+    addProductHandler(product, firstHereOrBlank(product));
     return true;
 }
 

@@ -157,12 +157,7 @@ PurchaseBatchRows::Saved PurchaseReturnBatches::saveVariationsHandler()
         record.variation1 = row.record.variation1;
         record.variation2 = row.record.variation2;
         record.variation3 = row.record.variation3;
-        record.id = row.record.id;
-        record.product = row.record.product;
-        record.purchaseQty = (*values)[0];
-        record.mrpInc = (*values)[1];
-        record.salePriceInc = (*values)[2];
-        built.append(std::move(record));
+        save(built, std::move(record), row, *values);
     }
     resetVariationDependencies();
     return {built, {}};

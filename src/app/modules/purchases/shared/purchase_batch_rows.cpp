@@ -84,3 +84,14 @@ std::optional<std::array<double, 3>> PurchaseBatchRows::figuresOf(const Purchase
     }
     return values;
 }
+
+void PurchaseBatchRows::save(QList<ProductVariationModel> &saved, ProductVariationModel record,
+                             const PurchaseBatch &row, const std::array<double, 3> &figures)
+{
+    record.id = row.record.id;
+    record.product = row.record.product;
+    record.purchaseQty = figures[0];
+    record.mrpInc = figures[1];
+    record.salePriceInc = figures[2];
+    saved.append(std::move(record));
+}

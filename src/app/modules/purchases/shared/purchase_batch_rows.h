@@ -86,4 +86,8 @@ protected:
     // unless `strict`.
     static std::optional<std::array<double, 3>> figuresOf(const PurchaseBatch &row, qsizetype index,
                                                           bool strict, QString *refusal);
+    // A saved batch of `row` with those figures (quantity, MRP, sale price) and the row's stored
+    // batch and product, added to `saved`.
+    static void save(QList<ProductVariationModel> &saved, ProductVariationModel record,
+                     const PurchaseBatch &row, const std::array<double, 3> &figures);
 };

@@ -5,6 +5,7 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/stock_batch.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/session/session_state.h"
@@ -92,12 +93,27 @@ void PurchaseEntryCore::loadStoredLines(const PurchaseModel &stored)
     }
 }
 
-void PurchaseEntryCore::loadStoredPurchase(const PurchaseModel &stored)
+void PurchaseEntryCore::loadStoredDocument(const PurchaseModel &stored, bool keepsTime)
 {
-    isEdit = true;
     purchaseData = stored;
     if (stored.supplier)
         supplier.load(*stored.supplier);
+    discountController.load(figureText(stored.discount.value_or(0)));
+    freightChargesController.load(figureText(stored.freightCharges.value_or(0)));
+    if (isEdit() && stored.purchaseDate) {
+        const QDateTime date = stored.purchaseDate->toLocal().dateTime();
+        purchaseDateController.load(date.date());
+        if (keepsTime)
+            m_timeOfDay = date.time();
+    }
+    refNoController.load(stored.refNo.value_or(QString()));
+    gstType = stored.gstType.value_or(QString());
+}
+
+void PurchaseEntryCore::loadStoredPurchase(const PurchaseModel &stored, bool keepsTime)
+{
+    isEdit = true;
+    loadStoredDocument(stored, keepsTime);
 }
 
 QString PurchaseEntryCore::lineFigureRefusal(const PurchaseLine &line, qsizetype index,
@@ -169,6 +185,26 @@ std::optional<ProductVariationModel> PurchaseEntryCore::firstHere(const ProductM
             return line;
     }
     return std::nullopt;
+}
+
+ProductVariationModel PurchaseEntryCore::firstHereOrBlank(const ProductModel &product) const
+{
+    if (std::optional<ProductVariationModel> here = firstHere(product))
+        return *here;
+    return stock_batch::blank(product.variationLines.value_or(QList<ProductVariationModel>{}));
+}
+
+bool PurchaseEntryCore::figuresRead(
+    const PurchaseLine &row,
+    std::initializer_list<std::pair<QStringView, PurchaseFigure>> figures) const
+{
+    for (const auto &[caption, member] : figures) {
+        if (!readFigure(row.*member)) {
+            snackbarV2(AlertType::error, entry_screen::notANumber(caption));
+            return false;
+        }
+    }
+    return true;
 }
 
 void PurchaseEntryCore::addProductHandler(const ProductModel &product,

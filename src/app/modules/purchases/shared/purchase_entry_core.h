@@ -230,8 +230,13 @@ protected:
     QString documentRefusal() const;
     // The refusal of a line's quantity, costs and prices that are no numbers or no goods.
     QString lineFigureRefusal(const PurchaseLine &line, qsizetype index, bool withPrices) const;
-    // An edit of `stored`: the document and its supplier, as the server keeps them.
-    void loadStoredPurchase(const PurchaseModel &stored);
+    // A stored document into the entry (`purchaseData`), with the fields every entry shows of it
+    // alike: its supplier, discount and freight (written as the entry writes its figures),
+    // reference and tax type, and, for an edit, its day; `keepsTime`: and the time of day it was
+    // made at, else the opening's.
+    void loadStoredDocument(const PurchaseModel &stored, bool keepsTime);
+    // An edit of `stored`, loaded so.
+    void loadStoredPurchase(const PurchaseModel &stored, bool keepsTime);
     // A screen opens at the session's selected location, dated the day it opened.
     void openAtSelectedLocation();
     // The business's first tax type for a new document: "Domestic" under VAT, else "LGST" under
@@ -265,6 +270,13 @@ protected:
     std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;
     // The first stored variation of the product at the document's location.
     std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
+    // The same, else (a product with no stock here) a batch of no id at the product's latest
+    // prices.
+    ProductVariationModel firstHereOrBlank(const ProductModel &product) const;
+    // Each of `figures` of `row` read as this entry reads them: the first that is no number yet
+    // is told by its caption, and false.
+    bool figuresRead(const PurchaseLine &row,
+                     std::initializer_list<std::pair<QStringView, PurchaseFigure>> figures) const;
     // A line's batches as they are sent, added to `lines`: those of the batch-wise entry
     // (`batchWise`), each at the line's cost and tax, or its one batch at the line's figures, which
     // `finish` completes. The refusal of batches that do not make the line's quantity, of none
