@@ -8,8 +8,6 @@
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
 #include "app/modules/purchases/shared/purchase_line_sheet.h"
-#include "app/session/session_state.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -67,19 +65,7 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
         view->setColumns(int(taxes.fields().size()));
         taxForm = view;
     }
-    auto *location = new LocationDropDown(
-        [c](const LocationModel &at) {
-            if (c && at.id)
-                c->location = at;
-        },
-        {[] { return ThemeHelper::roles().raised; }, [] { return ThemeHelper::roles().text; },
-         [] { return ThemeHelper::roles().text; }},
-        true);
-    location->setObjectName(u"confirmLocation"_s);
-    if (const SessionState *session = SessionState::instance())
-        location->setLocations(session->locations.get());
-    const LocationModel &at = c->location();
-    location->setSelected(at.id ? std::optional<LocationModel>(at) : std::nullopt);
+    LocationDropDown *location = purchase_line_sheet::locationField(*c, u"confirmLocation"_s);
     SaveButton *confirmButton = ReturnCardScreen::confirmButton();
     // The tax types and the location share a row.
     QHBoxLayout *kinds = ui::row({}, ui::space::normal);

@@ -6,9 +6,9 @@
 #include "app/helpers/payment_sections.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/modules/purchases/shared/purchase_line_sheet.h"
 #include "app/modules/purchases/shared/purchase_payments.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
@@ -215,25 +215,7 @@ QWidget *AddPurchasePaymentView::quickPayTab()
         taxView->setColumns(int(taxes.fields().size()));
         ui::addItems(row, {ui::Item(taxView).grow(int(taxes.fields().size()))});
     }
-    auto *location = new LocationDropDown(
-        [this](const LocationModel &chosen) {
-            if (m_controller && chosen.id)
-                m_controller->document().location = chosen;
-        },
-        {[] { return ThemeHelper::roles().raised; }, [] { return ThemeHelper::roles().text; },
-         [] { return ThemeHelper::roles().text; }},
-        true);
-    location->setObjectName(u"paymentLocation"_s);
-    if (const SessionState *session = SessionState::instance())
-        location->setLocations(session->locations.get());
-    const auto showLocation = [this, location] {
-        if (!m_controller)
-            return;
-        const LocationModel &at = m_controller->document().location();
-        location->setSelected(at.id ? std::optional<LocationModel>(at) : std::nullopt);
-    };
-    rx::observe(location, {&d->location}, showLocation);
-    showLocation();
+    LocationDropDown *location = purchase_line_sheet::locationField(*d, u"paymentLocation"_s);
     ui::addItems(row, {ui::Item(captioned(u"Location"_s, location)).grow(1)});
 
     auto *dates = new FormView({d->purchaseDateController, d->refNoController});

@@ -1,7 +1,10 @@
 #include "app/modules/purchases/shared/purchase_line_sheet.h"
 
 #include "app/helpers/line_card_list.h"
+#include "app/helpers/location_dropdown.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -61,6 +64,32 @@ CustomInputFormField *dateField(PurchaseEntryCore &entry, QWidget *over)
             date->setText(shownDate(c->purchaseDateController()));
     });
     return date;
+}
+
+LocationDropDown *locationField(PurchaseEntryCore &entry, const QString &name)
+{
+    QPointer<PurchaseEntryCore> c = &entry;
+    auto *location = new LocationDropDown(
+        [c](const LocationModel &at) {
+            // An entry without an id is no location to work at.
+            if (c && at.id)
+                c->location = at;
+        },
+        {[] { return ThemeHelper::roles().raised; }, [] { return ThemeHelper::roles().text; },
+         [] { return ThemeHelper::roles().text; }},
+        true);
+    location->setObjectName(name);
+    if (const SessionState *session = SessionState::instance())
+        location->setLocations(session->locations.get());
+    const auto show = [c, location] {
+        if (!c)
+            return;
+        const LocationModel &at = c->location();
+        location->setSelected(at.id ? std::optional<LocationModel>(at) : std::nullopt);
+    };
+    rx::observe(location, {&entry.location}, show);
+    show();
+    return location;
 }
 
 QCoro::Task<> pickDate(PurchaseEntryCore &entry, QWidget *over)

@@ -8,6 +8,7 @@
 
 class BottomSheetMobile;
 class CustomInputFormField;
+class LocationDropDown;
 class PurchaseEntryCore;
 class QWidget;
 
@@ -40,6 +41,9 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
 // The document's date on a confirm sheet: picked on the calendar, not typed (a touch keyboard
 // has no use for it), and showing the date the entry holds as it changes.
 CustomInputFormField *dateField(PurchaseEntryCore &entry, QWidget *over);
+// The entry's location among the session's, named `name`: a pick that names a location becomes
+// the entry's, and the field shows the entry's location as it changes.
+LocationDropDown *locationField(PurchaseEntryCore &entry, const QString &name);
 // The calendar over `over` from the entry's date (today when it has none): a picked day becomes
 // its date and the totals are shown again; a cancelled calendar changes nothing.
 QCoro::Task<> pickDate(PurchaseEntryCore &entry, QWidget *over);

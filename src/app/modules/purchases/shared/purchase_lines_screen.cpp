@@ -5,9 +5,9 @@
 #include "app/helpers/location_dropdown.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/modules/purchases/shared/purchase_line_sheet.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
@@ -59,27 +59,8 @@ PurchaseLinesScreen::PurchaseLinesScreen(PurchaseEntryCore &controller, Shape sh
     // The location of a new document; an edit keeps the stored one.
     if (controller.isEdit() || !m_shape.chooseLocation)
         return;
-    m_location = new LocationDropDown(
-        [this](const LocationModel &location) {
-            // An entry without an id is no location to work at.
-            if (m_core && location.id)
-                m_core->location = location;
-        },
-        {[] { return ThemeHelper::roles().raised; }, [] { return ThemeHelper::roles().text; },
-         [] { return ThemeHelper::roles().text; }},
-        true);
-    m_location->setObjectName(m_shape.locationName);
+    m_location = purchase_line_sheet::locationField(controller, m_shape.locationName);
     m_location->setFixedWidth(250);
-    if (const SessionState *session = SessionState::instance())
-        m_location->setLocations(session->locations.get());
-    const auto showLocation = [this] {
-        if (!m_core || !m_location)
-            return;
-        const LocationModel &at = m_core->location();
-        m_location->setSelected(at.id ? std::optional<LocationModel>(at) : std::nullopt);
-    };
-    rx::observe(this, {&controller.location}, showLocation);
-    showLocation();
     addTrailing(m_location);
 }
 
