@@ -199,6 +199,68 @@ private Q_SLOTS:
         QVERIFY(m_visit->lookup.skusAsked.isEmpty());
     }
 
+    // A placed line's figure typed as a lone point and left: the cell itself says, under it,
+    // which figure is no number, whole, with the row grown to hold it above the next line; the
+    // figure mended, the message goes. (The cost with tax is worked out again from the cost
+    // before tax as it is left.)
+    void figureThatIsNoNumber_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Qty") << int(Column::qty) << u"Enter a valid number in Qty"_s;
+        QTest::newRow("cost before tax")
+            << int(Column::cost) << u"Enter a valid number in Unit Cost (Before Tax)"_s;
+        QTest::newRow("MRP") << int(Column::mrp) << u"Enter a valid number in MRP"_s;
+        QTest::newRow("selling price")
+            << int(Column::price) << u"Enter a valid number in Unit Selling Price (inc.tax)"_s;
+    }
+    void figureThatIsNoNumber()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        controller()->itemLines.assign(
+            {placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s), placed(u"P2"_s, u"1"_s, u"20"_s, u"20"_s)});
+        EntryTableBase *table = screen->lines();
+        const int at = screen->column(Column(column));
+        const auto typeAndLeave = [&](const QString &text) {
+            table->focusCell(0, at);
+            QVERIFY(focusIsOn(table, 0, at));
+            QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(focused(), text);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        };
+        const auto note = [&]() -> QWidget * {
+            QWidget *cell = table->cellInput(0, at);
+            return cell ? cell->parentWidget()->findChild<QWidget *>(u"entryNote"_s) : nullptr;
+        };
+        typeAndLeave(u"."_s);
+        QWidget *shown = note();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        QStringList under;
+        for (const CustomText *text : shown->findChildren<CustomText *>())
+            under.append(text->text());
+        QCOMPARE(under, QStringList{message});
+        QTRY_COMPARE(table->cellInput(0, at)->height(), table->cellInput(1, at)->height());
+        const int needed = shown->hasHeightForWidth() ? shown->heightForWidth(shown->width())
+                                                      : shown->sizeHint().height();
+        QVERIFY2(shown->height() >= needed,
+                 qPrintable(u"%1 of %2"_s.arg(shown->height()).arg(needed)));
+        // ... above the next line, which stands whole above the entry row.
+        QWidget *next = table->cellInput(1, at);
+        QTRY_VERIFY(shown->mapTo(table, QPoint(0, shown->height())).y() <=
+                    next->mapTo(table, QPoint(0, 0)).y());
+        QWidget *foot = table->findChild<QWidget *>(u"entryFoot"_s);
+        QVERIFY(foot);
+        QTRY_VERIFY(next->mapTo(table, QPoint(0, next->height())).y() <= foot->y());
+        look_test::saveScreenshot(m_visit->navigator.get(), u"purchase_not_a_number"_s);
+
+        typeAndLeave(u"5"_s);
+        QTRY_VERIFY(!note() || !note()->isVisible());
+    }
+
     // What a cell lets through as it is typed or pasted.
     void filters_data()
     {

@@ -566,6 +566,42 @@ private Q_SLOTS:
         QVERIFY2(notes.contains(note), qPrintable(notes.join(u", "_s)));
     }
 
+    // A return reads its figures strictly: a quantity cleared and left is no figure, and its cell
+    // says so under it at once, not first the save; typed again, the message goes.
+    void clearedQuantityRefusedAtItsCell()
+    {
+        AddPurchaseReturnLargescreenView *screen =
+            open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        QVERIFY(screen);
+        EntryTableBase *table = screen->lines();
+        const int at = screen->column(Column::qty);
+        const auto typeAndLeave = [&](const QString &text) {
+            auto *edit = qobject_cast<QLineEdit *>(table->cellInput(0, at));
+            QVERIFY(edit);
+            edit->setFocus();
+            QTRY_VERIFY(edit->hasFocus());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            if (text.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Delete);
+            else
+                QTest::keyClicks(edit, text);
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        };
+        const auto note = [&]() -> QWidget * {
+            QWidget *cell = table->cellInput(0, at);
+            return cell ? cell->parentWidget()->findChild<QWidget *>(u"entryNote"_s) : nullptr;
+        };
+        typeAndLeave(QString());
+        QVERIFY(note());
+        QTRY_VERIFY(note()->isVisible());
+        QStringList under;
+        for (const CustomText *text : note()->findChildren<CustomText *>())
+            under.append(text->text());
+        QCOMPARE(under, QStringList{u"Enter a valid number in Qty"_s});
+        typeAndLeave(u"2"_s);
+        QTRY_VERIFY(!note()->isVisible());
+    }
+
     // A quantity retyped and left by Tab, Enter or a click elsewhere, then Save: the return sent
     // carries, figure for figure, what the line and the bar show at that moment, and it is the
     // same body whichever way the cell was left.

@@ -122,6 +122,8 @@ public:
     void setLineText(bool isStaticLine, qsizetype index, PurchaseFigure member,
                      const QString &text);
     const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
+    // A line's figure as this entry counts it: nothing when it is no figure (yet).
+    std::optional<double> readFigure(const EntryFigure &figure) const;
 
     // ---- Product search
     QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
@@ -191,8 +193,6 @@ protected:
                                 QString added, QString updated);
     // The entry's own way with its lines' figures.
     const purchase_line::Rules rules;
-    // A line's figure as this entry counts it: nothing when it is no figure (yet).
-    std::optional<double> readFigure(const EntryFigure &figure) const;
     // How a worked-out figure is written into a cell, by the entry's rules.
     QString figureText(double value) const;
     // A worked-out figure as its cell shows it, its number what the text says: what is shown is

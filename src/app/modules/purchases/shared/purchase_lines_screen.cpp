@@ -22,6 +22,8 @@
 
 #include <QTimer>
 
+#include <memory>
+
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
@@ -150,9 +152,25 @@ void PurchaseLinesScreen::buildLines()
             c->subTotalAmountHandler(entry, line);
         });
     };
+    // A placed line's figure that is no number, as the entry reads it, is refused at its cell,
+    // naming it, as it is typed: not first at the save. The entry row's is named when it is
+    // confirmed.
+    const auto refused = [c](EntryCell &shape, bool entry, PurchaseFigure member,
+                             QStringView caption) {
+        if (entry)
+            return;
+        shape.note = [c, member, caption = caption.toString()](qsizetype line) {
+            const PurchaseLine *row = c->lineAt(false, line);
+            return row && !c->readFigure(row->*member) ? QStringList{EntryFigure::refusal(caption)}
+                                                       : QStringList();
+        };
+        shape.noteRole = &ThemeRoles::danger;
+    };
     // A figure worked out on Enter where typing works nothing out; else Enter only moves on.
-    const auto figureCell = [&](Column which, bool entry, const QString &hint) {
+    const auto figureCell = [&](Column which, bool entry, const QString &hint,
+                                PurchaseFigure member, QStringView caption) {
         EntryCell shape = cell(which, {.hint = hint, .filter = numbers});
+        refused(shape, entry, member, caption);
         if (onEnter)
             shape.onEnter = recompute(entry);
         shape.onLeft = settle(entry, false);
@@ -162,6 +180,7 @@ void PurchaseLinesScreen::buildLines()
     // line's confirmation where no price follows it.
     const auto costIncCell = [&](bool entry, std::function<bool(qsizetype)> confirm) {
         EntryCell shape = cell(Column::costInc, {.hint = u"0"_s, .filter = numbers});
+        refused(shape, entry, &PurchaseLine::unitCostIncTax, purchase_line::costIncCaption);
         shape.onLeft = settle(entry, true);
         if (!prices)
             shape.onEnter = std::move(confirm);
@@ -178,8 +197,10 @@ void PurchaseLinesScreen::buildLines()
                                    std::function<bool(qsizetype)> confirm) {
         columns.text(purchase_line::qtyCaption.toString(), read(&PurchaseLine::quantity),
                      figure(entry, &PurchaseLine::quantity),
-                     figureCell(Column::qty, entry, u"1"_s));
-        EntryCell cost = figureCell(Column::cost, entry, u"0"_s);
+                     figureCell(Column::qty, entry, u"1"_s, &PurchaseLine::quantity,
+                                purchase_line::qtyCaption));
+        EntryCell cost = figureCell(Column::cost, entry, u"0"_s, &PurchaseLine::unitCostBeforeTax,
+                                    purchase_line::costCaption);
         if (!m_shape.costWithTax)
             cost.onEnter = confirm;
         columns.text(purchase_line::costCaption.toString(), read(&PurchaseLine::unitCostBeforeTax),
@@ -197,8 +218,10 @@ void PurchaseLinesScreen::buildLines()
         if (m_mrpShown)
             columns.text(purchase_line::mrpCaption.toString(), read(&PurchaseLine::unitMrp),
                          figure(entry, &PurchaseLine::unitMrp),
-                         figureCell(Column::mrp, entry, u"0"_s));
+                         figureCell(Column::mrp, entry, u"0"_s, &PurchaseLine::unitMrp,
+                                    purchase_line::mrpCaption));
         EntryCell last = cell(Column::price, {.hint = u"0"_s, .filter = numbers});
+        refused(last, entry, &PurchaseLine::unitPrice, purchase_line::priceCaption);
         last.onEnter = std::move(confirm);
         last.onLeft = settle(entry, false);
         columns.text(purchase_line::priceCaption.toString(), read(&PurchaseLine::unitPrice),
@@ -259,7 +282,35 @@ void PurchaseLinesScreen::buildLines()
                                                [c](qsizetype line) { c->removeProduct(line); });
     table->setObjectName(m_shape.linesName);
     table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
-    table->setLineHeight([](qsizetype) { return EntryTableBase::lineHeight + 14; });
+    // A line is as tall as the notes under its cells: what its total is made of, and under a
+    // figure that is no number the message naming it, which wraps in a figure's narrow cell
+    // onto a second line.
+    const auto refusals = [c](const PurchaseLine &line) {
+        int count = 0;
+        for (PurchaseFigure member :
+             {&PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
+              &PurchaseLine::unitCostIncTax, &PurchaseLine::unitMrp, &PurchaseLine::unitPrice})
+            count += c->readFigure(line.*member) ? 0 : 1;
+        return count;
+    };
+    const auto height = [c, refusals](qsizetype line) {
+        const bool refused = line < c->itemLines.size() && refusals(c->itemLines.at(line)) > 0;
+        return EntryTableBase::lineHeight + (refused ? 8 + 16 * 2 : 14);
+    };
+    table->setLineHeight(height);
+    // The heights are measured once per change of the lines' count; a figure turning into no
+    // number (or back) measures them again.
+    auto counted = std::make_shared<QList<int>>();
+    rx::observe(table, {&c->itemLines}, [c, table, height, refusals, counted] {
+        QList<int> now;
+        now.reserve(c->itemLines.size());
+        for (const PurchaseLine &line : c->itemLines.get())
+            now.append(refusals(line));
+        if (now != *counted) {
+            *counted = std::move(now);
+            table->setLineHeight(height);
+        }
+    });
     m_lines = table;
 }
 
