@@ -23,5 +23,7 @@ void registerAddExpensePurchaseReturnScreens()
     AppPages::provideScreen(
         routes::addExpensePurchaseReturn, [] { return new AddExpensePurchaseReturnView; },
         {ControllerKind::withViews<AddExpensePurchaseReturnController, startVisit>()});
-    AddExpPurchaseReturnProductSearchView::provide();
+    ProductSearchPage::provide<AddExpPurchaseReturnProductSearchView,
+                               AddExpensePurchaseReturnController>(
+        AddExpPurchaseReturnProductSearchView::pageName);
 }

@@ -1,6 +1,5 @@
 #include "app/modules/add_expense_purchase_return/views/add_exp_purchase_return_product_search_view.h"
 
-#include "app/core/container.h"
 #include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/purchases/shared/return_search_source.h"
 #include "app/routes/page_stack.h"
@@ -27,14 +26,6 @@ ProductSearchPage::Source expenseReturnSource(AddExpensePurchaseReturnController
 }
 
 } // namespace
-
-void AddExpPurchaseReturnProductSearchView::provide()
-{
-    PageStack::provide(pageName, []() -> QWidget * {
-        auto *controller = Container::find<AddExpensePurchaseReturnController>();
-        return controller ? new AddExpPurchaseReturnProductSearchView(*controller) : nullptr;
-    });
-}
 
 bool AddExpPurchaseReturnProductSearchView::open()
 {

@@ -17,7 +17,5 @@ public:
     explicit AddExpPurchaseReturnProductSearchView(AddExpensePurchaseReturnController &controller,
                                                    QWidget *parent = nullptr);
 
-    // Makes the page known to the page stack, over the return's controller of the visit.
-    static void provide();
     static bool open();
 };

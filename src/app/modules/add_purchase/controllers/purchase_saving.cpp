@@ -3,7 +3,6 @@
 #include "app/core/toast_center.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/entry_screen.h"
-#include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
@@ -42,8 +41,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
 
         const ProductVariationModel &first = line.variations.first();
         const auto finish = [&](ProductVariationModel &batch) {
-            const bool fresh = product.stockManagementMethod.value_or(u"Normal"_s) == u"Batch" ||
-                               isStrictBatchingEnabled();
+            const bool fresh = newBatch(product);
             // A new purchase of a batch product makes a new batch; an edit keeps the one it made.
             if (fresh && !isEdit())
                 batch.id.reset();

@@ -15,14 +15,13 @@
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/entry_line_heights.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/totals_bar.h"
 
 #include <QTimer>
-
-#include <memory>
 
 #include <QCoroTask>
 
@@ -293,24 +292,13 @@ void PurchaseLinesScreen::buildLines()
             count += c->readFigure(line.*member) ? 0 : 1;
         return count;
     };
-    const auto height = [c, refusals](qsizetype line) {
-        const bool refused = line < c->itemLines.size() && refusals(c->itemLines.at(line)) > 0;
-        return EntryTableBase::lineHeight + (refused ? 8 + 16 * 2 : 14);
-    };
-    table->setLineHeight(height);
-    // The heights are measured once per change of the lines' count; a figure turning into no
-    // number (or back) measures them again.
-    auto counted = std::make_shared<QList<int>>();
-    rx::observe(table, {&c->itemLines}, [c, table, height, refusals, counted] {
-        QList<int> now;
-        now.reserve(c->itemLines.size());
-        for (const PurchaseLine &line : c->itemLines.get())
-            now.append(refusals(line));
-        if (now != *counted) {
-            *counted = std::move(now);
-            table->setLineHeight(height);
-        }
-    });
+    entry_lines::followHeights<PurchaseLine>(
+        table, c->itemLines,
+        [c, refusals](qsizetype line) {
+            const bool refused = line < c->itemLines.size() && refusals(c->itemLines.at(line)) > 0;
+            return EntryTableBase::lineHeight + (refused ? 8 + 16 * 2 : 14);
+        },
+        refusals);
     m_lines = table;
 }
 
