@@ -10,26 +10,33 @@
 
 namespace entry_lines {
 
-// `table`'s lines each `height(line)` tall, measured again whenever what `shape` says of any of
-// `lines` changes (which of its figures are no number, how many notes stand under it): a table
-// measures its heights only as the lines' count changes, and a line whose figure turns into no
-// number (or back) grows (or shrinks) to hold the message under its cell.
+// `table`'s lines each as tall as `height` says of what `shape` says of it (which of its figures
+// are no number, how many notes stand under it; 0 for a line not measured yet), measured again
+// whenever that changes for any of `lines`: a table measures its heights only as the lines' count
+// changes, and a line whose figure turns into no number (or back) grows (or shrinks) to hold the
+// message under its cell. Each line's shape is worked out once a change, not each time the table
+// asks a height.
 template<typename L>
-void followHeights(EntryTableBase *table, RxList<L> &lines, std::function<int(qsizetype)> height,
-                   std::function<int(const L &)> shape)
+void followHeights(EntryTableBase *table, RxList<L> &lines, std::function<int(const L &)> shape,
+                   std::function<int(int shape)> height)
 {
-    table->setLineHeight(height);
     auto measured = std::make_shared<QList<int>>();
-    rx::observe(table, {&lines}, [table, &lines, height, shape, measured] {
+    const auto heightOf = [measured, height](qsizetype line) {
+        return height(line >= 0 && line < measured->size() ? measured->at(line) : 0);
+    };
+    const auto measure = [table, &lines, shape, measured, heightOf] {
         QList<int> now;
         now.reserve(lines.size());
         for (const L &line : lines.get())
             now.append(shape(line));
         if (now != *measured) {
             *measured = std::move(now);
-            table->setLineHeight(height);
+            table->setLineHeight(heightOf);
         }
-    });
+    };
+    table->setLineHeight(heightOf);
+    measure();
+    rx::observe(table, {&lines}, measure);
 }
 
 } // namespace entry_lines

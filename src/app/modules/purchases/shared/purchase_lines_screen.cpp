@@ -292,13 +292,9 @@ void PurchaseLinesScreen::buildLines()
             count += c->readFigure(line.*member) ? 0 : 1;
         return count;
     };
-    entry_lines::followHeights<PurchaseLine>(
-        table, c->itemLines,
-        [c, refusals](qsizetype line) {
-            const bool refused = line < c->itemLines.size() && refusals(c->itemLines.at(line)) > 0;
-            return EntryTableBase::lineHeight + (refused ? 8 + 16 * 2 : 14);
-        },
-        refusals);
+    entry_lines::followHeights<PurchaseLine>(table, c->itemLines, refusals, [](int refused) {
+        return EntryTableBase::lineHeight + (refused ? 8 + 16 * 2 : 14);
+    });
     m_lines = table;
 }
 
