@@ -66,24 +66,25 @@ bool isGst(QStringView taxType);
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax = {});
 
-// The contact fields of a sale entry's customer: filled from a picked account (its name, phone
-// and address; a pincode it has none of is kept) or loaded from a stored sale (its customer and
-// shipping address).
+// The contact fields of a sale entry's customer, held by the entry: filled from a picked account
+// (its name, phone and address; a pincode it has none of is kept) or loaded from a stored sale
+// (its customer and shipping address), and the shipping address the entry sends.
 struct ContactFields
 {
-    TextField &name;
-    TextField &phone;
-    TextField &email;
-    TextField &address1;
-    TextField &address2;
-    TextField &city;
-    TextField &state;
-    TextField &stateCode;
-    TextField &country;
-    TextField &pincode;
+    TextField customerNameController{QStringLiteral("Customer/Supplier")};
+    TextField phoneController{QStringLiteral("Phone")};
+    TextField emailController{QStringLiteral("Email")};
+    TextField address1Controller{QStringLiteral("Address")};
+    TextField address2Controller{QStringLiteral("Address 2")};
+    TextField cityController{QStringLiteral("City")};
+    TextField stateController{QStringLiteral("State")};
+    TextField stateCodeController{QStringLiteral("State Code")};
+    TextField countryController{QStringLiteral("Country")};
+    TextField pincodeController{QStringLiteral("Pincode")};
 
-    void take(const AccountModel &account) const;
-    void load(const SaleModel &sale) const;
+    void take(const AccountModel &account);
+    void load(const SaleModel &sale);
+    sale_model::ShippingAddress shipping() const;
 };
 
 // Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
@@ -103,6 +104,10 @@ public:
     const QList<sale_model::TaxIdSummary> &entries() const { return m_entries; }
     // The tax lines of the type ("SGST" and "CGST" at half the rate, or "IGST").
     QList<sale_model::TaxLine> lines(const QString &taxType) const;
+    // The tax figures of a document's tax block, of `total` with `tax` in it: under a taxed
+    // regime (GST, or VAT's "Domestic") its mode, the treatment, these entries and the tax lines;
+    // untaxed, the whole total is taxable and bears no tax.
+    void fill(sale_model::TaxData &block, const QString &taxType, double total, double tax) const;
 
 private:
     QList<sale_model::TaxIdSummary> m_entries;

@@ -151,7 +151,7 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
     QPointer<AddSalesReturnController> c = m_controller;
     auto *customer = new CustomerDropDownSearch({u"sundry-debtors"_s, u"sundry-creditors"_s});
     customer->setObjectName(u"sheetCustomer"_s);
-    followTextField(*customer, c->customerNameController);
+    followTextField(*customer, c->contact.customerNameController);
     // Only the account is taken here; the large layout fills the contact fields from it.
     customer->onSelected([c](const AccountModel &account) {
         if (c)
@@ -207,11 +207,8 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
 QCoro::Task<> AddSaleReturnMobileViewView::selectDateAndTime()
 {
     QPointer self(this);
-    const std::optional<QDate> day = co_await selectDateHandler(this, QDate::currentDate());
-    if (!self || !day)
-        co_return;
-    const std::optional<QTime> time = co_await selectTimeHandler(this, QTime::currentTime());
-    if (!self || !time || !m_controller)
-        co_return;
-    m_controller->dateController.setValue(QDateTime(*day, QTime(time->hour(), time->minute())));
+    const std::optional<QDateTime> chosen =
+        co_await selectDateTime(this, QDateTime::currentDateTime());
+    if (self && chosen && m_controller)
+        m_controller->dateController.setValue(*chosen);
 }
