@@ -15,6 +15,7 @@
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
@@ -443,6 +444,29 @@ QWidget *addLineCell(const QString &icon, std::function<void()> add)
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs)
 {
     QTimer::singleShot(delayMs, table, [table, line, column] { table->focusCell(line, column); });
+}
+
+void openLineNote(QWidget *over, LineNote note)
+{
+    auto *body = new QWidget;
+    auto *field = new TextField(u"Add IMEI / SN / Note"_s);
+    field->setParent(body);
+    field->load(note.note);
+    if (!note.hint.isEmpty())
+        field->setHint(note.hint);
+    const std::function<void(const QString &)> written = std::move(note.written);
+    if (note.asTyped)
+        QObject::connect(field, &FieldBase::valueChanged, body,
+                         [field, written] { written(field->value()); });
+    ui::setLayout(body, ui::column({new FormView({*field})}, 0));
+    const int width = std::max(300, int(over->window()->width() * 0.3));
+    const bool atDone = !note.asTyped;
+    DialogFrame::show(u"Note"_s, body, DialogFrame::atOnce([field, written, atDone] {
+                          if (atDone)
+                              written(field->value());
+                          return true;
+                      }),
+                      {.width = width, .saveTitle = u"Done"_s}, over);
 }
 
 void bindSaveKeys(QWidget *screen, std::function<void()> save)

@@ -271,6 +271,18 @@ QWidget *addLineCell(const QString &icon, std::function<void()> add);
 // takes it nowhere.
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs);
 
+// A line's note in its dialog over `over`: "Note", the field "Add IMEI / SN / Note" holding
+// `note` (with `hint`, may be empty), and "Done"; a third of the window wide, at least 300 px.
+// `written` gets the note as it is typed when `asTyped`, else once at Done.
+struct LineNote
+{
+    QString note;
+    QString hint;
+    bool asTyped = false;
+    std::function<void(const QString &note)> written;
+};
+void openLineNote(QWidget *over, LineNote note);
+
 // Alt+Enter, with either Enter key, runs `save` from every field of `screen` (its header, its
 // lines' cells, its entry row, its totals); a dialog over the screen is a window of its own and
 // keeps its keys.

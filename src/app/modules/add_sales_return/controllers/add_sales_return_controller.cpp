@@ -46,20 +46,7 @@ AddSalesReturnController::AddSalesReturnController(QObject *parent)
     connect(&discountController, &FieldBase::valueChanged, this,
             [this] { totalsRefresh.refresh(); });
     connect(&dateController, &FieldBase::valueChanged, this, [this] { totalsRefresh.refresh(); });
-    offerSeries();
-    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
-        connect(&source->voucherSeriesList(), &RxBase::changed, this,
-                &AddSalesReturnController::offerSeries);
-}
-
-// The return series of the selected location that the user's role allows.
-void AddSalesReturnController::offerSeries()
-{
-    QList<std::pair<QString, QString>> series;
-    for (const VoucherSeriesModel &s :
-         VoucherSeriesDropDown::getVoucherSeriesList(sales_return::voucherType.toString()))
-        series.append({s.id.value_or(QString()), s.name.value_or(QString())});
-    voucherSeriesId.setChoices(series);
+    offerVoucherSeries(this, voucherSeriesId, sales_return::voucherType.toString());
 }
 
 QStringList AddSalesReturnController::getPermissions(bool edit)
