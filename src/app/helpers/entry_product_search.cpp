@@ -2,6 +2,7 @@
 
 #include "app/core/provided.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/product_search_page.h"
 #include "app/utils/start_task.h"
 
 using namespace Qt::StringLiterals;
@@ -22,31 +23,32 @@ QList<CategoryModel> EntryProductSearch::categories()
     return source ? source->categoryList().get() : QList<CategoryModel>{};
 }
 
-// The page touches none of these once the source's owner (this search's) has gone.
-void EntryProductSearch::fill(ProductSearchPage::Source &s)
+// The page touches none of these once the source's owner (the search's) has gone.
+void ProductSearchPage::fillSearch(Source &s, EntryProductSearch &search)
 {
-    s.pageValues = {&products, &pageIndex, &pageLimit, &isPriceDetailsOpen};
-    s.loadingValues = {&m_busy, &products};
-    s.searchText = searchController();
-    s.categories = categories();
-    s.categoryId = selectedCategory().id.value_or(QString());
-    s.setSearchText = [this](const QString &text) { searchController.setValue(text); };
-    s.setCategory = [this](const QString &id) { categoryFilter.set(id); };
-    s.search = [this](const QString &text, const QString &categoryId) {
-        startTask(searchProductsHandler(text, categoryId));
+    EntryProductSearch *e = &search;
+    s.pageValues = {&e->products, &e->pageIndex, &e->pageLimit, &e->isPriceDetailsOpen};
+    s.loadingValues = {&e->m_busy, &e->products};
+    s.searchText = e->searchController();
+    s.categories = EntryProductSearch::categories();
+    s.categoryId = e->selectedCategory().id.value_or(QString());
+    s.setSearchText = [e](const QString &text) { e->searchController.setValue(text); };
+    s.setCategory = [e](const QString &id) { e->categoryFilter.set(id); };
+    s.search = [e](const QString &text, const QString &categoryId) {
+        startTask(e->searchProductsHandler(text, categoryId));
     };
-    s.reset = [this] {
-        searchController.setValue(QString());
-        selectedCategory.set(CategoryModel{});
-        categoryFilter.set(u"all"_s);
-        startTask(searchProductsHandler());
+    s.reset = [e] {
+        e->searchController.setValue(QString());
+        e->selectedCategory.set(CategoryModel{});
+        e->categoryFilter.set(u"all"_s);
+        startTask(e->searchProductsHandler());
     };
-    s.pageProducts = [this] { return productsV2(); };
-    s.hasPages = [this] { return hasPages(); };
-    s.pageIndex = [this] { return int(pageIndex()); };
-    s.previousPage = [this] { prevPageHandler(); };
-    s.nextPage = [this] { nextPageHandler(); };
-    s.isEmpty = [this] { return products.isEmpty(); };
-    s.detailsOpen = [this] { return isPriceDetailsOpen(); };
-    s.setDetailsOpen = [this](bool open) { isPriceDetailsOpen.set(open); };
+    s.pageProducts = [e] { return e->productsV2(); };
+    s.hasPages = [e] { return e->hasPages(); };
+    s.pageIndex = [e] { return int(e->pageIndex()); };
+    s.previousPage = [e] { e->prevPageHandler(); };
+    s.nextPage = [e] { e->nextPageHandler(); };
+    s.isEmpty = [e] { return e->products.isEmpty(); };
+    s.detailsOpen = [e] { return e->isPriceDetailsOpen(); };
+    s.setDetailsOpen = [e](bool open) { e->isPriceDetailsOpen.set(open); };
 }

@@ -5,7 +5,6 @@
 #include "app/data/models/category_model.h"
 #include "app/data/models/product_model.h"
 #include "app/helpers/entry_screen.h"
-#include "app/helpers/product_search_page.h"
 
 #include <QList>
 #include <QObject>
@@ -16,7 +15,8 @@
 // The product search of an entry's small-layout page, held by the entry's controller as one
 // member: the search text, the category, the open price details and the results a page at a
 // time. Only the latest search's reply is shown; the busy flag is the entry's, as a search is
-// one of the things the entry waits for. The page's search part is filled from it (`fill`).
+// one of the things the entry waits for. ProductSearchPage::sourceOf fills the page's search
+// part from it.
 class EntryProductSearch
 {
 public:
@@ -43,11 +43,9 @@ public:
     // The product categories the inventory holds.
     static QList<CategoryModel> categories();
 
-    // The search part of the page's source: the text, the category and its reset, the results and
-    // their pages, the price details; the entry gives the lines and the totals.
-    void fill(ProductSearchPage::Source &source);
-
 private:
+    friend class ProductSearchPage;
+
     QObject *m_owner;
     Rx<bool> &m_busy;
     entry_screen::ProductSearchPages m_pages{*m_owner,  products,         pageIndex,

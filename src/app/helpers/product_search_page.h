@@ -17,6 +17,7 @@
 class CustomDropDownListMobile;
 class CustomInputFormField;
 class CustomText;
+class EntryProductSearch;
 class GridStatePanel;
 class QLineEdit;
 class QStackedWidget;
@@ -87,6 +88,10 @@ public:
     template<typename Controller>
     static void keepChoices(Source &s, Controller &c, Rx<QString> Controller::*category,
                             Rx<bool> Controller::*detailsOpen);
+
+    // The search part of `s` over an entry's `search`: the text, the category and its reset, the
+    // results and their pages, the price details.
+    static void fillSearch(Source &s, EntryProductSearch &search);
 
     ProductSearchPage(Source source, QWidget *parent = nullptr);
 
@@ -170,8 +175,8 @@ ProductSearchPage::Source ProductSearchPage::sourceOf(Controller &c)
     s.owner = &c;
     s.lines = &c.itemLines;
     // A controller that holds its search as one part (an EntryProductSearch) fills it from there.
-    if constexpr (requires { c.search.fill(s); }) {
-        c.search.fill(s);
+    if constexpr (requires { c.search; }) {
+        fillSearch(s, c.search);
     } else {
         s.loadingValues = {&c.isLoading, &c.products};
         s.searchText = c.searchController();
