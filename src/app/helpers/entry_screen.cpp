@@ -54,6 +54,11 @@ QString lineRefusal(QStringView caption, qsizetype index)
     return notANumber(caption) + u" of line "_s + QString::number(index + 1);
 }
 
+ContactFields::ContactFields(const QString &nameLabel, const QString &phoneLabel)
+    : customerNameController(nameLabel)
+    , phoneController(phoneLabel)
+{}
+
 void ContactFields::take(const AccountModel &account)
 {
     customerNameController.setValue(account.name.value_or(QString()));

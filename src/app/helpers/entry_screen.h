@@ -71,6 +71,11 @@ void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString
 // (its customer and shipping address), and the shipping address the entry sends.
 struct ContactFields
 {
+    ContactFields() = default;
+    // An entry whose name and phone fields are captioned otherwise (the till's "Customer" and
+    // "Phone No").
+    ContactFields(const QString &nameLabel, const QString &phoneLabel);
+
     TextField customerNameController{QStringLiteral("Customer/Supplier")};
     TextField phoneController{QStringLiteral("Phone")};
     TextField emailController{QStringLiteral("Email")};

@@ -311,7 +311,7 @@ QWidget *PosLargeScreenView::header()
 
     m_customer = new CustomerDropDownSearch(customerTypes);
     m_customer->setObjectName(u"posCustomer"_s);
-    followTextField(*m_customer, c.customerNameController);
+    followTextField(*m_customer, c.contact.customerNameController);
     static_cast<CustomerDropDownSearch *>(m_customer)
         ->onSelected([this, owner](const AccountModel &account) {
             if (!owner)
@@ -399,7 +399,7 @@ void PosLargeScreenView::addCustomer()
             if (owner && account)
                 owner->handleCustomerSelecion(*account);
         },
-        this, m_controller->customerNameController());
+        this, m_controller->contact.customerNameController());
 }
 
 // ---- The lines
