@@ -15,6 +15,7 @@
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
@@ -53,38 +54,57 @@ QString lineRefusal(QStringView caption, qsizetype index)
     return notANumber(caption) + u" of line "_s + QString::number(index + 1);
 }
 
-void ContactFields::take(const AccountModel &account) const
+ContactFields::ContactFields(const QString &nameLabel, const QString &phoneLabel)
+    : customerNameController(nameLabel)
+    , phoneController(phoneLabel)
+{}
+
+void ContactFields::take(const AccountModel &account)
 {
-    name.setValue(account.name.value_or(QString()));
-    phone.setValue(account.phone ? QString::number(*account.phone) : QString());
+    customerNameController.setValue(account.name.value_or(QString()));
+    phoneController.setValue(account.phone ? QString::number(*account.phone) : QString());
     const std::optional<account_model::Address> &address = account.address;
     const auto text = [&](std::optional<QString> account_model::Address::*member) {
         return address ? ((*address).*member).value_or(QString()) : QString();
     };
-    address1.setValue(text(&account_model::Address::address));
-    country.setValue(text(&account_model::Address::country));
-    state.setValue(text(&account_model::Address::state));
-    stateCode.setValue(text(&account_model::Address::stateCode));
+    address1Controller.setValue(text(&account_model::Address::address));
+    countryController.setValue(text(&account_model::Address::country));
+    stateController.setValue(text(&account_model::Address::state));
+    stateCodeController.setValue(text(&account_model::Address::stateCode));
     if (address && address->pinCode)
-        pincode.setValue(QString::number(*address->pinCode));
+        pincodeController.setValue(QString::number(*address->pinCode));
 }
 
-void ContactFields::load(const SaleModel &sale) const
+void ContactFields::load(const SaleModel &sale)
 {
     if (sale.customer) {
-        name.load(sale.customer->name.value_or(QString()));
-        phone.load(sale.customer->phone ? QString::number(*sale.customer->phone) : QString());
-        email.load(sale.customer->mailId.value_or(QString()));
+        customerNameController.load(sale.customer->name.value_or(QString()));
+        phoneController.load(sale.customer->phone ? QString::number(*sale.customer->phone)
+                                                  : QString());
+        emailController.load(sale.customer->mailId.value_or(QString()));
     }
     if (const auto &address = sale.shippingAddress) {
-        address1.load(address->address1.value_or(QString()));
-        address2.load(address->address2.value_or(QString()));
-        country.load(address->country.value_or(QString()));
-        state.load(address->state.value_or(QString()));
-        stateCode.load(address->stateCode.value_or(QString()));
-        city.load(address->city.value_or(QString()));
-        pincode.load(address->pincode.value_or(QString()));
+        address1Controller.load(address->address1.value_or(QString()));
+        address2Controller.load(address->address2.value_or(QString()));
+        countryController.load(address->country.value_or(QString()));
+        stateController.load(address->state.value_or(QString()));
+        stateCodeController.load(address->stateCode.value_or(QString()));
+        cityController.load(address->city.value_or(QString()));
+        pincodeController.load(address->pincode.value_or(QString()));
     }
+}
+
+sale_model::ShippingAddress ContactFields::shipping() const
+{
+    sale_model::ShippingAddress address;
+    address.address1 = address1Controller();
+    address.address2 = address2Controller();
+    address.city = cityController();
+    address.state = stateController();
+    address.country = countryController();
+    address.pincode = pincodeController();
+    address.stateCode = stateCodeController();
+    return address;
 }
 
 bool scannedCode(const QString &scanned)
@@ -140,6 +160,22 @@ void TaxSummary::add(const std::optional<QString> &taxId, double rate, double ta
 QList<sale_model::TaxLine> TaxSummary::lines(const QString &taxType) const
 {
     return TaxHelpers::taxLines(m_entries, taxType);
+}
+
+void TaxSummary::fill(sale_model::TaxData &block, const QString &taxType, double total,
+                      double tax) const
+{
+    if (!isGst(taxType) && taxType != u"Domestic") {
+        block.totalTaxableAmount = total;
+        block.totalTaxAmount = 0;
+        return;
+    }
+    block.taxMode = taxType == u"Domestic" ? u"VAT"_s : u"GST"_s;
+    block.totalTaxableAmount = total - tax;
+    block.totalTaxAmount = tax;
+    block.taxTreatment = taxType;
+    block.taxIdSummary = m_entries;
+    block.taxLines = lines(taxType);
 }
 
 // The flag is read only before the first suspension: the guard follows it by a weak pointer.
@@ -413,6 +449,29 @@ QWidget *addLineCell(const QString &icon, std::function<void()> add)
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs)
 {
     QTimer::singleShot(delayMs, table, [table, line, column] { table->focusCell(line, column); });
+}
+
+void openLineNote(QWidget *over, LineNote note)
+{
+    auto *body = new QWidget;
+    auto *field = new TextField(u"Add IMEI / SN / Note"_s);
+    field->setParent(body);
+    field->load(note.note);
+    if (!note.hint.isEmpty())
+        field->setHint(note.hint);
+    const std::function<void(const QString &)> written = std::move(note.written);
+    if (note.asTyped)
+        QObject::connect(field, &FieldBase::valueChanged, body,
+                         [field, written] { written(field->value()); });
+    ui::setLayout(body, ui::column({new FormView({*field})}, 0));
+    const int width = std::max(300, int(over->window()->width() * 0.3));
+    const bool atDone = !note.asTyped;
+    DialogFrame::show(u"Note"_s, body, DialogFrame::atOnce([field, written, atDone] {
+                          if (atDone)
+                              written(field->value());
+                          return true;
+                      }),
+                      {.width = width, .saveTitle = u"Done"_s}, over);
 }
 
 void bindSaveKeys(QWidget *screen, std::function<void()> save)

@@ -66,24 +66,30 @@ bool isGst(QStringView taxType);
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax = {});
 
-// The contact fields of a sale entry's customer: filled from a picked account (its name, phone
-// and address; a pincode it has none of is kept) or loaded from a stored sale (its customer and
-// shipping address).
+// The contact fields of a sale entry's customer, held by the entry: filled from a picked account
+// (its name, phone and address; a pincode it has none of is kept) or loaded from a stored sale
+// (its customer and shipping address), and the shipping address the entry sends.
 struct ContactFields
 {
-    TextField &name;
-    TextField &phone;
-    TextField &email;
-    TextField &address1;
-    TextField &address2;
-    TextField &city;
-    TextField &state;
-    TextField &stateCode;
-    TextField &country;
-    TextField &pincode;
+    ContactFields() = default;
+    // An entry whose name and phone fields are captioned otherwise (the till's "Customer" and
+    // "Phone No").
+    ContactFields(const QString &nameLabel, const QString &phoneLabel);
 
-    void take(const AccountModel &account) const;
-    void load(const SaleModel &sale) const;
+    TextField customerNameController{QStringLiteral("Customer/Supplier")};
+    TextField phoneController{QStringLiteral("Phone")};
+    TextField emailController{QStringLiteral("Email")};
+    TextField address1Controller{QStringLiteral("Address")};
+    TextField address2Controller{QStringLiteral("Address 2")};
+    TextField cityController{QStringLiteral("City")};
+    TextField stateController{QStringLiteral("State")};
+    TextField stateCodeController{QStringLiteral("State Code")};
+    TextField countryController{QStringLiteral("Country")};
+    TextField pincodeController{QStringLiteral("Pincode")};
+
+    void take(const AccountModel &account);
+    void load(const SaleModel &sale);
+    sale_model::ShippingAddress shipping() const;
 };
 
 // Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
@@ -103,6 +109,10 @@ public:
     const QList<sale_model::TaxIdSummary> &entries() const { return m_entries; }
     // The tax lines of the type ("SGST" and "CGST" at half the rate, or "IGST").
     QList<sale_model::TaxLine> lines(const QString &taxType) const;
+    // The tax figures of a document's tax block, of `total` with `tax` in it: under a taxed
+    // regime (GST, or VAT's "Domestic") its mode, the treatment, these entries and the tax lines;
+    // untaxed, the whole total is taxable and bears no tax.
+    void fill(sale_model::TaxData &block, const QString &taxType, double total, double tax) const;
 
 private:
     QList<sale_model::TaxIdSummary> m_entries;
@@ -265,6 +275,18 @@ QWidget *addLineCell(const QString &icon, std::function<void()> add);
 // The cursor to a cell after `delayMs`, once a row added or rebuilt exists; a line gone by then
 // takes it nowhere.
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs);
+
+// A line's note in its dialog over `over`: "Note", the field "Add IMEI / SN / Note" holding
+// `note` (with `hint`, may be empty), and "Done"; a third of the window wide, at least 300 px.
+// `written` gets the note as it is typed when `asTyped`, else once at Done.
+struct LineNote
+{
+    QString note;
+    QString hint;
+    bool asTyped = false;
+    std::function<void(const QString &note)> written;
+};
+void openLineNote(QWidget *over, LineNote note);
 
 // Alt+Enter, with either Enter key, runs `save` from every field of `screen` (its header, its
 // lines' cells, its entry row, its totals); a dialog over the screen is a window of its own and

@@ -1,5 +1,6 @@
 #include "app/helpers/line_card_list.h"
 
+#include "app/core/form_field.h"
 #include "app/helpers/pos_list_tiles.h"
 #include "app/helpers/product_search_page.h"
 #include "app/theme/theme_helper.h"
@@ -54,6 +55,22 @@ CustomInputFormField *LineCardList::sheetFigure(const QString &text, const QStri
     auto *field = new CustomInputFormField(o);
     if (readOnly)
         field->lineEdit()->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
+
+CustomInputFormField *LineCardList::pickedField(const FieldBase &follows,
+                                                std::function<QString()> shown,
+                                                std::function<void()> pick)
+{
+    CustomInputFormFieldOptions o;
+    o.maxLine = 1;
+    o.isStatic = true;
+    o.required = false;
+    o.initialValue = shown();
+    o.ontap = std::move(pick);
+    auto *field = new CustomInputFormField(o);
+    QObject::connect(&follows, &FieldBase::valueChanged, field,
+                     [field, shown = std::move(shown)] { field->setText(shown()); });
     return field;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 class BottomSheetMobile;
+class FieldBase;
 class CustomInputFormField;
 class CustomText;
 class QAbstractButton;
@@ -69,6 +70,11 @@ public:
     static CustomInputFormField *sheetFigure(const QString &text, const QString &hint,
                                              bool readOnly,
                                              std::function<void(const QString &)> onChanged = {});
+    // A field of a sheet that is picked, not typed (a date): it shows `shown()`, again whenever
+    // `follows` changes, and a tap runs `pick`.
+    static CustomInputFormField *pickedField(const FieldBase &follows,
+                                             std::function<QString()> shown,
+                                             std::function<void()> pick);
     // A line's sheet over `over`: `rows`, then Cancel and Save (named "sheetSave"), the keys in
     // `first`. Cancel closes it; Save runs `onSave` with the sheet, which closes it when done.
     static BottomSheetMobile *lineSheet(QList<QWidget *> rows, QWidget *over,

@@ -17,6 +17,7 @@
 class CustomDropDownListMobile;
 class CustomInputFormField;
 class CustomText;
+class EntryProductSearch;
 class GridStatePanel;
 class QLineEdit;
 class QStackedWidget;
@@ -87,6 +88,10 @@ public:
     template<typename Controller>
     static void keepChoices(Source &s, Controller &c, Rx<QString> Controller::*category,
                             Rx<bool> Controller::*detailsOpen);
+
+    // The search part of `s` over an entry's `search`: the text, the category and its reset, the
+    // results and their pages, the price details.
+    static void fillSearch(Source &s, EntryProductSearch &search);
 
     ProductSearchPage(Source source, QWidget *parent = nullptr);
 
@@ -168,23 +173,28 @@ ProductSearchPage::Source ProductSearchPage::sourceOf(Controller &c)
     QPointer<Controller> o = &c;
     Source s;
     s.owner = &c;
-    s.loadingValues = {&c.isLoading, &c.products};
     s.lines = &c.itemLines;
-    s.searchText = c.searchController();
-    s.categories = c.categories();
-    s.categoryId = c.selectedCategory().id.value_or(QString());
-    s.setSearchText = [o](const QString &text) { o->searchController.setValue(text); };
-    s.search = [o](const QString &text, const QString &categoryId) {
-        startTask(o->searchProductsHandler(text, categoryId));
-    };
+    // A controller that holds its search as one part (an EntryProductSearch) fills it from there.
+    if constexpr (requires { c.search; }) {
+        fillSearch(s, c.search);
+    } else {
+        s.loadingValues = {&c.isLoading, &c.products};
+        s.searchText = c.searchController();
+        s.categories = c.categories();
+        s.categoryId = c.selectedCategory().id.value_or(QString());
+        s.setSearchText = [o](const QString &text) { o->searchController.setValue(text); };
+        s.search = [o](const QString &text, const QString &categoryId) {
+            startTask(o->searchProductsHandler(text, categoryId));
+        };
+        s.pageProducts = [o] { return o->productsV2(); };
+        s.hasPages = [o] { return o->hasPages(); };
+        s.pageIndex = [o] { return int(o->pageIndex()); };
+        s.previousPage = [o] { o->prevPageHandler(); };
+        s.nextPage = [o] { o->nextPageHandler(); };
+        s.isEmpty = [o] { return o->products.isEmpty(); };
+    }
     s.scan = [o](const QString &code) { startTask(o->scanBarcodeSku(code)); };
-    s.pageProducts = [o] { return o->productsV2(); };
-    s.hasPages = [o] { return o->hasPages(); };
-    s.pageIndex = [o] { return int(o->pageIndex()); };
-    s.previousPage = [o] { o->prevPageHandler(); };
-    s.nextPage = [o] { o->nextPageHandler(); };
     s.isLoading = [o] { return bool(o->isLoading()); };
-    s.isEmpty = [o] { return o->products.isEmpty(); };
     s.lineCount = [o] { return o->itemLines.size(); };
     s.lineOf = [o](const ProductModel &product) -> qsizetype {
         for (qsizetype i = 0; i < o->itemLines.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "app/helpers/voucher_series_dropdown.h"
 
+#include "app/core/form_field.h"
+#include "app/core/provided.h"
 #include "app/helpers/picker_sources.h"
 #include "app/session/session_state.h"
 
@@ -79,4 +81,20 @@ void VoucherSeriesDropDown::rebuild()
         items.append({series.id.value_or(QString()), series.name.value_or(QString())});
     setItems(items);
     setValue(chosen);
+}
+
+void offerVoucherSeries(QObject *owner, ChoiceField &field, const QString &voucherType,
+                        bool blankFirst)
+{
+    const auto offer = [&field, voucherType, blankFirst] {
+        ChoiceField::Choices series;
+        if (blankFirst)
+            series.append({QString(), QString()});
+        for (const VoucherSeriesModel &s : VoucherSeriesDropDown::getVoucherSeriesList(voucherType))
+            series.append({s.id.value_or(QString()), s.name.value_or(QString())});
+        field.setChoices(series);
+    };
+    offer();
+    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
+        QObject::connect(&source->voucherSeriesList(), &RxBase::changed, owner, offer);
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class ChoiceField;
+
 // The voucher-series field of the entry screens: the series of one voucher type at the selected
 // location, narrowed to those the user's role allows (in the role's order) when it allows any of
 // them. Offers are worked out again whenever the series, the location or the user change.
@@ -27,3 +29,8 @@ private:
 // The series that numbers a new document of `voucherType`: among those offered, the default
 // one, else the first; nothing when none is offered.
 std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString &voucherType);
+
+// Makes `field` offer the series of `voucherType` (after a blank one when `blankFirst`), and
+// offer them anew whenever the business's series change, for as long as `owner` stands.
+void offerVoucherSeries(QObject *owner, ChoiceField &field, const QString &voucherType,
+                        bool blankFirst = false);

@@ -125,6 +125,19 @@ QCoro::Task<std::optional<QTime>> selectTimeHandler(QPointer<QWidget> parent, QT
     return pickTime(std::move(parent), now);
 }
 
+QCoro::Task<std::optional<QDateTime>> selectDateTime(QPointer<QWidget> parent, QDateTime now)
+{
+    // A chooser over no widget is over the program's window; one over a widget closes with it.
+    const bool over = !parent.isNull();
+    const std::optional<QDate> day = co_await selectDateHandler(parent, now.date());
+    if (!day || (over && !parent))
+        co_return std::nullopt;
+    const std::optional<QTime> time = co_await selectTimeHandler(parent, now.time());
+    if (!time || (over && !parent))
+        co_return std::nullopt;
+    co_return QDateTime(*day, QTime(time->hour(), time->minute()));
+}
+
 QCoro::Task<std::optional<QTime>> pickTime(QPointer<QWidget> parent, QTime now)
 {
     QPointer<TimePickerDialog> dialog = new TimePickerDialog(now, windowOf(parent));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QPointer>
 #include <QTime>
@@ -62,6 +63,9 @@ QCoro::Task<std::optional<QDate>> selectDateHandler(QPointer<QWidget> parent, QD
 QCoro::Task<std::optional<QTime>> selectTimeHandler(QPointer<QWidget> parent, QTime now);
 inline const QDate selectDateFirst{1900, 1, 1};
 inline const QDate selectDateLast{2101, 1, 1};
+// That calendar and then that clock, both at `now`: the moment chosen, to the minute. None when
+// either is cancelled, or when `parent` (if any) went meanwhile.
+QCoro::Task<std::optional<QDateTime>> selectDateTime(QPointer<QWidget> parent, QDateTime now);
 // A day and then a time; both chosen, `field` gets "dd-MM-yyyy HH:mm". Cancelling either
 // leaves it as it was.
 QCoro::Task<void> pickDateTime(QPointer<QLineEdit> field, QDateTime now);

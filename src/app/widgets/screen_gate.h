@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/container.h"
+#include "app/core/rx.h"
 #include "app/widgets/screen_layouts.h"
 
 #include <QPointer>
@@ -20,13 +22,8 @@ class RxBase;
 //
 //     AddSalesReturnView::AddSalesReturnView(QWidget *parent) : ScreenGate(parent)
 //     {
-//         AddSalesReturnController *c = Container::find<AddSalesReturnController>();
-//         if (!c)
-//             return;
-//         guard({&c->isEdit},
-//               [c] { return AddSalesReturnController::getPermissions(c->isEdit()); },
-//               {.large = [c] { return new AddSaleReturnLargescreenViewView(*c); },
-//                .small = [c] { return new AddSaleReturnMobileViewView(*c); }});
+//         guardEdit<AddSalesReturnController, AddSaleReturnLargescreenViewView,
+//                   AddSaleReturnMobileViewView>(&AddSalesReturnController::isEdit);
 //     }
 //
 // The layouts and the rights are called only while the controller they read lives: guard them
@@ -43,6 +40,20 @@ public:
     // The gate of `rights()` over `layouts` (whose own permissions are not read), made now and
     // again whenever one of `watched` changes. Called once.
     void guard(std::initializer_list<const RxBase *> watched, Rights rights, ScreenLayouts layouts);
+    // The same for the visit's entry controller `C` that turns into an edit: the right of
+    // `C::getPermissions(edit)` over the `Large` and `Small` layouts made over the controller,
+    // asked again when `edit` changes. Nothing shows without the controller.
+    template<typename C, typename Large, typename Small = Large>
+    void guardEdit(Rx<bool> C::*edit)
+    {
+        const QPointer<C> c = Container::find<C>();
+        if (!c)
+            return;
+        guard({&((*c).*edit)},
+              [c, edit] { return c ? C::getPermissions(((*c).*edit)()) : QStringList(); },
+              {.large = [c]() -> QWidget * { return c ? new Large(*c) : nullptr; },
+               .small = [c]() -> QWidget * { return c ? new Small(*c) : nullptr; }});
+    }
 
     // The gate now shown; null while the rights name nothing (no gate is needed).
     PermissionCheckerView *gate() const;

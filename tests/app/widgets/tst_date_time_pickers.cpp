@@ -155,6 +155,47 @@ private Q_SLOTS:
         QTRY_VERIFY(task.isReady());
         QCOMPARE(field.text(), u"01-01-2024 10:00"_s);
     }
+
+    // A day and then a time give the moment to the minute, over a widget or over none; a widget
+    // that goes while the calendar is open (the choosers stand over its window) gives none, and
+    // no clock opens over nothing.
+    void momentOfDayAndTime_data()
+    {
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<bool>("overGoes");
+        QTest::newRow("over a widget") << true << false;
+        QTest::newRow("over none") << false << false;
+        QTest::newRow("widget gone") << true << true;
+    }
+    void momentOfDayAndTime()
+    {
+        QFETCH(bool, over);
+        QFETCH(bool, overGoes);
+        QWidget window;
+        auto *inner = new QWidget(&window);
+        window.show();
+        std::optional<std::optional<QDateTime>> got;
+        QCoro::connect(selectDateTime(over ? inner : nullptr, now), &window,
+                       [&got](std::optional<QDateTime> moment) { got = moment; });
+        QTRY_VERIFY(openDialog<DatePickerDialog>());
+        auto *date = openDialog<DatePickerDialog>();
+        date->calendar()->setSelectedDate(QDate(2024, 3, 5));
+        if (overGoes)
+            delete inner;
+        date->accept();
+        if (overGoes) {
+            QTRY_VERIFY(got);
+            QVERIFY(!got->has_value());
+            QVERIFY(!openDialog<TimePickerDialog>());
+            return;
+        }
+        QTRY_VERIFY(openDialog<TimePickerDialog>());
+        auto *time = openDialog<TimePickerDialog>();
+        time->timeEdit()->setTime(QTime(14, 30, 45));
+        time->accept();
+        QTRY_VERIFY(got);
+        QCOMPARE(*got, std::optional(QDateTime(QDate(2024, 3, 5), QTime(14, 30))));
+    }
 };
 
 ORVANE_TEST_MAIN(TestDateTimePickers)

@@ -417,19 +417,19 @@ private Q_SLOTS:
         m_lookup.immediate = false;
         auto c = started();
         m_lookup.searchReply = {product(u"OLD"_s)};
-        QCoro::connect(c->searchProductsHandler(u"r"_s), c.get(), [] {});
+        QCoro::connect(c->search.searchProductsHandler(u"r"_s), c.get(), [] {});
         m_lookup.searchReply = {product(u"NEW"_s)};
-        QCoro::connect(c->searchProductsHandler(u" ri "_s, u"all"_s), c.get(), [] {});
+        QCoro::connect(c->search.searchProductsHandler(u" ri "_s, u"all"_s), c.get(), [] {});
         QCOMPARE(m_lookup.searches.size(), 2);
         QCOMPARE(m_lookup.searches.at(1).text, u"ri"_s);
         QCOMPARE(m_lookup.searches.at(1).category, QString());
         m_lookup.release(1);
-        QTRY_COMPARE(c->products.size(), 1);
-        QCOMPARE(c->products.at(0).id, u"NEW"_s);
+        QTRY_COMPARE(c->search.products.size(), 1);
+        QCOMPARE(c->search.products.at(0).id, u"NEW"_s);
         QVERIFY(!c->isLoading());
         m_lookup.release(0);
         QTest::qWait(20);
-        QCOMPARE(c->products.at(0).id, u"NEW"_s);
+        QCOMPARE(c->search.products.at(0).id, u"NEW"_s);
         QVERIFY(!c->isLoading());
     }
 
@@ -441,24 +441,24 @@ private Q_SLOTS:
         QList<ProductModel> found;
         for (int i = 0; i < 26; ++i)
             found.append(product(u"P%1"_s.arg(i)));
-        c->products.assign(found.mid(0, 25));
-        QVERIFY(!c->hasPages());
-        c->products.assign(found);
-        QVERIFY(c->hasPages());
-        QCOMPARE(c->productsV2().size(), 25);
-        c->prevPageHandler();
-        QCOMPARE(c->pageIndex(), 0);
-        c->nextPageHandler();
-        QCOMPARE(c->productsV2().size(), 1);
-        QCOMPARE(c->productsV2().first().id, u"P25"_s);
-        QCOMPARE(c->pageNoController(), u"2"_s);
-        c->nextPageHandler();
-        QCOMPARE(c->pageIndex(), 2);
-        QVERIFY(c->productsV2().isEmpty());
+        c->search.products.assign(found.mid(0, 25));
+        QVERIFY(!c->search.hasPages());
+        c->search.products.assign(found);
+        QVERIFY(c->search.hasPages());
+        QCOMPARE(c->search.productsV2().size(), 25);
+        c->search.prevPageHandler();
+        QCOMPARE(c->search.pageIndex(), 0);
+        c->search.nextPageHandler();
+        QCOMPARE(c->search.productsV2().size(), 1);
+        QCOMPARE(c->search.productsV2().first().id, u"P25"_s);
+        QCOMPARE(c->search.pageNoController(), u"2"_s);
+        c->search.nextPageHandler();
+        QCOMPARE(c->search.pageIndex(), 2);
+        QVERIFY(c->search.productsV2().isEmpty());
         c->isLoading = true;
-        c->nextPageHandler();
-        c->prevPageHandler();
-        QCOMPARE(c->pageIndex(), 2);
+        c->search.nextPageHandler();
+        c->search.prevPageHandler();
+        QCOMPARE(c->search.pageIndex(), 2);
     }
 
     // A customer fills the contact fields and decides the business-or-consumer treatment; the
@@ -474,7 +474,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, gstin);
         auto c = started();
-        c->pincodeController.setValue(u"682001"_s);
+        c->contact.pincodeController.setValue(u"682001"_s);
         AccountModel a;
         a.id = u"A1"_s;
         a.name = u"Anu"_s;
@@ -488,12 +488,12 @@ private Q_SLOTS:
         a.address = address;
         c->handleCustomerSelecion(a);
         QCOMPARE(c->customer()->id, u"A1"_s);
-        QCOMPARE(c->customerNameController(), u"Anu"_s);
-        QCOMPARE(c->phoneController(), u"9876543210"_s);
-        QCOMPARE(c->address1Controller(), u"MG Road"_s);
-        QCOMPARE(c->stateCodeController(), u"32"_s);
+        QCOMPARE(c->contact.customerNameController(), u"Anu"_s);
+        QCOMPARE(c->contact.phoneController(), u"9876543210"_s);
+        QCOMPARE(c->contact.address1Controller(), u"MG Road"_s);
+        QCOMPARE(c->contact.stateCodeController(), u"32"_s);
         // Without a pin code of its own the account leaves the field as it was.
-        QCOMPARE(c->pincodeController(), u"682001"_s);
+        QCOMPARE(c->contact.pincodeController(), u"682001"_s);
         QTEST(c->sale().taxData->customerTreatment.value_or(QString()), "treatment");
         QCOMPARE(c->gstType(), u"LGST"_s);
     }
@@ -547,7 +547,7 @@ private Q_SLOTS:
         QCOMPARE(c.gstType(), u"IGST"_s);
         QCOMPARE(c.discountController(), u"5.00"_s);
         QCOMPARE(c.customer()->id, u"A1"_s);
-        QCOMPARE(c.phoneController(), u"9876543210"_s);
+        QCOMPARE(c.contact.phoneController(), u"9876543210"_s);
         QCOMPARE(c.sale().taxData->customerTreatment, u"B2C"_s);
         if (edit)
             QCOMPARE(c.dateController(), QDateTime(QDate(2024, 3, 5), QTime(9, 45)));

@@ -438,6 +438,32 @@ private Q_SLOTS:
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/sales"_s);
     }
 
+    // The entry row's note is asked in its dialog and written at Done, not while it is typed;
+    // the dialog opens again on the note written.
+    void entryNoteAtDone()
+    {
+        AddSaleReturnLargescreenViewView *screen = open();
+        QVERIFY(screen);
+        const auto noteField = [] {
+            CustomDialogue *dialog = CustomDialogue::topmost();
+            return dialog ? dialog->findChild<QLineEdit *>() : nullptr;
+        };
+        screen->setSellLineNoteHandler();
+        QTRY_VERIFY(noteField());
+        QTest::keyClicks(noteField(), u"IMEI 7"_s);
+        QCOMPARE(controller()->staticProductLine().sellLineNote, QString());
+        QAbstractButton *done = nullptr;
+        for (QAbstractButton *b : CustomDialogue::topmost()->findChildren<QAbstractButton *>())
+            done = b->text() == u"Done" ? b : done;
+        QVERIFY(done);
+        done->click();
+        QTRY_COMPARE(controller()->staticProductLine().sellLineNote, u"IMEI 7"_s);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        screen->setSellLineNoteHandler();
+        QTRY_VERIFY(noteField());
+        QCOMPARE(noteField()->text(), u"IMEI 7"_s);
+    }
+
     // Without the right of the visit's kind the route shows the denial page with a way back.
     void accessDenied_data()
     {

@@ -121,14 +121,14 @@ private Q_SLOTS:
         QTest::keyClicks(page->searchEdit(), u"r"_s);
         QTRY_VERIFY(page->pager()->isVisible());
         QCOMPARE(page->pageNumber()->text(), u"1"_s);
-        controller()->nextPageHandler();
+        controller()->search.nextPageHandler();
         QCOMPARE(page->pageNumber()->text(), u"2"_s);
         QTRY_COMPARE(page->shownProducts().size(), 1);
         QTRY_COMPARE(page->productTiles()->count(), 1);
         page->leave();
         QTRY_VERIFY(!searchPage());
-        QCOMPARE(controller()->searchController(), QString());
-        QCOMPARE(controller()->categoryFilter(), u"all"_s);
+        QCOMPARE(controller()->search.searchController(), QString());
+        QCOMPARE(controller()->search.categoryFilter(), u"all"_s);
         QTRY_COMPARE(m_visit->lookup.searches.last().text, QString());
     }
 

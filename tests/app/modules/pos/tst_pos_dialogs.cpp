@@ -297,7 +297,7 @@ private Q_SLOTS:
         CustomInputFormField *phoneField = dialog->field(PosController::Focus::phone);
         QTRY_VERIFY(focused() == phoneField->lineEdit());
         QTest::keyClicks(phoneField->lineEdit(), phone + u"ab"_s);
-        QCOMPARE(controller()->phoneController(), phone);
+        QCOMPARE(controller()->contact.phoneController(), phone);
         QTest::keyClick(phoneField->lineEdit(), Qt::Key_Return);
         if (phone.isEmpty()) {
             QTRY_VERIFY(told().contains(u"Please enter customer phone first"_s));
@@ -307,7 +307,7 @@ private Q_SLOTS:
             QTRY_VERIFY(focused() == dialog->treatmentList()->comboBox());
             QCOMPARE(controller()->customerTreatment(), u"B2B"_s);
             QCOMPARE(dialog->treatmentList()->value(), u"B2B"_s);
-            QCOMPARE(controller()->stateCodeController(), u"32"_s);
+            QCOMPARE(controller()->contact.stateCodeController(), u"32"_s);
         } else {
             QTRY_VERIFY(focused() == dialog->field(PosController::Focus::customerName)->lineEdit());
         }

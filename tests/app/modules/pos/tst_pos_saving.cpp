@@ -643,10 +643,10 @@ private Q_SLOTS:
             fallback.name = u"Walk-in"_s;
             c->defaultCustomer = fallback;
         }
-        c->phoneController.setValue(phone);
-        c->customerNameController.setValue(name);
-        c->pincodeController.setValue(pincode);
-        c->address1Controller.setValue(u"Beach Road"_s);
+        c->contact.phoneController.setValue(phone);
+        c->contact.customerNameController.setValue(name);
+        c->contact.pincodeController.setValue(pincode);
+        c->contact.address1Controller.setValue(u"Beach Road"_s);
         int dialogs = 0;
         connect(c.get(), &PosController::quickSaleDialogRequested, this, [&] { ++dialogs; });
         m_fixture->toasts().clear();
@@ -664,7 +664,7 @@ private Q_SLOTS:
             QVERIFY(!c->isLoading());
         }
         if (customer == u"DEF")
-            QCOMPARE(c->customerNameController(), u"Walk-in"_s);
+            QCOMPARE(c->contact.customerNameController(), u"Walk-in"_s);
     }
 
     // The start of a visit: a new sale needs the open till; an edit does not; a draft goes on
@@ -715,14 +715,14 @@ private Q_SLOTS:
         if (opened > 0) {
             QCOMPARE(c->discountController(), u"10.00"_s);
             QCOMPARE(c->freightController(), u"0.00"_s);
-            QCOMPARE(c->phoneController(), u"9800000000"_s);
+            QCOMPARE(c->contact.phoneController(), u"9800000000"_s);
             QCOMPARE(c->customerTreatment(), u"B2C"_s);
             const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
             QCOMPARE(c->dateTimeController().startsWith(today), opened == 2);
             if (opened != 2)
                 QCOMPARE(c->dateTimeController(), u"05-03-2024 18:45"_s);
         } else {
-            QCOMPARE(c->phoneController(), u"91"_s);
+            QCOMPARE(c->contact.phoneController(), u"91"_s);
         }
         if (opened == 0 && registerOpen)
             QCOMPARE(c->saleModel.dayRegister->id, std::optional<QString>(u"DR1"_s));

@@ -507,6 +507,38 @@ private Q_SLOTS:
         QCOMPARE(view->gate()->permissions(), QStringList{edit ? u"Edit Sale"_s : u"Add Sale"_s});
     }
 
+    // A note is written into its line as it is typed, the entry row's and a sale line's alike
+    // (a sale line's field hints at what it holds); Done only closes the dialog.
+    void noteAsTyped_data()
+    {
+        QTest::addColumn<bool>("entry");
+        QTest::newRow("entry row") << true;
+        QTest::newRow("sale line") << false;
+    }
+    void noteAsTyped()
+    {
+        QFETCH(bool, entry);
+        PosLargeScreenView *screen = m_visit->open();
+        QVERIFY(screen);
+        fill(1);
+        const auto note = [this, entry] {
+            return entry ? controller()->entryLine().sellLineNote
+                         : controller()->saleLines.at(0).sellLineNote;
+        };
+        screen->setSellLineNoteHandler(entry, entry ? -1 : 0);
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY(CustomDialogue::topmost() &&
+                    found(field, CustomDialogue::topmost()->findChild<QLineEdit *>()));
+        QCOMPARE(field->placeholderText().isEmpty(), entry);
+        QTest::keyClicks(field, u"IMEI 9"_s);
+        QCOMPARE(note(), u"IMEI 9"_s);
+        QAbstractButton *done = buttonWithText(CustomDialogue::topmost(), u"Done"_s);
+        QVERIFY(done);
+        done->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(note(), u"IMEI 9"_s);
+    }
+
     // At 700 wide the table keeps its columns and scrolls sideways.
     void narrowWindow()
     {

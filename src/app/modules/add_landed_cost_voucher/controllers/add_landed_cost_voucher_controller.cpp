@@ -1,10 +1,8 @@
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 
-#include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/helpers/entry_screen.h"
-#include "app/helpers/picker_sources.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
@@ -59,10 +57,7 @@ AddLandedCostVoucherController::AddLandedCostVoucherController(QObject *parent)
         methods.append({m, m});
     amountDistributionMethod.setChoices(methods);
     amountDistributionMethod.load(landed_cost::byQuantity.toString());
-    offerSeries();
-    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
-        connect(&source->voucherSeriesList(), &RxBase::changed, this,
-                &AddLandedCostVoucherController::offerSeries);
+    offerVoucherSeries(this, voucherSeries, seriesType.toString(), true);
 }
 
 AddLandedCostVoucherController::~AddLandedCostVoucherController()
@@ -70,15 +65,6 @@ AddLandedCostVoucherController::~AddLandedCostVoucherController()
     // However the screen was left, the list that opened it loads again.
     if (callBackFunction)
         callBackFunction();
-}
-
-void AddLandedCostVoucherController::offerSeries()
-{
-    QList<std::pair<QString, QString>> series{{QString(), QString()}};
-    for (const VoucherSeriesModel &s :
-         VoucherSeriesDropDown::getVoucherSeriesList(seriesType.toString()))
-        series.append({s.id.value_or(QString()), s.name.value_or(QString())});
-    voucherSeries.setChoices(series);
 }
 
 QString AddLandedCostVoucherController::title() const

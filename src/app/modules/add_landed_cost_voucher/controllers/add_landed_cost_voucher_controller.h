@@ -101,7 +101,6 @@ public:
 private:
     // The one save's state between saves.
     std::optional<entry_save::Unanswered> m_unanswered;
-    void offerSeries();
     void showItems(const QList<landed_cost::Item> &spread);
     QList<landed_cost::Item> items() const;
 };

@@ -142,12 +142,8 @@ void AddQuotationController::onInit(const std::optional<route_args::AddQuotation
         }
     }
     if (!isEdit()) {
-        if (isTaxFirstEnabled()) {
-            if (isVATEnabled())
-                gstType = u"Domestic"_s;
-            else if (isGSTEnabled())
-                gstType = u"LGST"_s;
-        }
+        if (const QString first = entry_screen::firstTaxType(); !first.isEmpty())
+            gstType = first;
         const std::optional<VoucherSeriesModel> series =
             getVoucherSeriesHelper(add_quotation::voucherType.toString());
         if (series && series->id)

@@ -109,17 +109,7 @@ AddQuotationController::Built AddQuotationController::buildQuotation(const QDate
     block.customerTreatment = earlier.customerTreatment.value_or(u"B2C"_s);
     block.placeOfSupply = earlier.placeOfSupply;
     block.stateCode = earlier.stateCode;
-    if (taxed) {
-        block.taxMode = treatment == u"Domestic" ? u"VAT"_s : u"GST"_s;
-        block.totalTaxAmount = taxTotal;
-        block.totalTaxableAmount = total - taxTotal;
-        block.taxTreatment = treatment;
-        block.taxIdSummary = summary.entries();
-        block.taxLines = summary.lines(treatment);
-    } else {
-        block.totalTaxAmount = 0;
-        block.totalTaxableAmount = total;
-    }
+    summary.fill(block, treatment, total, taxTotal);
 
     const sale_model::ShippingAddress address =
         quotation.shippingAddress.value_or(sale_model::ShippingAddress{});

@@ -46,20 +46,7 @@ AddSalesReturnController::AddSalesReturnController(QObject *parent)
     connect(&discountController, &FieldBase::valueChanged, this,
             [this] { totalsRefresh.refresh(); });
     connect(&dateController, &FieldBase::valueChanged, this, [this] { totalsRefresh.refresh(); });
-    offerSeries();
-    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
-        connect(&source->voucherSeriesList(), &RxBase::changed, this,
-                &AddSalesReturnController::offerSeries);
-}
-
-// The return series of the selected location that the user's role allows.
-void AddSalesReturnController::offerSeries()
-{
-    QList<std::pair<QString, QString>> series;
-    for (const VoucherSeriesModel &s :
-         VoucherSeriesDropDown::getVoucherSeriesList(sales_return::voucherType.toString()))
-        series.append({s.id.value_or(QString()), s.name.value_or(QString())});
-    voucherSeriesId.setChoices(series);
+    offerVoucherSeries(this, voucherSeriesId, sales_return::voucherType.toString());
 }
 
 QStringList AddSalesReturnController::getPermissions(bool edit)
@@ -106,7 +93,7 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
         }
         if (loaded.customer)
             customer.load(*loaded.customer);
-        contact().load(loaded);
+        contact.load(loaded);
         if (loaded.voucherSeries)
             voucherSeriesId.load(*loaded.voucherSeries);
         for (const sale_model::ItemLine &stored :
@@ -301,16 +288,9 @@ void AddSalesReturnController::decrement(qsizetype index)
     totalsRefresh.refresh();
 }
 
-entry_screen::ContactFields AddSalesReturnController::contact()
-{
-    return {customerNameController, phoneController,  emailController, address1Controller,
-            address2Controller,     cityController,   stateController, stateCodeController,
-            countryController,      pincodeController};
-}
-
 void AddSalesReturnController::handleCustomerSelecion(const AccountModel &account)
 {
-    contact().take(account);
+    contact.take(account);
     sale.update([&](SaleModel &s) {
         sale_model::TaxData taxData;
         taxData.customerTreatment =
@@ -353,32 +333,6 @@ QCoro::Task<> AddSalesReturnController::scanBarcodeSku(QString scanned)
     // to have gone.
     if (subTotalAmountHandler(true) && confirmAddProductHandler())
         snackbarV2(AlertType::success, u"Item has been added"_s);
-}
-
-QCoro::Task<> AddSalesReturnController::searchProductsHandler(QString query, QString categoryId)
-{
-    return m_productSearch.search(std::move(query), std::move(categoryId));
-}
-
-QList<ProductModel> AddSalesReturnController::productsV2() const
-{
-    return m_productSearch.page();
-}
-
-void AddSalesReturnController::nextPageHandler()
-{
-    m_productSearch.next();
-}
-
-void AddSalesReturnController::prevPageHandler()
-{
-    m_productSearch.previous();
-}
-
-QList<CategoryModel> AddSalesReturnController::categories() const
-{
-    const CategoryListSource *source = provided::find<CategoryListSource>();
-    return source ? source->categoryList().get() : QList<CategoryModel>{};
 }
 
 // ---- Figures and totals
@@ -477,26 +431,15 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
         lines.append(std::move(item));
     }
     const document_line::Totals sums = document_line::totalsOf(itemLines.get(), rules);
-    const bool taxed = rules.taxed();
     const double total = sums.total;
     const double tax = sums.tax;
 
     sale_model::TaxData taxData;
-    taxData.placeOfSupply = stateController();
-    taxData.stateCode = stateCodeController();
+    taxData.placeOfSupply = contact.stateController();
+    taxData.stateCode = contact.stateCodeController();
     taxData.customerTreatment =
         sale().taxData ? sale().taxData->customerTreatment.value_or(u"B2C"_s) : u"B2C"_s;
-    if (taxed) {
-        taxData.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
-        taxData.totalTaxableAmount = total - tax;
-        taxData.totalTaxAmount = tax;
-        taxData.taxTreatment = type;
-        taxData.taxIdSummary = sums.summary.entries();
-        taxData.taxLines = sums.summary.lines(type);
-    } else {
-        taxData.totalTaxableAmount = total;
-        taxData.totalTaxAmount = 0;
-    }
+    sums.summary.fill(taxData, type, total, tax);
 
     const SaleModel &loaded = sale();
     SaleModel record;
@@ -544,15 +487,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
     projectRecord.id = project.id;
     projectRecord.isActive = true;
     record.projectId = projectRecord;
-    sale_model::ShippingAddress address;
-    address.address1 = address1Controller();
-    address.address2 = address2Controller();
-    address.city = cityController();
-    address.state = stateController();
-    address.country = countryController();
-    address.pincode = pincodeController();
-    address.stateCode = stateCodeController();
-    record.shippingAddress = address;
+    record.shippingAddress = contact.shipping();
     record.taxData = taxData;
     return {record, {}};
 }

@@ -3,13 +3,13 @@
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/account_model.h"
-#include "app/data/models/category_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/document_line.h"
+#include "app/helpers/entry_product_search.h"
 #include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
 #include "app/routes/arguments/sales.h"
@@ -77,29 +77,15 @@ public:
     TextField invoiceNoController{QStringLiteral("Invoice"),
                                   rule::hint(QStringLiteral("Invoice (auto)")),
                                   rule::filter(QStringLiteral("^\\d*"))};
-    TextField customerNameController{QStringLiteral("Customer/Supplier")};
-    TextField phoneController{QStringLiteral("Phone")};
-    TextField emailController{QStringLiteral("Email")};
-    TextField address1Controller{QStringLiteral("Address")};
-    TextField address2Controller{QStringLiteral("Address 2")};
-    TextField cityController{QStringLiteral("City")};
-    TextField stateController{QStringLiteral("State")};
-    TextField stateCodeController{QStringLiteral("State Code")};
-    TextField countryController{QStringLiteral("Country")};
-    TextField pincodeController{QStringLiteral("Pincode")};
+    // The customer's name, phone, e-mail and the shipping address; the state and its code are
+    // also the place of supply.
+    entry_screen::ContactFields contact;
     // The tax type fields of each regime; both edit `gstType`.
     ChoiceField gstChoice{QStringLiteral("GST"), rule::hint(QStringLiteral("Tax Type"))};
     ChoiceField vatChoice{QStringLiteral("VAT"), rule::hint(QStringLiteral("Vat Type"))};
 
     // ---- Product search (the small layout's page)
-    Rx<int> pageIndex{0};
-    Rx<int> pageLimit{25};
-    TextField searchController{QStringLiteral("Search")};
-    TextField pageNoController{QStringLiteral("Page")};
-    RxList<ProductModel> products;
-    Rx<QString> categoryFilter{QStringLiteral("all")};
-    Rx<CategoryModel> selectedCategory;
-    Rx<bool> isPriceDetailsOpen{false};
+    EntryProductSearch search{*this, isLoading};
 
     // How a batch is chosen among several (the picker dialog; tests answer themselves). Unset,
     // no batch is chosen.
@@ -146,14 +132,6 @@ public:
     // A code the camera read: looked up and, when its product fills the entry row, put into
     // the cart. A blank code or "-1" (a cancelled scan) looks nothing up.
     QCoro::Task<> scanBarcodeSku(QString scanned);
-    // The product search of the search page; only the latest search's reply is shown.
-    QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
-    QList<ProductModel> productsV2() const;
-    // Whether the result holds more than one page (the pager shows).
-    bool hasPages() const { return m_productSearch.hasPages(); }
-    void nextPageHandler();
-    void prevPageHandler();
-    QList<CategoryModel> categories() const;
 
     // ---- Figures and totals
     // How the lines are taxed now.
@@ -190,16 +168,11 @@ public:
 
 private:
     static QDateTime atTheMinute(const QDateTime &moment);
-    void offerSeries();
     QString amountText(double value) const;
-    // The customer's contact fields, as the kit fills them.
-    entry_screen::ContactFields contact();
     // The catalogue's tax scheme for stored lines whose product came without one, before the
     // lines are shown; the lines already in the cart take it as it comes.
     QCoro::Task<> takeCatalogueSchemes();
     std::optional<entry_save::Unanswered> m_unanswered;
     // The stored lines an opening brings, until their schemes are known.
     QList<ReturnLine> m_opening;
-    entry_screen::ProductSearchPages m_productSearch{*this,     products,         pageIndex,
-                                                     pageLimit, pageNoController, isLoading};
 };

@@ -9,13 +9,11 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/totals_bar.h"
 
-#include <QLineEdit>
 #include <QPointer>
 
 #include <algorithm>
@@ -286,17 +284,11 @@ void AddSaleReturnLargescreenViewView::setSellLineNoteHandler()
 {
     if (!m_controller)
         return;
-    auto *body = new QWidget;
-    auto *note = new TextField(u"Add IMEI / SN / Note"_s);
-    note->setParent(body);
-    note->load(m_controller->staticProductLine().sellLineNote);
-    ui::setLayout(body, ui::column({new FormView({*note})}, 0));
-    const int width = std::max(300, int(window()->width() * 0.3));
     QPointer<AddSalesReturnController> controller = m_controller;
-    DialogFrame::show(u"Note"_s, body, DialogFrame::atOnce([controller, note] {
-                          if (controller)
-                              controller->setEntryText(&ReturnLine::sellLineNote, note->value());
-                          return true;
-                      }),
-                      {.width = width, .saveTitle = u"Done"_s}, this);
+    entry_screen::openLineNote(this, {.note = m_controller->staticProductLine().sellLineNote,
+                                      .written = [controller](const QString &note) {
+                                          if (controller)
+                                              controller->setEntryText(&ReturnLine::sellLineNote,
+                                                                       note);
+                                      }});
 }

@@ -6,28 +6,19 @@
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_sales_return/views/add_sale_return_product_search_view.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/date_time_pickers.h"
 #include "app/widgets/dialog_frame.h"
-#include "app/widgets/entry_table.h"
-#include "app/widgets/form_editors.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_text.h"
-#include "app/widgets/tile_grid.h"
 
-#include <QLineEdit>
 #include <QPointer>
 
 #include <QCoroTask>
@@ -151,28 +142,23 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
     QPointer<AddSalesReturnController> c = m_controller;
     auto *customer = new CustomerDropDownSearch({u"sundry-debtors"_s, u"sundry-creditors"_s});
     customer->setObjectName(u"sheetCustomer"_s);
-    followTextField(*customer, c->customerNameController);
+    followTextField(*customer, c->contact.customerNameController);
     // Only the account is taken here; the large layout fills the contact fields from it.
     customer->onSelected([c](const AccountModel &account) {
         if (c)
             c->customer.setValue(account);
     });
 
-    CustomInputFormFieldOptions dateOptions;
-    dateOptions.maxLine = 1;
-    dateOptions.isStatic = true;
-    dateOptions.required = false;
-    dateOptions.initialValue = c->dateController().isValid()
-                                   ? formatting::date(c->dateController(), shownMinute)
-                                   : QString();
     // The date is picked, not typed: the calendar and then the clock.
-    dateOptions.ontap = [this] { startTask(selectDateAndTime()); };
-    auto *date = new CustomInputFormField(dateOptions);
+    CustomInputFormField *date = LineCardList::pickedField(
+        c->dateController,
+        [c] {
+            return c && c->dateController().isValid()
+                       ? formatting::date(c->dateController(), shownMinute)
+                       : QString();
+        },
+        [this] { startTask(selectDateAndTime()); });
     date->setObjectName(u"sheetDate"_s);
-    connect(&c->dateController, &FieldBase::valueChanged, date, [c, date] {
-        if (c && c->dateController().isValid())
-            date->setText(formatting::date(c->dateController(), shownMinute));
-    });
 
     FormGroup money{c->discountController};
     auto *discount = new FormView(money);
@@ -207,11 +193,8 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
 QCoro::Task<> AddSaleReturnMobileViewView::selectDateAndTime()
 {
     QPointer self(this);
-    const std::optional<QDate> day = co_await selectDateHandler(this, QDate::currentDate());
-    if (!self || !day)
-        co_return;
-    const std::optional<QTime> time = co_await selectTimeHandler(this, QTime::currentTime());
-    if (!self || !time || !m_controller)
-        co_return;
-    m_controller->dateController.setValue(QDateTime(*day, QTime(time->hour(), time->minute())));
+    const std::optional<QDateTime> chosen =
+        co_await selectDateTime(this, QDateTime::currentDateTime());
+    if (self && chosen && m_controller)
+        m_controller->dateController.setValue(*chosen);
 }

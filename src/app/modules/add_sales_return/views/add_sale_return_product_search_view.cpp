@@ -23,10 +23,7 @@ ProductSearchPage::Source salesReturnSource(AddSalesReturnController &c)
 {
     QPointer<AddSalesReturnController> o = &c;
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
-    s.pageValues = {&c.products, &c.pageIndex, &c.pageLimit, &c.isPriceDetailsOpen};
     s.summaryValues = {&c.itemLines, &c.totalsRefresh};
-    ProductSearchPage::keepChoices(s, c, &AddSalesReturnController::categoryFilter,
-                                   &AddSalesReturnController::isPriceDetailsOpen);
     s.add = [o](const ProductModel &product, qsizetype line) {
         // A variable product in the cart is refused with the controller's message.
         if (line >= 0)

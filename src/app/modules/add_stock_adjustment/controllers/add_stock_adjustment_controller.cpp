@@ -2,11 +2,9 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/event_hub.h"
-#include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/helpers/entry_screen.h"
-#include "app/helpers/picker_sources.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_stock_adjustment/stock_adjustment_events.h"
 #include "app/session/session_state.h"
@@ -75,19 +73,7 @@ AddStockAdjustmentController::AddStockAdjustmentController(QObject *parent)
         locationId.load(here.id.value_or(QString()));
     }
     locationId.setChoices(locations);
-    offerSeries();
-    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
-        connect(&source->voucherSeriesList(), &RxBase::changed, this,
-                &AddStockAdjustmentController::offerSeries);
-}
-
-void AddStockAdjustmentController::offerSeries()
-{
-    QList<std::pair<QString, QString>> series{{QString(), QString()}};
-    for (const VoucherSeriesModel &s :
-         VoucherSeriesDropDown::getVoucherSeriesList(voucherType.toString()))
-        series.append({s.id.value_or(QString()), s.name.value_or(QString())});
-    voucherSeries.setChoices(series);
+    offerVoucherSeries(this, voucherSeries, voucherType.toString(), true);
 }
 
 LocationModel AddStockAdjustmentController::location() const

@@ -92,6 +92,5 @@ private:
     std::optional<entry_save::Unanswered> m_unanswered;
     // The variation of `product` at the voucher's location, asked for when it has several.
     QCoro::Task<std::optional<ProductVariationModel>> variationAtLocation(ProductModel product);
-    void offerSeries();
     bool m_partlyLoaded = false;
 };

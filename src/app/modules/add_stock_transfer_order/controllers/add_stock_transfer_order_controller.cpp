@@ -1,10 +1,8 @@
 #include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
 
 #include "app/core/busy_guard.h"
-#include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/entry_screen.h"
-#include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/stock_batch.h"
 #include "app/helpers/tax_helper.h"
@@ -64,10 +62,7 @@ AddStockTransferOrderController::AddStockTransferOrderController(QObject *parent
     : QObject(parent)
     , decimalPoints(businessDecimals())
 {
-    offerSeries();
-    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
-        connect(&source->voucherSeriesList(), &RxBase::changed, this,
-                &AddStockTransferOrderController::offerSeries);
+    offerVoucherSeries(this, voucherSeries, voucherType.toString(), true);
     onInit(PageStack::arguments(routes::addStockTransferOrder));
 }
 
@@ -76,15 +71,6 @@ AddStockTransferOrderController::~AddStockTransferOrderController()
     // The list the entry was opened from shows what the server holds now.
     if (closeCallback)
         closeCallback();
-}
-
-void AddStockTransferOrderController::offerSeries()
-{
-    QList<std::pair<QString, QString>> series{{QString(), QString()}};
-    for (const VoucherSeriesModel &s :
-         VoucherSeriesDropDown::getVoucherSeriesList(voucherType.toString()))
-        series.append({s.id.value_or(QString()), s.name.value_or(QString())});
-    voucherSeries.setChoices(series);
 }
 
 QStringList AddStockTransferOrderController::getPermissions(bool edit)

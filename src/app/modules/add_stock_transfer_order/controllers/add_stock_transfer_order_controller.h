@@ -113,7 +113,6 @@ public:
 private:
     // The one save's state between saves.
     std::optional<entry_save::Unanswered> m_unanswered;
-    void offerSeries();
     QString sourceId() const;
     double taxOnExc(const std::optional<ProductModel> &product, double amount) const;
     double taxInInc(const std::optional<ProductModel> &product, double amount) const;

@@ -6,6 +6,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/feature_acts.h"
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/helpers/picker_sources.h"
@@ -115,12 +116,8 @@ void ImportSalesFromExcelController::onInit()
     taxTreatmentMode = defaultPOSTaxTreatmentMode();
     if (const auto args = PageStack::arguments(routes::importSalesFromExcel))
         startTask(getHeadersFromExcel(args->file));
-    if (isTaxFirstEnabled()) {
-        if (isVATEnabled())
-            gstType = u"Domestic"_s;
-        else if (isGSTEnabled())
-            gstType = u"LGST"_s;
-    }
+    if (const QString first = entry_screen::firstTaxType(); !first.isEmpty())
+        gstType = first;
     // The series every imported sale is numbered in: the business's default sale series. The
     // field offers those of the location and the user's role, as every entry screen does.
     const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>();

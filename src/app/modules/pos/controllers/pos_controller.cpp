@@ -154,7 +154,7 @@ void PosController::onInit(const std::optional<route_args::Pos> &arguments)
     const QString treatment = defaultPOSTaxTreatmentMode();
     itemPriceTaxType = treatment.isEmpty() ? u"Inclusive"_s : treatment;
     if (isPOSCustomerDialogEnabled() && !defaultCountryCode().isEmpty())
-        phoneController.setValue(defaultCountryCode());
+        contact.phoneController.setValue(defaultCountryCode());
     if (arguments) {
         isEditMode = arguments->isEditMode;
         if (arguments->sale)
@@ -201,7 +201,7 @@ void PosController::fillFromSale(const SaleModel &sale)
     discountController.setValue(amountText(sale.discount));
     freightController.setValue(amountText(sale.freightCharges.value_or(0)));
     const AccountModel customer = sale.customer.value_or(noCustomer());
-    customerNameController.setValue(textOf(customer.name));
+    contact.customerNameController.setValue(textOf(customer.name));
     selectedCustomer = customer;
     gstType = textOf(sale.gstType);
     salePersonController.setValue(sale.staff ? textOf(sale.staff->name) : QString());
@@ -223,16 +223,16 @@ void PosController::fillFromSale(const SaleModel &sale)
     };
     note(sale.purchaseOrder, purchaseOrderDateController, purchaseOrderNoController);
     note(sale.deliveryNote, deliveryNoteDateController, deliveryNoteNoController);
-    phoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
+    contact.phoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
     const sale_model::ShippingAddress shipping =
         sale.shippingAddress.value_or(sale_model::ShippingAddress{});
-    address1Controller.setValue(textOf(shipping.address1));
-    address2Controller.setValue(textOf(shipping.address2));
-    countryController.setValue(textOf(shipping.country));
-    stateController.setValue(textOf(shipping.state));
-    stateCodeController.setValue(textOf(shipping.stateCode));
-    cityController.setValue(textOf(shipping.city));
-    pincodeController.setValue(textOf(shipping.pincode));
+    contact.address1Controller.setValue(textOf(shipping.address1));
+    contact.address2Controller.setValue(textOf(shipping.address2));
+    contact.countryController.setValue(textOf(shipping.country));
+    contact.stateController.setValue(textOf(shipping.state));
+    contact.stateCodeController.setValue(textOf(shipping.stateCode));
+    contact.cityController.setValue(textOf(shipping.city));
+    contact.pincodeController.setValue(textOf(shipping.pincode));
     eWayBillController.setValue(sale.taxData ? textOf(sale.taxData->eWayBillNo) : QString());
     saleNoteController.setValue(textOf(sale.staffNote));
     if (sale.voucherSeries)

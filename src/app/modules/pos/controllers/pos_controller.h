@@ -12,6 +12,7 @@
 #include "app/data/models/user_model.h"
 #include "app/helpers/bill_to.h"
 #include "app/helpers/entry_save.h"
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos/controllers/pos_line.h"
 #include "app/routes/arguments/pos.h"
 
@@ -146,20 +147,14 @@ public:
     TextField deliveryNoteDateController{QStringLiteral("Delivery Note Date")};
     TextField deliveryNoteNoController{QStringLiteral("Delivery Note")};
     TextField priceGroupSearchController{QStringLiteral("Price Group")};
-    TextField phoneController{QStringLiteral("Phone No")};
-    TextField address1Controller{QStringLiteral("Address")};
-    TextField address2Controller{QStringLiteral("Address 2")};
-    TextField countryController{QStringLiteral("Country")};
-    TextField stateController{QStringLiteral("State")};
-    TextField stateCodeController{QStringLiteral("State Code")};
-    TextField pincodeController{QStringLiteral("Pincode")};
-    TextField cityController{QStringLiteral("City")};
     TextField eWayBillController{QStringLiteral("E-Way Bill No.")};
     TextField paymentAccountController{QStringLiteral("Payment Account")};
     TextField discountController{QStringLiteral("Discount")};
     TextField dateTimeController{QStringLiteral("Date")};
     TextField invoiceNoController{QStringLiteral("Invoice No.")};
-    TextField customerNameController{QStringLiteral("Customer")};
+    // The customer's name, phone and address (the e-mail field is not shown here); the state and
+    // its code are also the place of supply.
+    entry_screen::ContactFields contact{QStringLiteral("Customer"), QStringLiteral("Phone No")};
     TextField projectController{QStringLiteral("Project")};
 
     // The entry row and the sale's lines, in screen order.
@@ -320,7 +315,6 @@ private:
     void applyDefaultCustomer();
     QCoro::Task<std::optional<AccountModel>> createCustomer();
     bill_to::Texts newCustomerTexts() const;
-    void setCustomerFields(const AccountModel &account);
     std::optional<entry_save::Unanswered> m_unanswered;
 };
 

@@ -12,22 +12,9 @@
 using namespace Qt::StringLiterals;
 using namespace pos_support;
 
-void PosController::setCustomerFields(const AccountModel &account)
-{
-    customerNameController.setValue(textOf(account.name));
-    phoneController.setValue(account.phone ? QString::number(*account.phone) : QString());
-    const account_model::Address address = account.address.value_or(account_model::Address{});
-    address1Controller.setValue(textOf(address.address));
-    countryController.setValue(textOf(address.country));
-    stateController.setValue(textOf(address.state));
-    stateCodeController.setValue(textOf(address.stateCode));
-    if (address.pinCode)
-        pincodeController.setValue(QString::number(*address.pinCode));
-}
-
 void PosController::handleCustomerSelecion(const AccountModel &account)
 {
-    setCustomerFields(account);
+    contact.take(account);
     sale_model::TaxData taxData;
     taxData.customerTreatment = textOf(account.gstin).isEmpty() ? u"B2C"_s : u"B2B"_s;
     saleModel.taxData = taxData;
@@ -38,12 +25,12 @@ void PosController::handleCustomerSelecion(const AccountModel &account)
 
 QCoro::Task<> PosController::handlePhoneNumberSearch()
 {
-    const QString phone = phoneController().trimmed();
+    const QString phone = contact.phoneController().trimmed();
     if (phone.isEmpty()) {
         refuse(u"Please enter customer phone first"_s);
         co_return;
     }
-    customerNameController.setValue(QString());
+    contact.customerNameController.setValue(QString());
     selectedCustomer = noCustomer();
     QPointer self(this);
     api::Query query{{u"search"_s, phone}, {u"type"_s, u"sundry-debtors,sundry-creditors"_s}};

@@ -123,8 +123,8 @@ PosController::Built PosController::buildSale() const
         taxData.taxIdSummary = summary;
         taxData.taxLines = TaxHelpers::taxLines(summary, type);
     }
-    taxData.placeOfSupply = stateController();
-    taxData.stateCode = stateCodeController();
+    taxData.placeOfSupply = contact.stateController();
+    taxData.stateCode = contact.stateCodeController();
     taxData.customerTreatment =
         saleModel.taxData ? saleModel.taxData->customerTreatment : std::nullopt;
     if (!taxData.customerTreatment)
@@ -182,15 +182,7 @@ PosController::Built PosController::buildSale() const
     project.isActive = true;
     sale.projectId = project;
     sale.taxData = taxData;
-    sale_model::ShippingAddress shipping;
-    shipping.address1 = address1Controller();
-    shipping.address2 = address2Controller();
-    shipping.city = cityController();
-    shipping.state = stateController();
-    shipping.country = countryController();
-    shipping.pincode = pincodeController();
-    shipping.stateCode = stateCodeController();
-    sale.shippingAddress = shipping;
+    sale.shippingAddress = contact.shipping();
     sale.purchaseOrder = documentOf(purchaseOrderNoController(), purchaseOrderDateController());
     sale.deliveryNote = documentOf(deliveryNoteNoController(), deliveryNoteDateController());
     return {sale, {}};

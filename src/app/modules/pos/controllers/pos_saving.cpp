@@ -48,16 +48,16 @@ QCoro::Task<> PosController::saveStep1Handler()
         if (hasId(fallback.id) && gstType() == u"LGST") {
             const account_model::Address address =
                 fallback.address.value_or(account_model::Address{});
-            countryController.setValue(textOf(address.country));
-            stateController.setValue(textOf(address.state));
+            contact.countryController.setValue(textOf(address.country));
+            contact.stateController.setValue(textOf(address.state));
         } else {
             const SessionState *session = SessionState::instance();
             const location_model::Address address =
                 session ? session->selectedLocation().address.value_or(location_model::Address{})
                         : location_model::Address{};
-            countryController.setValue(textOf(address.country));
-            stateController.setValue(textOf(address.state));
-            stateCodeController.setValue(textOf(address.stateCode));
+            contact.countryController.setValue(textOf(address.country));
+            contact.stateController.setValue(textOf(address.state));
+            contact.stateCodeController.setValue(textOf(address.stateCode));
         }
     }
     if (isPOSCustomerDialogEnabled()) {
@@ -74,7 +74,7 @@ void PosController::applyDefaultCustomer()
     const AccountModel account = defaultCustomer();
     selectedCustomer = account;
     selectedCustomer.refresh();
-    customerNameController.setValue(textOf(account.name));
+    contact.customerNameController.setValue(textOf(account.name));
     tell(u"Default Customer Applied"_s);
 }
 
@@ -95,13 +95,13 @@ QCoro::Task<std::optional<AccountModel>> PosController::createCustomer()
 
 bill_to::Texts PosController::newCustomerTexts() const
 {
-    return {.name = customerNameController(),
-            .phone = phoneController(),
-            .address = address1Controller(),
-            .country = countryController(),
-            .state = stateController(),
-            .stateCode = stateCodeController(),
-            .pincode = pincodeController()};
+    return {.name = contact.customerNameController(),
+            .phone = contact.phoneController(),
+            .address = contact.address1Controller(),
+            .country = contact.countryController(),
+            .state = contact.stateController(),
+            .stateCode = contact.stateCodeController(),
+            .pincode = contact.pincodeController()};
 }
 
 QCoro::Task<> PosController::saveStep2Handler()
@@ -109,7 +109,8 @@ QCoro::Task<> PosController::saveStep2Handler()
     QPointer self(this);
     if (!hasCustomer()) {
         const bool hasDefault = hasId(defaultCustomer().id);
-        if (phoneController().trimmed().isEmpty() || customerNameController().trimmed().isEmpty()) {
+        if (contact.phoneController().trimmed().isEmpty() ||
+            contact.customerNameController().trimmed().isEmpty()) {
             if (hasDefault) {
                 applyDefaultCustomer();
             } else if (isPOSCustomerDialogEnabled()) {

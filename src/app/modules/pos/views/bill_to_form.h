@@ -58,9 +58,18 @@ protected:
                               if (owner)
                                   owner->setCustomerTreatment(value);
                           });
-        m_state = new StateDropdownSearch(controller.stateController,
-                                          controller.stateCodeController, std::move(stateOptions));
-        m_country = new CountryDropDownSearch(controller.countryController, countryNames(), {},
+        // The till holds its contact fields as one part, the cart holds them itself.
+        auto &fields = [&controller]() -> auto &
+        {
+            if constexpr (requires { controller.contact; })
+                return controller.contact;
+            else
+                return controller;
+        }
+        ();
+        m_state = new StateDropdownSearch(fields.stateController, fields.stateCodeController,
+                                          std::move(stateOptions));
+        m_country = new CountryDropDownSearch(fields.countryController, countryNames(), {},
                                               PickerOptions{.nextFocus = m_state->lineEdit()});
         nameParts();
     }

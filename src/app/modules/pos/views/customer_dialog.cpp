@@ -31,16 +31,16 @@ CustomerDialog::CustomerDialog(PosController &controller, bool small, QWidget *p
     PosController &c = controller;
     const bool gst = isGSTEnabled();
     CustomInputFormField *phone =
-        addField(Focus::phone, c.phoneController, {.digits = true, .onEnter = [this] { search(); }},
-                 u"billToPhone"_s);
+        addField(Focus::phone, c.contact.phoneController,
+                 {.digits = true, .onEnter = [this] { search(); }}, u"billToPhone"_s);
     CustomInputFormField *name =
-        addField(Focus::customerName, c.customerNameController,
+        addField(Focus::customerName, c.contact.customerNameController,
                  {.onEnter = gst ? toPlace(Focus::customerTreatment) : std::function<void()>{}},
                  u"billToName"_s);
     CustomInputFormField *address1 =
-        addField(Focus::address1, c.address1Controller, {}, u"billToAddress"_s);
+        addField(Focus::address1, c.contact.address1Controller, {}, u"billToAddress"_s);
     CustomInputFormField *pincode = addField(
-        Focus::pincode, c.pincodeController,
+        Focus::pincode, c.contact.pincodeController,
         {.digits = true, .onEnter = small ? std::function<void()>{} : toPlace(Focus::customerSave)},
         u"billToPincode"_s);
     makeParts(c, gst);
@@ -60,10 +60,12 @@ CustomerDialog::CustomerDialog(PosController &controller, bool small, QWidget *p
         layOutSmall(phone, name, m_treatmentPlace, address1, pincode);
     } else {
         CustomInputFormField *address2 =
-            addField(Focus::address2, c.address2Controller, {}, u"billToAddress2"_s);
-        CustomInputFormField *city = addField(Focus::city, c.cityController, {}, u"billToCity"_s);
-        CustomInputFormField *stateCode = pos_fields::text(
-            c.stateCodeController, {.isStatic = true, .onEnter = toPlace(Focus::customerSave)});
+            addField(Focus::address2, c.contact.address2Controller, {}, u"billToAddress2"_s);
+        CustomInputFormField *city =
+            addField(Focus::city, c.contact.cityController, {}, u"billToCity"_s);
+        CustomInputFormField *stateCode =
+            pos_fields::text(c.contact.stateCodeController,
+                             {.isStatic = true, .onEnter = toPlace(Focus::customerSave)});
         stateCode->setObjectName(u"billToStateCode"_s);
         // The state is the last choice before Save.
         connect(statePicker(), &SearchPickerBase::chosen, this,

@@ -28,11 +28,9 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/date_mask_validator.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_child_with_title.h"
-#include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_text.h"
@@ -313,7 +311,7 @@ QWidget *PosLargeScreenView::header()
 
     m_customer = new CustomerDropDownSearch(customerTypes);
     m_customer->setObjectName(u"posCustomer"_s);
-    followTextField(*m_customer, c.customerNameController);
+    followTextField(*m_customer, c.contact.customerNameController);
     static_cast<CustomerDropDownSearch *>(m_customer)
         ->onSelected([this, owner](const AccountModel &account) {
             if (!owner)
@@ -401,7 +399,7 @@ void PosLargeScreenView::addCustomer()
             if (owner && account)
                 owner->handleCustomerSelecion(*account);
         },
-        this, m_controller->customerNameController());
+        this, m_controller->contact.customerNameController());
 }
 
 // ---- The lines
@@ -728,24 +726,18 @@ void PosLargeScreenView::setSellLineNoteHandler(bool isEntry, qsizetype line)
                                 : nullptr;
     if (!edited)
         return;
-    auto *body = new QWidget;
-    auto *note = new TextField(u"Add IMEI / SN / Note"_s);
-    note->setParent(body);
-    note->load(edited->sellLineNote);
-    if (!isEntry)
-        note->setHint(u"Add IMEI / SN / Note..."_s);
     // Written as it is typed: the note is edited in place, with nothing to confirm.
     QPointer<PosController> owner = m_controller;
-    connect(note, &FieldBase::valueChanged, body, [owner, note, isEntry, line] {
-        if (!owner)
-            return;
-        if (isEntry)
-            owner->setEntryText(&PosLine::sellLineNote, note->value());
-        else
-            owner->setLineText(line, &PosLine::sellLineNote, note->value());
-    });
-    ui::setLayout(body, ui::column({new FormView({*note})}, 0));
-    const int width = std::max(300, int(window()->width() * 0.3));
-    DialogFrame::show(u"Note"_s, body, DialogFrame::atOnce([] { return true; }),
-                      {.width = width, .saveTitle = u"Done"_s}, this);
+    entry_screen::openLineNote(this, {.note = edited->sellLineNote,
+                                      .hint = isEntry ? QString() : u"Add IMEI / SN / Note..."_s,
+                                      .asTyped = true,
+                                      .written = [owner, isEntry, line](const QString &note) {
+                                          if (!owner)
+                                              return;
+                                          if (isEntry)
+                                              owner->setEntryText(&PosLine::sellLineNote, note);
+                                          else
+                                              owner->setLineText(line, &PosLine::sellLineNote,
+                                                                 note);
+                                      }});
 }

@@ -9,7 +9,6 @@
 #include "app/widgets/confirmation_helper.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <QCoroTask>
 
@@ -19,14 +18,8 @@ PosView::PosView(QWidget *parent)
     : ScreenGate(parent)
 {
     setObjectName(u"posView"_s);
-    QPointer<PosController> c = Container::find<PosController>();
-    if (!c)
-        return;
     // The keyboard screen serves the small and the medium widths as well.
-    const auto screen = [c]() -> QWidget * { return c ? new PosLargeScreenView(*c) : nullptr; };
-    guard({&c->isEditMode},
-          [c] { return c ? PosController::getPermissions(c->isEditMode()) : QStringList(); },
-          {.large = screen, .small = screen});
+    guardEdit<PosController, PosLargeScreenView>(&PosController::isEditMode);
 }
 
 bool PosView::handleBackRequest()

@@ -70,15 +70,11 @@ CustomInputFormField *noteEditor(TextField &field, int lines)
 
 QCoro::Task<std::optional<QString>> selectDateAndTime(QPointer<QWidget> parent)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const std::optional<QDate> day = co_await selectDateHandler(parent, now.date());
-    if (!day)
+    const std::optional<QDateTime> chosen =
+        co_await selectDateTime(std::move(parent), QDateTime::currentDateTime());
+    if (!chosen)
         co_return std::nullopt;
-    const std::optional<QTime> time = co_await selectTimeHandler(parent, now.time());
-    if (!time)
-        co_return std::nullopt;
-    const QDateTime chosen(*day, QTime(time->hour(), time->minute()));
-    co_return formatting::date(chosen, u"dd-MM-yyyy HH:mm");
+    co_return formatting::date(*chosen, u"dd-MM-yyyy HH:mm");
 }
 
 ExtraPaymentView::ExtraPaymentView(PosV2Controller &controller, bool isSmall, QWidget *parent)
