@@ -92,17 +92,15 @@ ReadResult read(const QByteArray &bytes, const QString &sheetName, const ReadLim
         int row = 0;
         int column = 0;
         qint64 cellCount = 0;
-        // A row handed over is not kept, and a caller keeping one of its texts should not keep
-        // the whole file's text with it: those cells get texts of their own.
-        auto cellText = [&](qsizetype from, qsizetype length) {
-            if (onRow) {
-                return QString(chars + from, length);
-            }
-            QString::DataPointer part = text.data_ptr(); // one more reference to the block
-            part.ptr = reinterpret_cast<char16_t *>(chars + from);
-            part.size = length;
-            return QString(std::move(part));
+        // A part of `block` as a text of its own that shares the block.
+        auto part = [](const QString &block, const QChar *from, qsizetype length) {
+            QString::DataPointer shared = block.data_ptr(); // one more reference to the block
+            shared.ptr = reinterpret_cast<char16_t *>(const_cast<QChar *>(from));
+            shared.size = length;
+            return QString(std::move(shared));
         };
+        // Where each cell of the row being read stands in the text, for the row's own block.
+        QList<std::pair<qsizetype, qsizetype>> rowSpans;
         // The field's text is chars[from, from + length); what follows it in the block is read.
         auto endField = [&](qsizetype from, qsizetype length) {
             if (length > 0) {
@@ -118,7 +116,11 @@ ReadResult read(const QByteArray &bytes, const QString &sheetName, const ReadLim
                 cell.row = row;
                 cell.column = column;
                 cell.type = CellType::Text;
-                cell.setText(cellText(from, length));
+                if (onRow) {
+                    rowSpans.append({from, length});
+                } else {
+                    cell.setText(part(text, chars + from, length));
+                }
                 sheet.cells.append(std::move(cell));
             }
             ++column;
@@ -137,9 +139,20 @@ ReadResult read(const QByteArray &bytes, const QString &sheetName, const ReadLim
             if (!onRow || sheet.cells.isEmpty()) {
                 return;
             }
+            // A row handed over is not kept, and a caller keeping one of its texts should not
+            // keep the whole file's text with it: the row's texts, each with its NUL, are copied
+            // into one block of the row's own.
+            const qsizetype first = rowSpans.constFirst().first;
+            const qsizetype end = rowSpans.constLast().first + rowSpans.constLast().second + 1;
+            const QString block(chars + first, end - first);
+            for (qsizetype c = 0; c < sheet.cells.size(); ++c) {
+                const auto [from, length] = rowSpans.at(c);
+                sheet.cells[c].setText(part(block, block.constData() + (from - first), length));
+            }
             sheet.rowCount = row + 1;
             stopped = !(*onRow)(sheet.name, sheet.cells);
             sheet.cells.clear();
+            rowSpans.clear();
         };
         auto delimiter = [](QChar c) { return c == u',' || c == u'\r' || c == u'\n'; };
         auto runEnd = [&](qsizetype from) {

@@ -19,7 +19,7 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName,
                    const ReadLimits &limits = {});
 
 // Reads like readCsv, but hands each line's cells to onRow as soon as the line is read instead of
-// keeping them (see RowHandler).
+// keeping them (see RowHandler). The texts of a row share a block of the row's own.
 ReadResult readCsvRows(const QByteArray &bytes, const QString &sheetName, const RowHandler &onRow,
                        const ReadLimits &limits = {});
 

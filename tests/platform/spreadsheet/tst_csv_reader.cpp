@@ -97,6 +97,7 @@ void TestCsvReader::fields()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
     QStringList texts;
+    QStringList rowTexts;
     {
         const ReadResult result = readCsv(bytes, u"Sheet1"_s);
         QVERIFY2(result.ok(), qPrintable(result.error));
@@ -118,21 +119,24 @@ void TestCsvReader::fields()
             QCOMPARE(handed.at(i).row, sheet.cells.at(i).row);
             QCOMPARE(handed.at(i).column, sheet.cells.at(i).column);
             QCOMPARE(handed.at(i).text(), sheet.cells.at(i).text());
+            rowTexts.append(handed.at(i).text());
         }
     }
-    // The texts outlive the sheet they were read into, each ends in a NUL as a C string, and
-    // changing one, in place or in a copy, leaves every other as it was read.
+    // The texts of either read outlive the cells they were read into, each ends in a NUL as a C
+    // string, and changing one, in place or in a copy, leaves every other as it was read.
     QStringList expected = rows.join(u'|').split(u'|', Qt::SkipEmptyParts);
     expected.removeAll(u"-"_s);
-    QCOMPARE(texts, expected);
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        QCOMPARE(texts.at(i).utf16()[texts.at(i).size()], ushort(0));
-        texts[i].append(u'.');
-        texts[i].chop(1);
-        QString copy = texts.at(i);
-        copy.append(u"!!!!"_s);
-        copy[0] = u'#';
-        QCOMPARE(texts, expected);
+    for (QStringList *kept : {&texts, &rowTexts}) {
+        QCOMPARE(*kept, expected);
+        for (qsizetype i = 0; i < kept->size(); ++i) {
+            QCOMPARE(kept->at(i).utf16()[kept->at(i).size()], ushort(0));
+            (*kept)[i].append(u'.');
+            (*kept)[i].chop(1);
+            QString copy = kept->at(i);
+            copy.append(u"!!!!"_s);
+            copy[0] = u'#';
+            QCOMPARE(*kept, expected);
+        }
     }
 }
 
