@@ -211,10 +211,33 @@ void readCsv(benchmark::State &state)
                                                    benchmark::Counter::kIsRate);
 }
 
+// The same file handed over row by row, as the import reads it.
+void readCsvRows(benchmark::State &state)
+{
+    const QByteArray &bytes = csv();
+    for (auto _ : state) {
+        qsizetype cells = 0;
+        const spreadsheet::ReadResult result = spreadsheet::readCsvRows(
+            bytes, u"Prices"_s, [&cells](const QString &, const QList<spreadsheet::Cell> &row) {
+                cells += row.size();
+                return true;
+            });
+        if (!result.ok() || cells != kRows * kColumns) {
+            state.SkipWithError("the csv did not read");
+            return;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["cells/s"] = benchmark::Counter(double(state.iterations()) * kRows * kColumns,
+                                                   benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(readXlsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(readCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(readCsvRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(readLargeXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(readLargeXlsxRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -102,7 +102,8 @@ void AppFontWarmUp::Worker::run()
     }
     loadAppFonts();
     // Lists the system's faces into Qt's font database, which the first text would otherwise do.
-    QFontDatabase::families();
+    // Asked for the writing systems rather than the families, Qt builds no list of 400 names.
+    QFontDatabase::writingSystems();
 }
 
 AppFontWarmUp::AppFontWarmUp()

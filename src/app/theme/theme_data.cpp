@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -22,8 +23,13 @@ void initLookAssets()
 
 namespace {
 
+// An opaque colour as "#rrggbb", the same colour: the style sheet's parser reads it as one token
+// where "rgba(r, g, b, a)" is a function of four numbers, and the sheet names some 130 colours
+// that are read before the first window shows.
 QString css(const QColor &c)
 {
+    if (c.alpha() == 255)
+        return c.name(QColor::HexRgb);
     return u"rgba(%1, %2, %3, %4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
@@ -207,12 +213,35 @@ QPushButton[themeRole="pageButton"][themeVariant="ellipsis"] {
 QLabel[themeRole="caption"] { color: @muted@; font-size: 12px; }
 )"_s;
 
+// The template with each @name@ given its value, in one pass: a replace for each name went over
+// the whole sheet once a name, forty times at every start and every change of mode. A name that
+// is not a token is left as written.
 QString fillSheet(const QList<QPair<QString, QString>> &tokens)
 {
-    QString sheet = sheetTemplate;
-    for (const auto &[name, value] : tokens)
-        sheet.replace(u'@' + name + u'@', value);
-    return sheet;
+    const QStringView text(sheetTemplate);
+    QString sheet;
+    sheet.reserve(text.size() + text.size() / 4);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'@', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'@', open + 1);
+        if (close < 0) {
+            sheet += text.sliced(from);
+            return sheet;
+        }
+        sheet += text.sliced(from, open - from);
+        const QStringView name = text.sliced(open + 1, close - open - 1);
+        const auto token = std::find_if(tokens.cbegin(), tokens.cend(),
+                                        [name](const auto &pair) { return pair.first == name; });
+        if (token == tokens.cend()) {
+            // The second @ may open a token of its own.
+            sheet += u'@';
+            from = open + 1;
+            continue;
+        }
+        sheet += token->second;
+        from = close + 1;
+    }
 }
 
 QPalette buildPalette(const PagePalette &page, bool dark)

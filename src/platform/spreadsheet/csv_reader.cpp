@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <utility>
@@ -74,28 +75,52 @@ ReadResult read(const QByteArray &bytes, const QString &sheetName, const ReadLim
         return ReadResult::failure(*refusal);
     }
     try {
-        const QString text = decode(bytes);
-        QStringView all(text);
-        if (all.startsWith(QChar(0xFEFF))) {
-            all = all.sliced(1);
+        QString text = decode(bytes);
+        // The text stays as long as a cell does (see below): room the decoder left over, which
+        // a file of Indian scripts in UTF-8 leaves twice its text over, is given back.
+        if (text.capacity() - text.size() > text.size() / 4) {
+            text.squeeze();
         }
+        // Each field's text is written over the file's own text where it stood, its quotes
+        // taken out and a NUL after it, so that a kept cell's text is a part of this one block
+        // rather than an allocation of its own. The whole text is read once, front to back, and
+        // a field is only ever written over characters already read.
+        QChar *const chars = text.data();
+        const qsizetype size = text.size();
         Sheet sheet;
         sheet.name = sheetName;
         int row = 0;
         int column = 0;
         qint64 cellCount = 0;
-        auto endField = [&](QString &&value) {
-            if (!value.isEmpty()) {
+        // A part of `block` as a text of its own that shares the block.
+        auto part = [](const QString &block, const QChar *from, qsizetype length) {
+            QString::DataPointer shared = block.data_ptr(); // one more reference to the block
+            shared.ptr = reinterpret_cast<char16_t *>(const_cast<QChar *>(from));
+            shared.size = length;
+            return QString(std::move(shared));
+        };
+        // Where each cell of the row being read stands in the text, for the row's own block.
+        QList<std::pair<qsizetype, qsizetype>> rowSpans;
+        // The field's text is chars[from, from + length); what follows it in the block is read.
+        auto endField = [&](qsizetype from, qsizetype length) {
+            if (length > 0) {
                 if (cellCount >= limits.maxCells) {
                     return false;
                 }
                 ++cellCount;
                 sheet.columnCount = std::max(sheet.columnCount, column + 1);
+                if (from + length < size) {
+                    chars[from + length] = QChar(0);
+                }
                 Cell cell;
                 cell.row = row;
                 cell.column = column;
                 cell.type = CellType::Text;
-                cell.setText(std::move(value));
+                if (onRow) {
+                    rowSpans.append({from, length});
+                } else {
+                    cell.setText(part(text, chars + from, length));
+                }
                 sheet.cells.append(std::move(cell));
             }
             ++column;
@@ -114,44 +139,58 @@ ReadResult read(const QByteArray &bytes, const QString &sheetName, const ReadLim
             if (!onRow || sheet.cells.isEmpty()) {
                 return;
             }
+            // A row handed over is not kept, and a caller keeping one of its texts should not
+            // keep the whole file's text with it: the row's texts, each with its NUL, are copied
+            // into one block of the row's own.
+            const qsizetype first = rowSpans.constFirst().first;
+            const qsizetype end = rowSpans.constLast().first + rowSpans.constLast().second + 1;
+            const QString block(chars + first, end - first);
+            for (qsizetype c = 0; c < sheet.cells.size(); ++c) {
+                const auto [from, length] = rowSpans.at(c);
+                sheet.cells[c].setText(part(block, block.constData() + (from - first), length));
+            }
             sheet.rowCount = row + 1;
             stopped = !(*onRow)(sheet.name, sheet.cells);
             sheet.cells.clear();
+            rowSpans.clear();
         };
         auto delimiter = [](QChar c) { return c == u',' || c == u'\r' || c == u'\n'; };
-        // A field is taken as whole runs of the text between the characters that matter, so
-        // that a cell costs one allocation rather than one append per character.
-        const qsizetype size = all.size();
-        qsizetype i = 0;
+        auto runEnd = [&](qsizetype from) {
+            while (from < size && !delimiter(chars[from])) {
+                ++from;
+            }
+            return from;
+        };
+        qsizetype i = size > 0 && chars[0] == QChar(0xFEFF) ? 1 : 0;
         bool lineStarted = false; // the current line holds a character
         while (i < size) {
-            QString value;
-            if (all[i] == u'"') {
+            const qsizetype field = i;
+            qsizetype length = 0;
+            if (chars[i] == u'"') {
                 lineStarted = true;
+                // The field's text moves to where its opening quote stood, run by run.
+                auto take = [&](qsizetype from, qsizetype count) {
+                    std::memmove(chars + field + length, chars + from,
+                                 size_t(count) * sizeof(QChar));
+                    length += count;
+                };
                 qsizetype from = i + 1;
                 bool closed = false;
-                auto take = [&value](QStringView piece) {
-                    if (value.isEmpty()) {
-                        value = piece.toString();
-                    } else {
-                        value += piece;
-                    }
-                };
                 for (;;) {
-                    const qsizetype quote = all.indexOf(u'"', from);
+                    const qsizetype quote = QStringView(chars, size).indexOf(u'"', from);
                     // A quote left open at the end runs to the end of the file: the field keeps
                     // what follows rather than losing it.
                     if (quote < 0) {
-                        take(all.sliced(from));
+                        take(from, size - from);
                         i = size;
                         break;
                     }
-                    if (quote + 1 < size && all[quote + 1] == u'"') {
-                        take(all.sliced(from, quote + 1 - from));
+                    if (quote + 1 < size && chars[quote + 1] == u'"') {
+                        take(from, quote + 1 - from);
                         from = quote + 2;
                         continue;
                     }
-                    take(all.sliced(from, quote - from));
+                    take(from, quote - from);
                     i = quote + 1;
                     closed = true;
                     break;
@@ -159,46 +198,39 @@ ReadResult read(const QByteArray &bytes, const QString &sheetName, const ReadLim
                 // Text after a closing quote is kept as written, quotes and all: that is how
                 // spreadsheet programs read such a file.
                 if (closed) {
-                    qsizetype end = i;
-                    while (end < size && !delimiter(all[end])) {
-                        ++end;
-                    }
-                    if (end > i) {
-                        take(all.sliced(i, end - i));
-                    }
+                    const qsizetype end = runEnd(i);
+                    take(i, end - i);
                     i = end;
                 }
             } else {
                 // A quote inside an unquoted field is kept as written, as above.
-                qsizetype end = i;
-                while (end < size && !delimiter(all[end])) {
-                    ++end;
-                }
+                const qsizetype end = runEnd(i);
                 if (end > i) {
                     lineStarted = true;
-                    value = all.sliced(i, end - i).toString();
                 }
+                length = end - i;
                 i = end;
             }
             if (i >= size) {
-                if (lineStarted && !endField(std::move(value))) {
+                if (lineStarted && !endField(field, length)) {
                     return tooLarge();
                 }
                 handOver();
                 break;
             }
-            const QChar c = all[i++];
+            // Read before the field's NUL may be written over it.
+            const QChar c = chars[i++];
             if (c == u',') {
                 lineStarted = true;
-                if (!endField(std::move(value)) || column >= kMaxColumns) {
+                if (!endField(field, length) || column >= kMaxColumns) {
                     return tooLarge();
                 }
                 continue;
             }
-            if (c == u'\r' && i < size && all[i] == u'\n') {
+            if (c == u'\r' && i < size && chars[i] == u'\n') {
                 ++i;
             }
-            if (lineStarted && !endField(std::move(value))) {
+            if (lineStarted && !endField(field, length)) {
                 return tooLarge();
             }
             handOver();

@@ -300,7 +300,7 @@ void TestTheme::applicationIsRestyledOncePerRealChange()
     controller->applyTheme(themeList().at(greenTheme));
     QCOMPARE(changes.count(), 2);
     QCOMPARE(ThemeHelper::primaryColor(), argb(0xFF287F71));
-    QVERIFY(qApp->styleSheet().contains(u"rgba(40, 127, 113, 255)"_s));
+    QVERIFY(qApp->styleSheet().contains(u"#287f71"_s));
 }
 
 void TestTheme::paletteFollowsThemeAndMode_data()
@@ -333,6 +333,15 @@ void TestTheme::paletteFollowsThemeAndMode()
     // The built data of either mode is there on demand, whichever is in force.
     QCOMPARE(controller->lightThemeData().palette.color(QPalette::Window), argb(0xFFEBECF1));
     QCOMPARE(controller->darkThemeData().palette.color(QPalette::Window), argb(0xFF121212));
+    // Every token of the style sheet is filled in either mode, opaque colours and translucent.
+    for (const ThemeData &data : {controller->lightThemeData(), controller->darkThemeData()}) {
+        QVERIFY2(!data.styleSheet.contains(u'@'), qPrintable(data.styleSheet));
+        QVERIFY(data.styleSheet.contains(highlight.name(QColor::HexRgb)));
+        // The primary's translucent tints keep their alpha.
+        QVERIFY(data.styleSheet.contains(u"rgba(%1, %2, %3, "_s.arg(highlight.red())
+                                             .arg(highlight.green())
+                                             .arg(highlight.blue())));
+    }
 }
 
 void TestTheme::styleSheetPaintsSurfacesAndButtons_data()

@@ -75,6 +75,16 @@ void TestCsvReader::fields_data()
         << QByteArray("\"ab\"cd,x") << QStringList{u"abcd|x"_s};
     QTest::newRow("unterminated quote runs to the end")
         << QByteArray("\"open,\nstill") << QStringList{u"open,\nstill"_s};
+    QTest::newRow("doubled quotes, one at the end of the field")
+        << QByteArray("\"a\"\"b\"\"\",x\n\"\"\"\"") << QStringList{u"a\"b\"|x"_s, u"\"|-"_s};
+    QTest::newRow("empty quoted field") << QByteArray("\"\",x") << QStringList{u"-|x"_s};
+    QTest::newRow("quoted field last in the file")
+        << QByteArray("a,\"b\"") << QStringList{u"a|b"_s};
+    QTest::newRow("byte-order mark before a quoted field")
+        << QByteArray("\xEF\xBB\xBF\"q\",r\r\n") << QStringList{u"q|r"_s};
+    QTest::newRow("UTF-8 of an Indian script")
+        << QByteArray("\xE0\xA4\x9A\xE0\xA4\xBE\xE0\xA4\xAF,\xE0\xA5\xA8\n")
+        << QStringList{u"\u091A\u093E\u092F|\u0968"_s};
     QTest::newRow("leading zeros stay text") << QByteArray("00123") << QStringList{u"00123"_s};
     QTest::newRow("Windows-1252 when not UTF-8")
         << QByteArray("caf\xE9,\x80 5") << QStringList{u"café|€ 5"_s};
@@ -86,9 +96,48 @@ void TestCsvReader::fields()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
-    const ReadResult result = readCsv(bytes, u"Sheet1"_s);
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(rowsOf(result.workbook.sheets.first()), rows);
+    QStringList texts;
+    QStringList rowTexts;
+    {
+        const ReadResult result = readCsv(bytes, u"Sheet1"_s);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        const Sheet &sheet = result.workbook.sheets.first();
+        QCOMPARE(rowsOf(sheet), rows);
+        for (const Cell &cell : sheet.cells) {
+            texts.append(cell.text());
+        }
+        // Row by row, the same cells.
+        QList<Cell> handed;
+        const ReadResult byRow =
+            readCsvRows(bytes, u"Sheet1"_s, [&handed](const QString &, const QList<Cell> &row) {
+                handed.append(row);
+                return true;
+            });
+        QVERIFY2(byRow.ok(), qPrintable(byRow.error));
+        QCOMPARE(handed.size(), sheet.cells.size());
+        for (qsizetype i = 0; i < handed.size(); ++i) {
+            QCOMPARE(handed.at(i).row, sheet.cells.at(i).row);
+            QCOMPARE(handed.at(i).column, sheet.cells.at(i).column);
+            QCOMPARE(handed.at(i).text(), sheet.cells.at(i).text());
+            rowTexts.append(handed.at(i).text());
+        }
+    }
+    // The texts of either read outlive the cells they were read into, each ends in a NUL as a C
+    // string, and changing one, in place or in a copy, leaves every other as it was read.
+    QStringList expected = rows.join(u'|').split(u'|', Qt::SkipEmptyParts);
+    expected.removeAll(u"-"_s);
+    for (QStringList *kept : {&texts, &rowTexts}) {
+        QCOMPARE(*kept, expected);
+        for (qsizetype i = 0; i < kept->size(); ++i) {
+            QCOMPARE(kept->at(i).utf16()[kept->at(i).size()], ushort(0));
+            (*kept)[i].append(u'.');
+            (*kept)[i].chop(1);
+            QString copy = kept->at(i);
+            copy.append(u"!!!!"_s);
+            copy[0] = u'#';
+            QCOMPARE(*kept, expected);
+        }
+    }
 }
 
 void TestCsvReader::tooLarge()
