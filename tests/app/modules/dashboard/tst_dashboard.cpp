@@ -14,6 +14,7 @@
 #include "app/widgets/charts/chart_library.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dashboard_widget_wrapper.h"
+#include "app/widgets/deferred_widget.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
 #include "support/session_fixture.h"
@@ -22,6 +23,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -489,6 +492,41 @@ private Q_SLOTS:
                                              u"Power (200.00)"_s, u"Tea (100.00)"_s}
                               << QStringList{u"40.00%"_s, u"30.00%"_s, u"20.00%"_s, u"10.00%"_s};
     }
+    // The large layout is made inside the page that shows it. Under the application's style
+    // sheet a widget moved after it was polished (as a layout made without a parent is, by what
+    // it measures while it is made) is unpolished and polished again: the page's first frame
+    // paid for two hundred widgets twice, the figure cards among them.
+    void largeLayoutIsPolishedOnce()
+    {
+        SessionFixture::useTheme(1, false);
+        struct Repolished : QObject
+        {
+            QSet<QObject *> widgets;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::StyleChange && watched->isWidgetType() &&
+                    static_cast<QWidget *>(watched)->testAttribute(Qt::WA_WState_Polished))
+                    widgets.insert(watched);
+                return false;
+            }
+        } repolished;
+        qApp->installEventFilter(&repolished);
+        const auto stopWatching = qScopeGuard([&] { qApp->removeEventFilter(&repolished); });
+        QWidget *view = show({1366, 768});
+        const QList<DeferredWidget *> places = view->findChildren<DeferredWidget *>();
+        QVERIFY(!places.isEmpty());
+        QTRY_VERIFY(std::all_of(places.cbegin(), places.cend(), [](const DeferredWidget *place) {
+            return place->content() && place->content()->isVisible();
+        }));
+        const QList<DashBoardCardV2 *> cards = view->findChildren<DashBoardCardV2 *>();
+        QCOMPARE(cards.size(), 4);
+        for (DashBoardCardV2 *card : cards) {
+            QVERIFY(!repolished.widgets.contains(card));
+            for (QWidget *part : card->findChildren<QWidget *>())
+                QVERIFY2(!repolished.widgets.contains(part), part->metaObject()->className());
+        }
+    }
+
     void reloadKeepsOnlyTheNewRows()
     {
         QWidget *view = show({1366, 768});

@@ -21,7 +21,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/screen_layouts.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
@@ -312,8 +312,15 @@ DashboardView::DashboardView(QWidget *parent)
     if (!allowed || !c) {
         content = makeDashboardGreeting();
     } else {
-        content = screenLayouts([c] { return new DashboardLargeScreenView(c); },
-                                [c] { return new DashboardMobileView(c); });
+        // Each layout is made inside the widget that shows it. Made without a parent, what the
+        // layout measures while it is made is polished against the application's style sheet,
+        // and moving it in afterwards unpolishes and polishes all of it again: the page's first
+        // frame paid for two hundred widgets twice.
+        auto place = std::make_shared<QPointer<QWidget>>();
+        content =
+            new ResponsiveWidget([c, place] { return new DashboardLargeScreenView(c, *place); }, {},
+                                 [c, place] { return new DashboardMobileView(c, *place); });
+        *place = content;
     }
     ui::setLayout(this, ui::column({content}, 0));
 }
