@@ -527,6 +527,36 @@ private Q_SLOTS:
         }
     }
 
+    // The seven days and the recent sales stand in panels as high as the window's height divided
+    // by 2.2 (320 at the least). The layout had measured its own default size while it was
+    // made, without a parent: 320 at any window.
+    void lowerPanelsFollowTheWindowHeight_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("768") << 768 << 349;
+        QTest::newRow("1000") << 1000 << 454;
+        QTest::newRow("600, the least") << 600 << 320;
+    }
+    void lowerPanelsFollowTheWindowHeight()
+    {
+        QFETCH(int, height);
+        QFETCH(int, panel);
+        QWidget *view = show({1366, height});
+        QVERIFY(view->findChild<DashboardLargeScreenView *>());
+        QStringList titles;
+        for (const DashboardWidgetWrapper *wrapper :
+             view->findChildren<DashboardWidgetWrapper *>()) {
+            if (wrapper->title() == u"Sales (Last 7 days)"_s ||
+                wrapper->title() == u"Recent Sales"_s) {
+                titles.append(wrapper->title());
+                QCOMPARE(wrapper->height(), panel);
+            }
+        }
+        titles.sort();
+        QCOMPARE(titles, QStringList({u"Recent Sales"_s, u"Sales (Last 7 days)"_s}));
+    }
+
     void reloadKeepsOnlyTheNewRows()
     {
         QWidget *view = show({1366, 768});
