@@ -557,6 +557,39 @@ private Q_SLOTS:
         QCOMPARE(titles, QStringList({u"Recent Sales"_s, u"Sales (Last 7 days)"_s}));
     }
 
+    // The seven-day chart is its window's height divided by 3 (by 2 in the small layout), and the
+    // small layout's recent sales list a third of it (200 at the least): both had read a window
+    // of their own, made without a parent, and stood at one height at any window.
+    void windowHeightsOfTheChartAndTheRecentList_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<int>("recentList");
+        QTest::newRow("large, 768") << QSize(1366, 768) << 256 << -1;
+        QTest::newRow("large, 1000") << QSize(1366, 1000) << 333 << -1;
+        QTest::newRow("small, 900") << QSize(700, 900) << 450 << 300;
+        QTest::newRow("small, 540") << QSize(700, 540) << 270 << 200;
+    }
+    void windowHeightsOfTheChartAndTheRecentList()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, chart);
+        QFETCH(int, recentList);
+        QWidget *view = show(window);
+        QVERIFY(loaded(fullReport));
+        SalesLineGraph *graph = nullptr;
+        QTRY_VERIFY((graph = view->findChild<SalesLineGraph *>()));
+        QCOMPARE(graph->minimumHeight(), chart);
+        if (recentList > 0) {
+            auto *section = view->findChild<QWidget *>(u"recentSection"_s);
+            QVERIFY(section);
+            auto *list = section->findChild<QAbstractScrollArea *>();
+            QVERIFY(list);
+            QCOMPARE(list->maximumHeight(), recentList);
+            QCOMPARE(list->minimumHeight(), recentList);
+        }
+    }
+
     void reloadKeepsOnlyTheNewRows()
     {
         QWidget *view = show({1366, 768});

@@ -422,7 +422,8 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     const auto chartBox = [c, muted = roles.muted](QWidget *parent) {
         auto *box = new QWidget(parent);
         auto *chartPages = new QStackedLayout(box);
-        chartPages->addWidget(new SalesLineGraph(c, false));
+        // Made in place: the graph is a third of its window's height high, read as it is made.
+        chartPages->addWidget(new SalesLineGraph(c, false, box));
         auto *busy = new QWidget;
         ui::setLayout(busy,
                       ui::column({ui::stretch(),
@@ -627,7 +628,8 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
                     heading(u"Top Customers"_s), inCard(later([c] { return topCustomers(c); })),
                     heading(u"Top Products"_s), inCard(later([c] { return topProducts(c); })),
                     expenses, recent, heading(u"Sale (Last 7 Days)"_s),
-                    later([c] { return new SalesLineGraph(c, true); }), ui::stretch()},
+                    madeInPlace([c](QWidget *place) { return new SalesLineGraph(c, true, place); }),
+                    ui::stretch()},
                    ui::space::normal),
         QMargins(12, 12, 12, 12));
     setPage(this, content);
