@@ -3,6 +3,10 @@
 // paint with the figures in place, the same page until what it builds after that frame is
 // painted too, and a reload (new figures into a shown page) until its frame is painted. The
 // charts are the Qt Charts module's, opened before the first run.
+//
+// FirstPaint and Settled show the large layout as a window of its own and repaint all of it for
+// each frame. The program shows the page in its page stack, a window already shown: the
+// InStack pair does that, and lets the event loop paint each frame, only what changed in it.
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/data/json/local_zone.h"
@@ -13,8 +17,13 @@
 #include "app/theme/built_in_themes.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/charts/chart_library.h"
+#include "app/widgets/deferred_widget.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QStackedWidget>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -117,6 +126,91 @@ void Settled(benchmark::State &state)
     }
 }
 
+// Counts the frames of a window, and tells the first one that starts with every deferred panel
+// of the page made and shown: once it is painted, the page is settled.
+class FrameWatch : public QObject
+{
+public:
+    explicit FrameWatch(QWidget *window) { window->installEventFilter(this); }
+
+    void watch(const QList<DeferredWidget *> &places)
+    {
+        m_places.clear();
+        for (DeferredWidget *place : places)
+            m_places.append(place);
+        frames = 0;
+        settled = false;
+    }
+
+    int frames = 0;
+    bool settled = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            ++frames;
+            settled = settled || std::all_of(m_places.cbegin(), m_places.cend(), [](auto &place) {
+                          return place && place->content() && place->content()->isVisible();
+                      });
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<DeferredWidget>> m_places;
+};
+
+// The page as the route's factory makes it, put into a kept, shown page stack the size of the
+// window as the navigator puts it, and the event loop run until `done`. Its removal and
+// deletion are left out of the time: leaving the dashboard deletes the page, showing it does
+// not.
+template<typename Done>
+void showInStack(benchmark::State &state, Done done)
+{
+    controller()->assignValues(dashboardReportFromJson(codec::parseObject(report(0))));
+    QStackedWidget stack;
+    stack.resize(1366, 768);
+    stack.show();
+    QCoreApplication::processEvents();
+    FrameWatch watch(&stack);
+    for (auto _ : state) {
+        auto *page = new DashboardView;
+        stack.addWidget(page);
+        stack.setCurrentWidget(page);
+        state.PauseTiming();
+        const QList<DeferredWidget *> places = page->findChildren<DeferredWidget *>();
+        watch.watch(places);
+        state.ResumeTiming();
+        // A bound for a page that never settles: the bench fails rather than spins.
+        int turns = 0;
+        while (!done(watch) && ++turns < 10000)
+            QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (places.isEmpty() || turns == 10000)
+            state.SkipWithError(places.isEmpty() ? "the page has no deferred panels: not the "
+                                                   "dashboard's large layout"
+                                                 : "the page did not settle");
+        QCoreApplication::processEvents();
+        stack.removeWidget(page);
+        delete page;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// Until the stack's first frame with the page is painted.
+void FirstPaintInStack(benchmark::State &state)
+{
+    showInStack(state, [](const FrameWatch &watch) { return watch.frames > 0; });
+}
+
+// Until the frame that shows every deferred panel is painted.
+void SettledInStack(benchmark::State &state)
+{
+    showInStack(state, [](const FrameWatch &watch) { return watch.settled; });
+}
+
 void Reload(benchmark::State &state)
 {
     const DashboardReport reports[] = {dashboardReportFromJson(codec::parseObject(report(0))),
@@ -139,6 +233,8 @@ void Reload(benchmark::State &state)
 BENCHMARK(ReportRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(Settled)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPaintInStack)->Unit(benchmark::kMillisecond);
+BENCHMARK(SettledInStack)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reload)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -151,6 +247,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SessionState *session = SessionState::registerPermanent();
     UserModel admin;
+    admin.id = u"u1"_s;
     admin.admin = true;
     session->user = admin;
     Container::put(new ThemeConfigController(themeList().at(1), false),

@@ -49,6 +49,10 @@ QColor over(const QColor &top, const QColor &under)
 }
 
 // One sheet for both modes; the tokens are filled from the mode's colours.
+// Each widget polished is matched against every rule named after one of its classes. A rule on a
+// descendant ("A[x] B") walks all the ancestors of each B, reading x on every one: on a class as
+// common as QFrame (labels, panels) most widgets of a page pay for it. The open list's frame is
+// the combo box's own child ("A > B"); its list, a frame too, has rules of its own below.
 const QString sheetTemplate = uR"(
 QToolTip { color: @text@; background-color: @card@; border: 1px solid @border@; padding: 4px; }
 QMenu { background-color: @card@; color: @text@; border: 1px solid @border@; padding: 4px 0px; }
@@ -162,10 +166,10 @@ QComboBox[themeRole="periodFilter"]::down-arrow { image: url(@periodIcon@); widt
 QComboBox[themeRole="periodFilter"] QAbstractItemView { background-color: @card@; color: @text@;
   border: 1px solid @border@; border-radius: 10px; padding: 4px;
   selection-background-color: @menuFocus@; selection-color: @text@; outline: 0px; }
-QComboBox[themeVariant="dropDown"] QFrame, QComboBox[themeVariant="dropDownMobile"] QFrame {
+QComboBox[themeVariant="dropDown"] > QFrame, QComboBox[themeVariant="dropDownMobile"] > QFrame {
   border: none; }
-QComboBox[themeVariant="dropDown"] QFrame { background-color: @surface3@; }
-QComboBox[themeVariant="dropDownMobile"] QFrame { background-color: @surface2@; }
+QComboBox[themeVariant="dropDown"] > QFrame { background-color: @surface3@; }
+QComboBox[themeVariant="dropDownMobile"] > QFrame { background-color: @surface2@; }
 QComboBox[themeVariant="dropDown"] QAbstractItemView { background-color: @surface3@; color: @text@;
   border: none; selection-background-color: @listFocus@; selection-color: @text@;
   outline: 0px; }

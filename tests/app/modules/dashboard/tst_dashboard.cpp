@@ -14,6 +14,7 @@
 #include "app/widgets/charts/chart_library.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dashboard_widget_wrapper.h"
+#include "app/widgets/deferred_widget.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
 #include "support/session_fixture.h"
@@ -22,6 +23,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -489,6 +492,104 @@ private Q_SLOTS:
                                              u"Power (200.00)"_s, u"Tea (100.00)"_s}
                               << QStringList{u"40.00%"_s, u"30.00%"_s, u"20.00%"_s, u"10.00%"_s};
     }
+    // The large layout is made inside the page that shows it. Under the application's style
+    // sheet a widget moved after it was polished (as a layout made without a parent is, by what
+    // it measures while it is made) is unpolished and polished again: the page's first frame
+    // paid for two hundred widgets twice, the figure cards among them.
+    void largeLayoutIsPolishedOnce()
+    {
+        SessionFixture::useTheme(1, false);
+        struct Repolished : QObject
+        {
+            QSet<QObject *> widgets;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::StyleChange && watched->isWidgetType() &&
+                    static_cast<QWidget *>(watched)->testAttribute(Qt::WA_WState_Polished))
+                    widgets.insert(watched);
+                return false;
+            }
+        } repolished;
+        qApp->installEventFilter(&repolished);
+        const auto stopWatching = qScopeGuard([&] { qApp->removeEventFilter(&repolished); });
+        QWidget *view = show({1366, 768});
+        const QList<DeferredWidget *> places = view->findChildren<DeferredWidget *>();
+        QVERIFY(!places.isEmpty());
+        QTRY_VERIFY(std::all_of(places.cbegin(), places.cend(), [](const DeferredWidget *place) {
+            return place->content() && place->content()->isVisible();
+        }));
+        const QList<DashBoardCardV2 *> cards = view->findChildren<DashBoardCardV2 *>();
+        QCOMPARE(cards.size(), 4);
+        for (DashBoardCardV2 *card : cards) {
+            QVERIFY(!repolished.widgets.contains(card));
+            for (QWidget *part : card->findChildren<QWidget *>())
+                QVERIFY2(!repolished.widgets.contains(part), part->metaObject()->className());
+        }
+    }
+
+    // The seven days and the recent sales stand in panels as high as the window's height divided
+    // by 2.2 (320 at the least). The layout had measured its own default size while it was
+    // made, without a parent: 320 at any window.
+    void lowerPanelsFollowTheWindowHeight_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("768") << 768 << 349;
+        QTest::newRow("1000") << 1000 << 454;
+        QTest::newRow("600, the least") << 600 << 320;
+    }
+    void lowerPanelsFollowTheWindowHeight()
+    {
+        QFETCH(int, height);
+        QFETCH(int, panel);
+        QWidget *view = show({1366, height});
+        QVERIFY(view->findChild<DashboardLargeScreenView *>());
+        QStringList titles;
+        for (const DashboardWidgetWrapper *wrapper :
+             view->findChildren<DashboardWidgetWrapper *>()) {
+            if (wrapper->title() == u"Sales (Last 7 days)"_s ||
+                wrapper->title() == u"Recent Sales"_s) {
+                titles.append(wrapper->title());
+                QCOMPARE(wrapper->height(), panel);
+            }
+        }
+        titles.sort();
+        QCOMPARE(titles, QStringList({u"Recent Sales"_s, u"Sales (Last 7 days)"_s}));
+    }
+
+    // The seven-day chart is its window's height divided by 3 (by 2 in the small layout), and the
+    // small layout's recent sales list a third of it (200 at the least): both had read a window
+    // of their own, made without a parent, and stood at one height at any window.
+    void windowHeightsOfTheChartAndTheRecentList_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<int>("recentList");
+        QTest::newRow("large, 768") << QSize(1366, 768) << 256 << -1;
+        QTest::newRow("large, 1000") << QSize(1366, 1000) << 333 << -1;
+        QTest::newRow("small, 900") << QSize(700, 900) << 450 << 300;
+        QTest::newRow("small, 540") << QSize(700, 540) << 270 << 200;
+    }
+    void windowHeightsOfTheChartAndTheRecentList()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, chart);
+        QFETCH(int, recentList);
+        QWidget *view = show(window);
+        QVERIFY(loaded(fullReport));
+        SalesLineGraph *graph = nullptr;
+        QTRY_VERIFY((graph = view->findChild<SalesLineGraph *>()));
+        QCOMPARE(graph->minimumHeight(), chart);
+        if (recentList > 0) {
+            auto *section = view->findChild<QWidget *>(u"recentSection"_s);
+            QVERIFY(section);
+            auto *list = section->findChild<QAbstractScrollArea *>();
+            QVERIFY(list);
+            QCOMPARE(list->maximumHeight(), recentList);
+            QCOMPARE(list->minimumHeight(), recentList);
+        }
+    }
+
     void reloadKeepsOnlyTheNewRows()
     {
         QWidget *view = show({1366, 768});

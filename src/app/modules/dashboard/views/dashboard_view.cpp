@@ -21,7 +21,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/screen_layouts.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
@@ -312,8 +312,15 @@ DashboardView::DashboardView(QWidget *parent)
     if (!allowed || !c) {
         content = makeDashboardGreeting();
     } else {
-        content = screenLayouts([c] { return new DashboardLargeScreenView(c); },
-                                [c] { return new DashboardMobileView(c); });
+        // Each layout is made inside the widget that shows it. Made without a parent, what the
+        // layout measures while it is made is polished against the application's style sheet,
+        // and moving it in afterwards unpolishes and polishes all of it again: the page's first
+        // frame paid for two hundred widgets twice.
+        auto place = std::make_shared<QPointer<QWidget>>();
+        content =
+            new ResponsiveWidget([c, place] { return new DashboardLargeScreenView(c, *place); }, {},
+                                 [c, place] { return new DashboardMobileView(c, *place); });
+        *place = content;
     }
     ui::setLayout(this, ui::column({content}, 0));
 }
@@ -415,7 +422,8 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     const auto chartBox = [c, muted = roles.muted](QWidget *parent) {
         auto *box = new QWidget(parent);
         auto *chartPages = new QStackedLayout(box);
-        chartPages->addWidget(new SalesLineGraph(c, false));
+        // Made in place: the graph is a third of its window's height high, read as it is made.
+        chartPages->addWidget(new SalesLineGraph(c, false, box));
         auto *busy = new QWidget;
         ui::setLayout(busy,
                       ui::column({ui::stretch(),
@@ -620,7 +628,8 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
                     heading(u"Top Customers"_s), inCard(later([c] { return topCustomers(c); })),
                     heading(u"Top Products"_s), inCard(later([c] { return topProducts(c); })),
                     expenses, recent, heading(u"Sale (Last 7 Days)"_s),
-                    later([c] { return new SalesLineGraph(c, true); }), ui::stretch()},
+                    madeInPlace([c](QWidget *place) { return new SalesLineGraph(c, true, place); }),
+                    ui::stretch()},
                    ui::space::normal),
         QMargins(12, 12, 12, 12));
     setPage(this, content);
