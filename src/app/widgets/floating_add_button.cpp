@@ -6,6 +6,9 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+
+#include <algorithm>
 
 FloatingAddButton::FloatingAddButton(QWidget *parent, int bottomMargin)
     : QAbstractButton(parent)
@@ -33,20 +36,40 @@ void FloatingAddButton::setGlyph(const QString &svgAsset, QColor ThemeRoles::*fi
     update();
 }
 
+void FloatingAddButton::keepAbove(QWidget *below)
+{
+    if (m_above)
+        m_above->removeEventFilter(this);
+    m_above = below;
+    if (below)
+        below->installEventFilter(this);
+    place();
+}
+
 bool FloatingAddButton::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() &&
         (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded)) {
         place();
         raise();
+    } else if (watched == m_above &&
+               (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        place();
     }
     return QAbstractButton::eventFilter(watched, event);
 }
 
 void FloatingAddButton::place()
 {
-    if (QWidget *p = parentWidget())
-        move(p->width() - diameter - 16, p->height() - diameter - 16 - m_bottomMargin);
+    QWidget *p = parentWidget();
+    if (!p)
+        return;
+    constexpr int gap = 16;
+    int top = p->height() - diameter - gap - m_bottomMargin;
+    if (m_above && m_above->isVisibleTo(p) && p->isAncestorOf(m_above))
+        top = std::min(top, m_above->mapTo(p, QPoint(0, 0)).y() - diameter - gap);
+    move(p->width() - diameter - gap, top);
 }
 
 void FloatingAddButton::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 #include "app/theme/theme_helper.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 
 // The round "+" a small window's landing page floats over its list, at the bottom right of its
 // parent and above the parent's bottom bar (`bottomMargin`), following the parent's size.
@@ -20,6 +21,11 @@ public:
 
     QSize sizeHint() const override { return {diameter, diameter}; }
 
+    // Keeps the button above `below` (a widget inside the parent, such as a list's page-size
+    // choice at the foot of the page), following it as it moves, when it stands higher than the
+    // bottom margin alone would keep clear.
+    void keepAbove(QWidget *below);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -28,6 +34,7 @@ private:
     void place();
 
     int m_bottomMargin;
+    QPointer<QWidget> m_above;
     QString m_glyph;
     QColor ThemeRoles::*m_fill = &ThemeRoles::primary;
 };

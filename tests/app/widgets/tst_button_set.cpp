@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void backButtonGoesBack_data();
     void backButtonGoesBack();
     void appBarButtons();
+    void appBarButtonWithoutIcon_data();
+    void appBarButtonWithoutIcon();
     void titlesFitTheSizeHint_data();
     void titlesFitTheSizeHint();
     void sheet_data();
@@ -458,6 +462,55 @@ void TestButtonSet::appBarButtons()
     const QImage image = large->grab().toImage();
     QCOMPARE(image.pixelColor(large->discRect().center().toPoint() + QPoint(0, 10)).rgb(),
              ThemeHelper::primaryColor().rgb());
+}
+
+void TestButtonSet::appBarButtonWithoutIcon_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// An action without a picture ("Batch Update") is its title alone: no primary disc left empty
+// in front of it and no room kept for one, the title as far from either edge.
+void TestButtonSet::appBarButtonWithoutIcon()
+{
+    QFETCH(bool, dark);
+    useTheme(buttonSetTheme, dark);
+    ButtonBench bench;
+    const QString title = u"Batch Update"_s;
+    auto *bare = bench.add(new AppBarButton(title, QString(), [] {}));
+    auto *iconed = bench.add(new AppBarButton(title, u"plus"_s, [] {}));
+    bench.show();
+    QVERIFY(bare->discRect().isEmpty());
+    QCOMPARE(bare->height(), 33);
+    QCOMPARE(bare->size(), bare->sizeHint());
+    QCOMPARE(bare->shownTitle(), title);
+    // No room is kept for the disc it does not draw.
+    QVERIFY(bare->sizeHint().width() + iconed->discRect().width() <= iconed->sizeHint().width());
+
+    const QImage image = bare->grab().toImage();
+    const QRgb panel = ThemeHelper::roles().raised.rgb();
+    const QRgb primary = ThemeHelper::primaryColor().rgb();
+    int firstInk = -1;
+    int lastInk = -1;
+    // Inside the border and clear of the rounded corners.
+    for (int y = 6; y < image.height() - 6; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const QRgb at = image.pixel(x, y);
+            QVERIFY2(at != primary, qPrintable(u"primary colour at %1,%2"_s.arg(x).arg(y)));
+            if (at != panel) {
+                firstInk = firstInk < 0 ? x : std::min(firstInk, x);
+                lastInk = std::max(lastInk, x);
+            }
+        }
+    }
+    QVERIFY(firstInk >= 0);
+    const int before = firstInk;
+    const int after = image.width() - 1 - lastInk;
+    QVERIFY2(std::abs(before - after) <= 3,
+             qPrintable(
+                 u"title ink from %1 to %2 of %3"_s.arg(firstInk).arg(lastInk).arg(image.width())));
 }
 
 void TestButtonSet::titlesFitTheSizeHint_data()

@@ -18,10 +18,21 @@
 
 #include <QCoroNetworkReply>
 
+#include <QMutex>
+#include <QThreadPool>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <list>
 #include <memory>
+#include <typeindex>
 #include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -249,6 +260,121 @@ api::ErrorKind statusKind(int status)
     }
 }
 
+// The list replies kept with their records (see base_api.h). A few entries, each at most a
+// few megabytes of reply: enough for a screen's list and the filters the user goes back and
+// forth between, without holding a year's ledger twice.
+class ReplyCache
+{
+public:
+    static constexpr std::size_t capacity = 4;
+    static constexpr qsizetype largestKept = 8 * 1024 * 1024;
+
+    std::shared_ptr<const void> find(const QString &path, std::type_index type,
+                                     const QByteArray &body)
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (auto at = m_entries.begin(); at != m_entries.end(); ++at) {
+            if (at->path != path || at->type != type)
+                continue;
+            if (at->body != body)
+                return nullptr;
+            m_entries.splice(m_entries.begin(), m_entries, at);
+            return at->records;
+        }
+        return nullptr;
+    }
+
+    void keep(const QString &path, std::type_index type, const QByteArray &body,
+              std::shared_ptr<const void> records, quint64 session)
+    {
+        std::list<Entry> dropped;
+        {
+            const QMutexLocker lock(&m_mutex);
+            if (session != m_session)
+                return;
+            for (auto at = m_entries.begin(); at != m_entries.end(); ++at) {
+                if (at->path == path && at->type == type) {
+                    dropped.splice(dropped.end(), m_entries, at);
+                    break;
+                }
+            }
+            if (body.size() <= largestKept) {
+                m_entries.push_front({path, type, body, std::move(records)});
+                while (m_entries.size() > capacity)
+                    dropped.splice(dropped.end(), m_entries, std::prev(m_entries.end()));
+            }
+        }
+        release(std::move(dropped));
+    }
+
+    void clear()
+    {
+        std::list<Entry> dropped;
+        {
+            const QMutexLocker lock(&m_mutex);
+            ++m_session;
+            dropped.swap(m_entries);
+        }
+        release(std::move(dropped));
+    }
+
+    quint64 session()
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_session;
+    }
+
+private:
+    struct Entry
+    {
+        QString path;
+        std::type_index type;
+        QByteArray body;
+        std::shared_ptr<const void> records;
+    };
+
+    // Thousands of records no screen holds any longer are freed on a thread behind every other,
+    // not on the worker whose reply the user is waiting for.
+    static void release(std::list<Entry> dropped)
+    {
+        if (dropped.empty())
+            return;
+        auto held = std::make_shared<std::list<Entry>>(std::move(dropped));
+        releasing().start([held]() mutable {
+#if defined(Q_OS_LINUX)
+            // Linux keeps a niceness per thread, which Qt's priorities leave alone.
+            thread_local const bool lowered = [] {
+                setpriority(PRIO_PROCESS, id_t(gettid()), 19);
+                return true;
+            }();
+            Q_UNUSED(lowered)
+#endif
+            held.reset();
+        });
+    }
+
+    static QThreadPool &releasing()
+    {
+        static QThreadPool pool;
+        static const bool oneThread = [] {
+            pool.setMaxThreadCount(1);
+            return true;
+        }();
+        Q_UNUSED(oneThread)
+        return pool;
+    }
+
+    QMutex m_mutex;
+    std::list<Entry> m_entries;
+    quint64 m_session = 0;
+};
+
+ReplyCache &replyCache()
+{
+    static ReplyCache cache;
+    return cache;
+}
+
 } // namespace
 
 QString api::kindName(ErrorKind kind)
@@ -285,6 +411,25 @@ void api::clearConnections()
 {
     network()->clearConnectionCache();
     network()->clearAccessCache();
+    replyCache().clear();
+}
+
+std::shared_ptr<const void>
+api::detail::keptRecords(const QString &path, const std::type_info &type, const QByteArray &body)
+{
+    return replyCache().find(path, std::type_index(type), body);
+}
+
+void api::detail::keepRecords(const QString &path, const std::type_info &type,
+                              const QByteArray &body, std::shared_ptr<const void> records,
+                              quint64 session)
+{
+    replyCache().keep(path, std::type_index(type), body, std::move(records), session);
+}
+
+quint64 api::detail::keptSession()
+{
+    return replyCache().session();
 }
 
 QString api::currentToken()

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
 class QNetworkAccessManager;
 
@@ -66,8 +67,8 @@ using Query = QList<QPair<QString, QString>>;
 // The session's one network manager: connections (and TLS sessions) are kept alive between
 // calls and HTTP/2 is used where the server offers it. Lives until the application goes.
 QNetworkAccessManager *network();
-// Drops the kept connections, so nothing of one login is reused by the next: called when the
-// session ends (logout, business or year switch).
+// Drops the kept connections and the kept list replies, so nothing of one login is reused by
+// the next: called when the session ends (logout, business or year switch).
 void clearConnections();
 
 QString currentToken();
@@ -99,26 +100,15 @@ QCoro::Task<void> offThread(std::function<void()> work);
 
 } // namespace detail
 
-// Any method; `read` turns the reply object into T on a worker (it may throw codec::ReadError,
-// which makes the call unreadable). The typed calls below are this with the record readers.
-template<typename T, typename Read>
-QCoro::Task<Result<T>> call(QString method, QString path, QByteArray body, Read read)
+namespace detail {
+
+// Sends the request, then runs `decode` on the finished transfer on a worker and hands back
+// what it made; a failure is logged.
+template<typename T, typename Decode>
+QCoro::Task<Result<T>> transferAndDecode(QString method, QString path, QByteArray body,
+                                         Decode decode)
 {
-    using namespace detail;
     Transfer wire = co_await transfer(std::move(method), std::move(path), std::move(body));
-    // Decoding and reading the records run off the UI thread: list replies can be megabytes.
-    const auto decode = [read](Transfer t) -> Result<T> {
-        const QString verb = t.method;
-        const QString path = t.path;
-        Result<boost::json::object> reply = convention(std::move(t));
-        if (!reply)
-            return reply.error();
-        try {
-            return read(*reply);
-        } catch (const codec::ReadError &e) {
-            return unreadableData(verb, path, e);
-        }
-    };
     // The worker owns what it reads and what it writes: the slot outlives this frame should the
     // awaiting coroutine be dropped while the worker runs.
     auto slot = std::make_shared<std::optional<Result<T>>>();
@@ -130,6 +120,35 @@ QCoro::Task<Result<T>> call(QString method, QString path, QByteArray body, Read 
     if (!result)
         logFailure(result.error());
     co_return result;
+}
+
+// The reply convention on the transfer, then `read` on the reply object.
+template<typename T, typename Read>
+Result<T> decodeWith(Transfer t, const Read &read)
+{
+    const QString verb = t.method;
+    const QString path = t.path;
+    Result<boost::json::object> reply = convention(std::move(t));
+    if (!reply)
+        return reply.error();
+    try {
+        return read(*reply);
+    } catch (const codec::ReadError &e) {
+        return unreadableData(verb, path, e);
+    }
+}
+
+} // namespace detail
+
+// Any method; `read` turns the reply object into T on a worker (it may throw codec::ReadError,
+// which makes the call unreadable). The typed calls below are this with the record readers.
+// Decoding and reading the records run off the UI thread: list replies can be megabytes.
+template<typename T, typename Read>
+QCoro::Task<Result<T>> call(QString method, QString path, QByteArray body, Read read)
+{
+    return detail::transferAndDecode<T>(
+        std::move(method), std::move(path), std::move(body),
+        [read](detail::Transfer t) { return detail::decodeWith<T>(std::move(t), read); });
 }
 
 namespace detail {
@@ -180,30 +199,80 @@ QCoro::Task<Result<R>> get(QString path, Query query = Query())
                    &detail::readData<R>);
 }
 
-// GET path?query and read the reply's "data" list with the record's reader.
-template<typename R>
-QCoro::Task<Result<QList<R>>> list(QString path, Query query = Query())
-{
-    return call<QList<R>>(QStringLiteral("GET"), detail::withQuery(path, query), QByteArray(),
-                          &detail::readDataList<R>);
-}
-
 // What the asker of a list does with its records on the worker that read them, before they
 // come to the window's thread (the rows a grid makes of them): one worker's wait, not two.
 template<typename R>
 using AfterRead = std::function<void(const QList<R> &)>;
 
+namespace detail {
+
+// A list asked for again often comes back byte for byte as it came last time (a filter reset,
+// a screen opened again): the last few list replies are kept with the records read from them,
+// by path and query, and equal bytes give those records again (shared; nobody changes them)
+// instead of parsing and reading megabytes once more. Only bytes equal to the last reply of
+// the same path read as the same type count; a reply too large to keep is read each time.
+// Everything kept goes when the session ends (clearConnections).
+
+// The records last read as `type` from a GET of `path` when `body` equals the bytes they were
+// read from; null otherwise.
+std::shared_ptr<const void> keptRecords(const QString &path, const std::type_info &type,
+                                        const QByteArray &body);
+// Keeps `records`, read as `type` from `body`, for `path`, dropping the least recently used
+// reply beyond the few kept; nothing is kept when the session that asked (`session`, taken
+// before the request went) has ended since.
+void keepRecords(const QString &path, const std::type_info &type, const QByteArray &body,
+                 std::shared_ptr<const void> records, quint64 session);
+// Counts the sessions ended: taken on the window's thread as a request goes.
+quint64 keptSession();
+
+template<typename R>
+Result<QList<R>> readListKept(Transfer t, const AfterRead<R> &after, quint64 session)
+{
+    const std::type_info &type = typeid(QList<R>);
+    // Only a status the reply convention takes as done was ever kept.
+    if (!t.failure && t.status == 200) {
+        if (const std::shared_ptr<const void> kept = keptRecords(t.path, type, t.body)) {
+            QList<R> records = *static_cast<const QList<R> *>(kept.get());
+            if (after)
+                after(records);
+            return records;
+        }
+    }
+    const QString path = t.path;
+    const QByteArray body = t.body; // shared, not copied
+    Result<QList<R>> read = decodeWith<QList<R>>(std::move(t), &readDataList<R>);
+    if (read) {
+        keepRecords(path, type, body, std::make_shared<const QList<R>>(*read), session);
+        if (after)
+            after(*read);
+    }
+    return read;
+}
+
+template<typename R>
+QCoro::Task<Result<QList<R>>> listKept(QString path, AfterRead<R> after)
+{
+    const quint64 session = keptSession();
+    return transferAndDecode<QList<R>>(QStringLiteral("GET"), std::move(path), QByteArray(),
+                                       [after = std::move(after), session](Transfer t) {
+                                           return readListKept<R>(std::move(t), after, session);
+                                       });
+}
+
+} // namespace detail
+
+// GET path?query and read the reply's "data" list with the record's reader.
+template<typename R>
+QCoro::Task<Result<QList<R>>> list(QString path, Query query = Query())
+{
+    return detail::listKept<R>(detail::withQuery(path, query), AfterRead<R>());
+}
+
 // The same, `after` (when set) run on the records read, on the worker.
 template<typename R>
 QCoro::Task<Result<QList<R>>> list(QString path, Query query, AfterRead<R> after)
 {
-    return call<QList<R>>(QStringLiteral("GET"), detail::withQuery(path, query), QByteArray(),
-                          [after = std::move(after)](const boost::json::object &reply) {
-                              QList<R> records = detail::readDataList<R>(reply);
-                              if (after)
-                                  after(records);
-                              return records;
-                          });
+    return detail::listKept<R>(detail::withQuery(path, query), std::move(after));
 }
 
 // Any method, the reply's "data" object read as R.

@@ -18,6 +18,9 @@ constexpr int appBarButtonHeight = 33;
 constexpr int appBarDiscBox = 33;
 constexpr int appBarGlyph = 16;
 constexpr QMargins appBarPadding{2, 3, 10, 3};
+// Where the title starts: after the disc, or at the right padding's distance from the left edge
+// when there is no picture to hold (a disc with nothing in it reads as a missing icon).
+constexpr int appBarDiscTitleGap = 2;
 
 QString appBarIconPath(const QString &icon)
 {
@@ -73,12 +76,19 @@ QSize AppBarButton::sizeHint() const
     // would cut it.
     const int title =
         int(std::ceil(QFontMetricsF(appBarTitleFont(this)).horizontalAdvance(text())));
-    return {appBarPadding.left() + appBarDiscBox + 2 + title + appBarPadding.right(),
-            appBarButtonHeight};
+    return {titleLeft() + title + appBarPadding.right(), appBarButtonHeight};
+}
+
+int AppBarButton::titleLeft() const
+{
+    return m_icon.isEmpty() ? appBarPadding.right()
+                            : appBarPadding.left() + appBarDiscBox + appBarDiscTitleGap;
 }
 
 QRectF AppBarButton::discRect() const
 {
+    if (m_icon.isEmpty())
+        return {};
     // The disc is as tall as the box inside the padding, centred in its 33-wide place.
     const qreal side = height() - appBarPadding.top() - appBarPadding.bottom();
     return {appBarPadding.left() + (appBarDiscBox - side) / 2.0, qreal(appBarPadding.top()), side,
@@ -98,11 +108,13 @@ void AppBarButton::paintEvent(QPaintEvent *)
         p.setBrush(ThemeHelper::withOpacity(ThemeHelper::primaryColor(), isDown() ? 0.2 : 0.1));
         p.drawRoundedRect(box, 10, 10);
     }
-    const QRectF disc = discRect();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ThemeHelper::primaryColor());
-    p.drawEllipse(disc);
-    drawAppBarGlyph(p, m_icon, disc.center(), devicePixelRatioF());
+    if (!m_icon.isEmpty()) {
+        const QRectF disc = discRect();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeHelper::primaryColor());
+        p.drawEllipse(disc);
+        drawAppBarGlyph(p, m_icon, disc.center(), devicePixelRatioF());
+    }
     p.setFont(appBarTitleFont(this));
     p.setPen(ThemeHelper::textColor());
     p.drawText(titleBox(), Qt::AlignVCenter | Qt::AlignLeft, shownTitle());
@@ -110,7 +122,7 @@ void AppBarButton::paintEvent(QPaintEvent *)
 
 QRectF AppBarButton::titleBox() const
 {
-    const qreal left = appBarPadding.left() + appBarDiscBox + 2;
+    const qreal left = titleLeft();
     return {left, 0, width() - left - appBarPadding.right(), qreal(height())};
 }
 

@@ -11,7 +11,8 @@
 // is an asset path (":/assets/...").
 
 // A labelled button 33 high: a primary disc holding the white icon, then the label, on the panel
-// colour with the theme border and corners of radius 10. A long press runs `onLongPress` when
+// colour with the theme border and corners of radius 10. Without an icon it is the label alone,
+// with no disc and no room kept for one. A long press runs `onLongPress` when
 // one is given, and is then not also a tap.
 class AppBarButton : public QAbstractButton
 {
@@ -22,7 +23,7 @@ public:
 
     QString iconName() const { return m_icon; }
     QSize sizeHint() const override;
-    // Where the disc is drawn.
+    // Where the disc is drawn; empty without an icon.
     QRectF discRect() const;
     // The title as drawn: cut short with an ellipsis only when the button is narrower than its
     // size hint.
@@ -35,6 +36,7 @@ protected:
 
 private:
     QRectF titleBox() const;
+    int titleLeft() const;
 
     QString m_icon;
     std::function<void()> m_onTap;

@@ -108,7 +108,8 @@ QString cssFont(const QFont &font)
 QString gridStyleSheet(const GridStyle &style)
 {
     const QString border = cssColour(style.borderColor);
-    return u"QTableView { background-color: %1; color: %2; gridline-color: %3; "
+    // The views' own grid pen is transparent: they fill their lines themselves (fillGridLines).
+    return u"QTableView { background-color: %1; color: %2; gridline-color: transparent; "
            "border: 1px solid %4; border-radius: %5px; selection-background-color: %6; "
            "selection-color: %2; outline: 0; %7 }\n"
            "QTableView#frozenColumns { border: none; border-radius: 0px; }\n"
@@ -136,6 +137,71 @@ QString gridStyleSheet(const GridStyle &style)
 // readable as what was there, plainly not what is.
 constexpr int dimmedAlpha = 150;
 
+// The lines between cells where QTableView draws them, filled as one-pixel rectangles. The
+// view's own lines went through the raster engine's line drawing a pixel at a time: a sixth of
+// a page's paint for a grid's few dozen lines. The view keeps its grid on (so each cell keeps
+// its one-pixel gap) with a transparent pen, which the raster engine skips, and the same pixels
+// are filled here, after the cells, region rectangle by rectangle as the view would: each line
+// across the whole rectangle, and where the rectangle is one pixel thin (the view's line there
+// has no length) the one pixel its stroke leaves below and right of the line's point.
+void fillGridLines(QTableView *view, const QRegion &region, const QColor &colour)
+{
+    const QHeaderView *across = view->horizontalHeader();
+    const QHeaderView *down = view->verticalHeader();
+    if (!view->showGrid() || !colour.isValid() || !view->model() || across->count() == 0 ||
+        down->count() == 0)
+        return;
+    const bool rightToLeft = view->isRightToLeft();
+    const int lastX = across->length() - across->offset() - (rightToLeft ? 0 : 1);
+    const int lastY = down->length() - down->offset() - 1;
+    QPainter painter(view->viewport());
+    for (QRect dirty : region) {
+        dirty.setBottom(std::min(dirty.bottom(), lastY));
+        if (rightToLeft)
+            dirty.setLeft(std::max(dirty.left(), view->viewport()->width() - lastX));
+        else
+            dirty.setRight(std::min(dirty.right(), lastX));
+        if (!dirty.isValid())
+            continue;
+        int left = across->visualIndexAt(dirty.left());
+        int right = across->visualIndexAt(dirty.right());
+        if (rightToLeft)
+            std::swap(left, right);
+        if (left == -1)
+            left = 0;
+        if (right == -1)
+            right = across->count() - 1;
+        int bottom = down->visualIndexAt(dirty.bottom());
+        if (bottom == -1)
+            bottom = down->count() - 1;
+        const int top = down->visualIndexAt(dirty.top());
+        if (top == -1 || top > bottom)
+            continue;
+        while (bottom > 0 && down->isSectionHidden(down->logicalIndex(bottom)))
+            --bottom;
+        for (int visual = top; visual <= bottom; ++visual) {
+            const int row = down->logicalIndex(visual);
+            if (down->isSectionHidden(row))
+                continue;
+            const int y = view->rowViewportPosition(row) + view->rowHeight(row) - 1;
+            painter.fillRect(dirty.width() > 1 ? QRect(dirty.left(), y, dirty.width(), 1)
+                                               : QRect(dirty.left() + 1, y + 1, 1, 1),
+                             colour);
+        }
+        for (int visual = left; visual <= right; ++visual) {
+            const int column = across->logicalIndex(visual);
+            if (across->isSectionHidden(column))
+                continue;
+            int x = view->columnViewportPosition(column);
+            if (!rightToLeft)
+                x += view->columnWidth(column) - 1;
+            painter.fillRect(dirty.height() > 1 ? QRect(x, dirty.top(), 1, dirty.height())
+                                                : QRect(x + 1, dirty.top() + 1, 1, 1),
+                             colour);
+        }
+    }
+}
+
 void washRows(QWidget *viewport, const QRect &dirty, const QColor &wash)
 {
     QPainter painter(viewport);
@@ -153,6 +219,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QTableView::paintEvent(event);
+        if (owner)
+            fillGridLines(this, event->region(), owner->lineColour());
         if (owner && owner->isDimmed())
             washRows(viewport(), event->rect(), owner->washColour());
     }
@@ -349,6 +417,7 @@ void GridTableView::setGridStyle(const GridStyle &style)
             style.columnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     }
     setStyleSheet(gridStyleSheet(style));
+    m_lines = style.borderColor;
     m_wash = style.gridBackgroundColor;
     m_wash.setAlpha(dimmedAlpha);
     m_escape = style.escapeAction;
@@ -456,6 +525,7 @@ void GridTableView::setDimmed(bool dimmed)
 void GridTableView::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
+    fillGridLines(this, event->region(), m_lines);
     if (m_dimmed)
         washRows(viewport(), event->rect(), m_wash);
 }

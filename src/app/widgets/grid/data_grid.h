@@ -118,6 +118,8 @@ public:
     bool isDimmed() const { return m_dimmed; }
     static constexpr int dimDelayMs = 150;
     QColor washColour() const { return m_wash; }
+    // The lines between cells: filled by both views themselves (see data_grid.cpp).
+    QColor lineColour() const { return m_lines; }
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
@@ -144,6 +146,7 @@ private:
     std::function<bool(QAbstractItemView &)> m_escape;
     qreal m_radius = 0;
     QColor m_wash;
+    QColor m_lines;
     bool m_dimmed = false;
     QTimer *m_dimming = nullptr;
     int m_actionColumn = -1;

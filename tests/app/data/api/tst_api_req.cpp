@@ -382,6 +382,99 @@ private Q_SLOTS:
                  ErrorKind::unreadable);
     }
 
+    // A list that comes back byte for byte as it came last time gives the records read then
+    // (the same shared list, not read again); the request is still sent each time, and any byte
+    // different, another status, another path or query, or a session ended since reads afresh.
+    void equalListRepliesGiveTheRecordsReadBefore()
+    {
+        const QByteArray reply = R"({"success":true,"data":[{"_id":"c1","shortName":"INR"}]})";
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 200, reply);
+        const auto read = [] {
+            return QCoro::waitFor(api::list<CurrencyModel>(u"currency/all"_s));
+        };
+        const auto first = read();
+        QVERIFY(first.ok());
+        const auto again = read();
+        QVERIFY(again.ok());
+        QCOMPARE(again->constData(), first->constData());
+        QCOMPARE(m_server->requests().size(), 2);
+
+        // What the asker does on the worker runs on the kept records too (a grid's rows).
+        QList<CurrencyModel> seen;
+        const auto after = QCoro::waitFor(api::list<CurrencyModel>(
+            u"currency/all"_s, {},
+            [&seen](const QList<CurrencyModel> &records) { seen = records; }));
+        QVERIFY(after.ok());
+        QCOMPARE(seen.constData(), first->constData());
+
+        // One byte changed: the new records, read from the new bytes.
+        QByteArray changed = reply;
+        changed.replace("INR", "INS");
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 200, changed);
+        const auto fresh = read();
+        QVERIFY(fresh.ok());
+        QVERIFY(fresh->constData() != first->constData());
+        QCOMPARE(fresh->at(0).shortName, std::optional<QString>(u"INS"_s));
+        // The bytes of before again: read again too, as they are no longer the last reply.
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 200, reply);
+        const auto back = read();
+        QVERIFY(back.ok());
+        QVERIFY(back->constData() != first->constData());
+        QCOMPARE(back->at(0).shortName, std::optional<QString>(u"INR"_s));
+
+        // The same bytes under a status the convention refuses are the failure they say.
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 404, reply);
+        QCOMPARE(read().kind(), ErrorKind::notFound);
+
+        // Another query is another list.
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 200, reply);
+        const auto kept = read();
+        const auto queried =
+            QCoro::waitFor(api::list<CurrencyModel>(u"currency/all"_s, {{u"q"_s, u"1"_s}}));
+        QVERIFY(queried.ok());
+        QVERIFY(queried->constData() != kept->constData());
+        QCOMPARE(read()->constData(), kept->constData());
+
+        // A session ended (sign-out, another business) keeps nothing of it.
+        api::clearConnections();
+        QVERIFY(read()->constData() != kept->constData());
+    }
+
+    // Only a few replies are kept: many other lists read since drop the oldest, whose equal
+    // bytes are then read again, while the latest stays kept.
+    void fewListRepliesAreKept()
+    {
+        const QByteArray reply = R"({"success":true,"data":[{"_id":"c1"}]})";
+        m_server->onJson(u"GET"_s, u"currency/*"_s, 200, reply);
+        const auto read = [](const QString &path) {
+            return QCoro::waitFor(api::list<CurrencyModel>(path));
+        };
+        const auto oldest = read(u"currency/0"_s);
+        QVERIFY(oldest.ok());
+        QList<CurrencyModel> latest;
+        for (int i = 1; i <= 16; ++i)
+            latest = *read(u"currency/%1"_s.arg(i));
+        QVERIFY(read(u"currency/0"_s)->constData() != oldest->constData());
+        QCOMPARE(read(u"currency/16"_s)->constData(), latest.constData());
+    }
+
+    // Records read as one type are never handed back as another; a reply whose session ended
+    // while it was read is not kept.
+    void keptRecordsAreTheirTypesAndSessions()
+    {
+        const QByteArray body = "[1]";
+        const auto records = std::make_shared<const QList<int>>(QList<int>{1});
+        api::detail::keepRecords(u"numbers"_s, typeid(QList<int>), body, records,
+                                 api::detail::keptSession());
+        QCOMPARE(api::detail::keptRecords(u"numbers"_s, typeid(QList<int>), body), records);
+        QVERIFY(!api::detail::keptRecords(u"numbers"_s, typeid(QList<qint64>), body));
+
+        const quint64 asked = api::detail::keptSession();
+        api::clearConnections();
+        api::detail::keepRecords(u"numbers"_s, typeid(QList<int>), body, records, asked);
+        QVERIFY(!api::detail::keptRecords(u"numbers"_s, typeid(QList<int>), body));
+    }
+
     // Ten calls in a row share one connection: one TLS handshake, not ten. Logging out drops
     // it, so the next call opens a new one.
     void keepsOneTlsConnection()

@@ -495,6 +495,21 @@ private Q_SLOTS:
         QVERIFY(view);
         controller()->toggleModel(u"m1"_s);
         QTRY_COMPARE(view->selectionFooter()->text(), u"Selected : 1"_s);
+        // A small window's add button floats clear of "Show:" and its list.
+        auto *add = view->findChild<QWidget *>(u"addModelFab"_s);
+        auto *sizes = view->findChild<QWidget *>(u"masterPageSizeBar"_s);
+        QVERIFY(add && sizes);
+        const bool small = size.width() < 768;
+        QTRY_COMPARE(add->isVisible(), small);
+        if (small) {
+            const QRect bar(sizes->mapTo(view, QPoint(0, 0)), sizes->size());
+            QVERIFY2(!add->geometry().intersects(bar),
+                     qPrintable(u"add button at %1,%2 over the size bar at %3,%4"_s.arg(add->x())
+                                    .arg(add->y())
+                                    .arg(bar.x())
+                                    .arg(bar.y())));
+            QVERIFY(view->rect().contains(add->geometry()));
+        }
         look_test::saveScreenshot(m_s.navigator.get(), name);
         QVERIFY(repair_device_models::openImport(controller(), view));
         look_test::saveScreenshot(m_s.navigator.get(), name + u"-import"_s);

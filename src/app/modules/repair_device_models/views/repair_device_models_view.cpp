@@ -7,6 +7,7 @@
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/file_picker.h"
@@ -231,6 +232,10 @@ RepairDeviceModelsView::RepairDeviceModelsView(QWidget *parent)
     add->setAccessibleName(u"Add New Models"_s);
     connect(add, &QAbstractButton::clicked, this,
             [this] { repair_device_models::openModelDialog(std::nullopt, this); });
+    // Clear of "Show:" and its list, which stand at the foot's right end where the button would
+    // otherwise float.
+    if (CustomDropDownList *sizes = m_grid->sizeList())
+        add->keepAbove(sizes->parentWidget());
     add->setVisible(isSmall());
     connect(this, &ScreenBase::smallChanged, add, &QWidget::setVisible);
 }
