@@ -151,12 +151,16 @@ struct Page
         }
         view->repaint();
     }
-    // The cards the window shows: those of the page a rebuild let go are hidden until deleted.
+    // The cards the page holds: those of the page a rebuild let go stand off the page until
+    // deleted.
     double shownCards() const
     {
         int shown = 0;
-        for (const QWidget *card : view->findChildren<QWidget *>(u"lineCard"_s))
-            shown += card->isVisible() && card->width() > 0 ? 1 : 0;
+        const QWidget *page = view->content();
+        for (const QWidget *card : view->findChildren<QWidget *>(u"lineCard"_s)) {
+            const QRect at(card->mapTo(page, QPoint(0, 0)), card->size());
+            shown += card->isVisible() && card->width() > 0 && at.intersects(page->rect()) ? 1 : 0;
+        }
         return shown;
     }
 };

@@ -8,6 +8,7 @@
 #include "support/window_fixture.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -287,10 +288,10 @@ private Q_SLOTS:
         }
     }
 
-    // Put into a page already shown (as a reload's panels are), the card's first frame shows
-    // every row that lies in view, wherever the card stands, and none of those below the fold
-    // is made for it; as the rest come, the card keeps the height it first had, so what stands
-    // under it does not move.
+    // Put into a page already shown (as a reload's panels are), the frame that first shows the
+    // card shows every row that lies in view, wherever the card stands, and none of those below
+    // the fold is made for it; as the rest come, the card keeps the height it first had, so what
+    // stands under it does not move.
     void rowsOfTheFirstFrame_data()
     {
         QTest::addColumn<int>("above");
@@ -310,7 +311,11 @@ private Q_SLOTS:
             steps.append({u"Status %1"_s.arg(i), u"05-03-2024"_s, i < 6, i == 6});
         RxList<CustomStepperDataModel> list;
         list.assign(steps);
+        // The page's heading stands in view whatever the card's place: it paints with every
+        // frame that shows the page.
+        auto *heading = new QLabel(u"Job sheet"_s);
         auto *column = new QVBoxLayout;
+        column->addWidget(heading);
         auto *content = new QWidget;
         content->setLayout(column);
         auto *page = new QScrollArea;
@@ -319,6 +324,8 @@ private Q_SLOTS:
         m_host = std::make_unique<WindowFixture>(QSize(600, height));
         m_host->window()->setCentralWidget(page);
         QVERIFY(m_host->exposed());
+        QTRY_VERIFY(heading->isVisible());
+        QTest::qWait(20);
 
         auto *card = new CustomStepperWidget(u"Status Logs"_s, list);
         QList<bool> madeAtFirstPaint;
@@ -333,12 +340,13 @@ private Q_SLOTS:
             }
             firstHeight = card->height();
         });
-        card->installEventFilter(&probe);
+        heading->installEventFilter(&probe);
         auto *spacer = new QWidget;
         spacer->setFixedHeight(above);
         column->addWidget(spacer);
         column->addWidget(card);
         column->addStretch();
+        heading->update();
         QTRY_VERIFY(firstHeight > 0);
         QCOMPARE(madeAtFirstPaint, inViewAtFirstPaint);
         QCOMPARE(madeAtFirstPaint.count(true), placesMade);
