@@ -150,6 +150,11 @@ struct Page
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         view->repaint();
+        // What that paint asked for (layout passes, entries made after it) is done too, as the
+        // event loop does it before the next reply or click: the next round meets a settled
+        // page.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The cards the page holds: those of the page a rebuild let go stand off the page until
     // deleted.
