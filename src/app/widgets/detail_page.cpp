@@ -18,7 +18,6 @@
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -161,17 +160,7 @@ void DetailPage::arrange(bool small)
     // few words wide.
     const QRect room = m_blocks ? m_blocks->geometry() : m_content->contentsRect();
     if (m_blocks) {
-        // Hidden, the old blocks would hide each of their widgets in turn (a settled page holds
-        // thousands, each with its hide event and accessibility notice), which cost a reload's
-        // frame more than showing the new blocks. They leave the layout and stand above the
-        // page instead, at their size (made smaller, they would lay out every text again):
-        // nothing of them paints or takes a click until they go. Holding the keyboard focus
-        // they are hidden as before, so that the focus moves on.
-        m_content->layout()->removeWidget(m_blocks);
-        if (m_blocks->isAncestorOf(QApplication::focusWidget()))
-            m_blocks->hide();
-        else
-            m_blocks->move(room.left(), -room.height() - 1);
+        m_blocks->hide();
         m_blocks->deleteLater();
     }
     m_blocks = new QWidget(m_content);
