@@ -144,9 +144,10 @@ struct Page
         for (int i = 0; i < 4; ++i)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         view->repaint();
-        // The panels the reload let go are still there, hidden, until the loop deletes them.
+        // The panels the reload let go are still there, out of sight, until the loop deletes
+        // them.
         for (const QWidget *summary : view->findChildren<QWidget *>(u"jobSheetInfo"_s))
-            if (summary->isVisible() && summary->width() > 0)
+            if (!summary->visibleRegion().isEmpty())
                 return true;
         return false;
     }
@@ -158,6 +159,10 @@ struct Page
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         view->repaint();
+        // What that paint asked for (layout passes, blocks made after it) is done too, as the
+        // event loop does it before the next reply comes: the next reply meets a settled page.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     double count(const QString &name) const
     {

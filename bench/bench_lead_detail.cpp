@@ -150,13 +150,22 @@ struct Page
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         view->repaint();
+        // What that paint asked for (layout passes, entries made after it) is done too, as the
+        // event loop does it before the next reply or click: the next round meets a settled
+        // page.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // The cards the window shows: those of the page a rebuild let go are hidden until deleted.
+    // The cards the page holds: those of the page a rebuild let go stand off the page until
+    // deleted.
     double shownCards() const
     {
         int shown = 0;
-        for (const QWidget *card : view->findChildren<QWidget *>(u"lineCard"_s))
-            shown += card->isVisible() && card->width() > 0 ? 1 : 0;
+        const QWidget *page = view->content();
+        for (const QWidget *card : view->findChildren<QWidget *>(u"lineCard"_s)) {
+            const QRect at(card->mapTo(page, QPoint(0, 0)), card->size());
+            shown += card->isVisible() && card->width() > 0 && at.intersects(page->rect()) ? 1 : 0;
+        }
         return shown;
     }
 };

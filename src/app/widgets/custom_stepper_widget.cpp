@@ -138,14 +138,45 @@ int rowHeight(const CustomStepperDataModel &step, bool hasNext)
 
 } // namespace
 
-// The rows a screen can show at once, each at least a mark and its line high, and one more:
-// those are made with the card, the rest after the first frame.
-qsizetype CustomStepperWidget::rowsMadeWithCard()
+// The rows a screen can show at once, each at least a mark and its line high, and one more: past
+// those the rows lie below the fold wherever the card stands.
+qsizetype CustomStepperWidget::rowsAScreenShows()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int height = screen ? screen->availableGeometry().height() : 1080;
     return height / 60 + 2;
 }
+
+namespace {
+
+// The rows from `first` up to `end`, in a column of their own.
+QWidget *stepRows(const QList<CustomStepperDataModel> &items, qsizetype first, qsizetype end,
+                  const QColor &primary)
+{
+    auto *rows = new QWidget;
+    rows->setObjectName(u"laterStepRows"_s);
+    auto *layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (qsizetype i = first; i < end; ++i)
+        layout->addWidget(stepRow(items.at(i), i, i + 1 < items.size(), primary, rows));
+    return rows;
+}
+
+int rowsHeight(const QList<CustomStepperDataModel> &items, qsizetype first, qsizetype end)
+{
+    int height = 0;
+    for (qsizetype i = first; i < end; ++i)
+        height += rowHeight(items.at(i), i + 1 < items.size());
+    return height;
+}
+
+// The rows made with the card, so that a card whose top shows never shows without steps; and
+// how many rows a place made for the first frame where it shows them holds.
+constexpr qsizetype firstRows = 3;
+constexpr qsizetype rowsAPlace = 3;
+
+} // namespace
 
 CustomStepperWidget::CustomStepperWidget(const QString &title,
                                          const RxList<CustomStepperDataModel> &steps,
@@ -170,27 +201,31 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
     list->setContentsMargins(15, 20, 15, 20);
     list->setSpacing(0);
     const QList<CustomStepperDataModel> &items = steps.get();
-    const qsizetype now = qMin(items.size(), rowsMadeWithCard());
+    const qsizetype now = qMin(items.size(), firstRows);
     for (qsizetype i = 0; i < now; ++i)
         list->addWidget(stepRow(items.at(i), i, i + 1 < items.size(), primary, this));
-    if (now < items.size()) {
-        // A long history's rows below the fold cost the first frame nothing; their place keeps
-        // their height, so the page's scroll range stays.
-        int height = 0;
-        for (qsizetype i = now; i < items.size(); ++i)
-            height += rowHeight(items.at(i), i + 1 < items.size());
-        auto *rest = new DeferredWidget([items, now, primary]() -> QWidget * {
-            auto *rows = new QWidget;
-            rows->setObjectName(u"laterStepRows"_s);
-            auto *layout = new QVBoxLayout(rows);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(0);
-            for (qsizetype i = now; i < items.size(); ++i)
-                layout->addWidget(stepRow(items.at(i), i, i + 1 < items.size(), primary, rows));
-            return rows;
+    // Where the card stands decides how many of the next rows the first frame shows (all on a
+    // tall window, none when the card starts below the fold): those are made for that frame,
+    // in small places, the others after it. A place keeps its rows' height meanwhile, so what
+    // stands under the card does not move.
+    const qsizetype screenful = qMin(items.size(), rowsAScreenShows());
+    for (qsizetype first = now; first < screenful; first += rowsAPlace) {
+        const qsizetype end = qMin(screenful, first + rowsAPlace);
+        auto *place = new DeferredWidget(
+            [items, first, end, primary] { return stepRows(items, first, end, primary); },
+            DeferredWidget::When::unlessInView);
+        place->setObjectName(u"stepsInView"_s);
+        place->setMinimumHeight(rowsHeight(items, first, end));
+        list->addWidget(place);
+    }
+    if (screenful < items.size()) {
+        // A long history's rows past a screenful lie below the fold: they cost the first frame
+        // nothing.
+        auto *rest = new DeferredWidget([items, screenful, primary]() -> QWidget * {
+            return stepRows(items, screenful, items.size(), primary);
         });
         rest->setObjectName(u"laterSteps"_s);
-        rest->setMinimumHeight(height);
+        rest->setMinimumHeight(rowsHeight(items, screenful, items.size()));
         list->addWidget(rest);
     }
     column->addLayout(list);

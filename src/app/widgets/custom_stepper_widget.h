@@ -17,8 +17,9 @@ struct CustomStepperDataModel
 
 // A card under `title` listing the steps as they stand when it is built, each with a status mark
 // and joined to the next by a line: solid up to the steps passed, half solid from the current one.
-// Of a long list, the rows a screen can show are made with the card and the rest on the turn
-// after its first frame ("laterSteps" holds their place until then).
+// The first rows are made with the card; of the rest, those the card's first frame shows are made
+// for it ("stepsInView" places) and the others on the turn after it ("laterSteps" holds the
+// place of those past a screenful).
 class CustomStepperWidget : public QWidget
 {
     Q_OBJECT
@@ -26,9 +27,9 @@ public:
     CustomStepperWidget(const QString &title, const RxList<CustomStepperDataModel> &steps,
                         QWidget *parent = nullptr);
 
-    // The rows made with the card; a list longer than this is taller than the screen, so what
-    // stands under the card lies below the fold.
-    static qsizetype rowsMadeWithCard();
+    // A list longer than this is taller than the screen, so what stands under the card lies
+    // below the fold.
+    static qsizetype rowsAScreenShows();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -17,7 +17,9 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QApplication>
 #include <QCoroTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -274,6 +276,50 @@ private Q_SLOTS:
         QTRY_VERIFY(!page->content()->findChildren<LineDataWidget *>().isEmpty());
         QCOMPARE(page->fieldText(u"Party"_s), u"Anu Stores"_s);
         QVERIFY(!page->fieldLabels().contains(u"Account"_s));
+    }
+
+    // A rebuild's old blocks leave the page at once, though the loop deletes them only later:
+    // meanwhile none of them shows or lies under the pointer, and a keyboard focus that stood on
+    // one of them has moved off it.
+    void oldBlocksGoAtOnce_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("focus elsewhere") << false;
+        QTest::newRow("focus on an old block") << true;
+    }
+    void oldBlocksGoAtOnce()
+    {
+        QFETCH(bool, focused);
+        int made = 0;
+        QPointer<QPushButton> old;
+        DetailPage page;
+        page.setBuilder([&made, &old](DetailPage &p, bool) {
+            auto *button = new QPushButton(u"Block %1"_s.arg(++made));
+            if (!old)
+                old = button;
+            p.addBlock(button);
+        });
+        page.resize(800, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::setActiveWindow(&page);
+        QTRY_VERIFY(old->isVisible() && !old->visibleRegion().isEmpty());
+        if (focused) {
+            old->setFocus();
+            QTRY_VERIFY(old->hasFocus());
+        }
+        const QPoint at = old->mapTo(&page, old->rect().center());
+        page.rebuild();
+        QVERIFY(old);
+        QVERIFY(old->visibleRegion().isEmpty());
+        QVERIFY(!old->hasFocus());
+        QWidget *under = page.childAt(at);
+        QVERIFY(under != old.data() && !(under && old->isAncestorOf(under)));
+        QTRY_VERIFY(!old);
+        auto *now = page.content()->findChild<QPushButton *>();
+        QVERIFY(now);
+        QCOMPARE(now->text(), u"Block 2"_s);
+        QTRY_VERIFY(!now->visibleRegion().isEmpty());
     }
 
     // The page of a record: the empty state while nothing was asked, the loading state for the

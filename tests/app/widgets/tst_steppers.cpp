@@ -2,11 +2,14 @@
 #include "app/widgets/custom_stepper.h"
 #include "app/widgets/custom_stepper_widget.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/deferred_widget.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 #include "support/window_fixture.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -37,6 +40,28 @@ QString textOf(QWidget *root, const QString &name)
     auto *text = root->findChild<CustomText *>(name);
     return text ? text->text() : u"<none>"_s;
 }
+
+// Runs once, as the widget it watches is first painted.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<void()> seen)
+        : m_seen(std::move(seen))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_seen) {
+            m_seen();
+            m_seen = {};
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_seen;
+};
 
 QColor faintStage()
 {
@@ -261,6 +286,73 @@ private Q_SLOTS:
             if (connector)
                 QCOMPARE(connector->pieces().size(), steps.at(i).isCurrent ? 2 : 1);
         }
+    }
+
+    // Put into a page already shown (as a reload's panels are), the frame that first shows the
+    // card shows every row that lies in view, wherever the card stands, and none of those below
+    // the fold is made for it; as the rest come, the card keeps the height it first had, so what
+    // stands under it does not move.
+    void rowsOfTheFirstFrame_data()
+    {
+        QTest::addColumn<int>("above");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("placesMade"); // of the places for the rows after the first ones
+        QTest::newRow("all in view") << 0 << 900 << 3;
+        QTest::newRow("the top in view") << 0 << 300 << 1;
+        QTest::newRow("below the fold") << 700 << 500 << 0;
+    }
+    void rowsOfTheFirstFrame()
+    {
+        QFETCH(int, above);
+        QFETCH(int, height);
+        QFETCH(int, placesMade);
+        QList<CustomStepperDataModel> steps;
+        for (int i = 0; i < 10; ++i)
+            steps.append({u"Status %1"_s.arg(i), u"05-03-2024"_s, i < 6, i == 6});
+        RxList<CustomStepperDataModel> list;
+        list.assign(steps);
+        // The page's heading stands in view whatever the card's place: it paints with every
+        // frame that shows the page.
+        auto *heading = new QLabel(u"Job sheet"_s);
+        auto *column = new QVBoxLayout;
+        column->addWidget(heading);
+        auto *content = new QWidget;
+        content->setLayout(column);
+        auto *page = new QScrollArea;
+        page->setWidgetResizable(true);
+        page->setWidget(content);
+        m_host = std::make_unique<WindowFixture>(QSize(600, height));
+        m_host->window()->setCentralWidget(page);
+        QVERIFY(m_host->exposed());
+        QTRY_VERIFY(heading->isVisible());
+        QTest::qWait(20);
+
+        auto *card = new CustomStepperWidget(u"Status Logs"_s, list);
+        QList<bool> madeAtFirstPaint;
+        QList<bool> inViewAtFirstPaint;
+        int firstHeight = 0;
+        FirstPaint probe([&] {
+            const QRect seen(QPoint(0, 0), page->viewport()->size());
+            for (auto *place : card->findChildren<DeferredWidget *>(u"stepsInView"_s)) {
+                madeAtFirstPaint.append(place->content() != nullptr);
+                const QRect at(place->mapTo(page->viewport(), QPoint(0, 0)), place->size());
+                inViewAtFirstPaint.append(at.intersects(seen));
+            }
+            firstHeight = card->height();
+        });
+        heading->installEventFilter(&probe);
+        auto *spacer = new QWidget;
+        spacer->setFixedHeight(above);
+        column->addWidget(spacer);
+        column->addWidget(card);
+        column->addStretch();
+        heading->update();
+        QTRY_VERIFY(firstHeight > 0);
+        QCOMPARE(madeAtFirstPaint, inViewAtFirstPaint);
+        QCOMPARE(madeAtFirstPaint.count(true), placesMade);
+        QTRY_COMPARE(card->findChildren<QWidget *>(u"stepRow"_s).size(), steps.size());
+        QTest::qWait(20);
+        QCOMPARE(card->height(), firstHeight);
     }
 
     void screenshots_data() { look_test::addLookRows(); }

@@ -308,7 +308,7 @@ void RepairDetailsView::build(DetailPage &page)
 
     // Under a status history taller than the screen the panels that follow it lie below the
     // fold: they are made on the turn after the first frame, like the logs.
-    const bool longSteps = c->statusSteps.get().size() > CustomStepperWidget::rowsMadeWithCard();
+    const bool longSteps = c->statusSteps.get().size() > CustomStepperWidget::rowsAScreenShows();
     const auto underSteps = [longSteps](std::function<QWidget *()> make,
                                         const QString &name) -> QWidget * {
         if (!longSteps)
