@@ -1,9 +1,9 @@
 #pragma once
 
 // Screenshots the tests write into ORVANE_TEST_OUTPUT for a person to look at. PNG keeps every
-// pixel at any compression level, so these are written at zlib's fastest: a 1366 × 768 window
-// took about 65 ms to encode at Qt's default level and takes about 28 ms at this one, for a file
-// about a tenth larger, and the suite writes close to two thousand of them.
+// pixel at any compression level, so these are written at zlib's fastest: the suite's 1,855
+// pictures took 118 s to encode at Qt's default level and take 81 s at this one (one core), for
+// 98 MB instead of 81.
 // Pictures a test hands to the program (a logo, an upload) are not written here: their bytes
 // are part of what such a test checks.
 
