@@ -81,6 +81,9 @@ class Store {
     }
 
     static open({ dataDir, fixturesDir, reset }) {
+        // Read for this store alone (the generated rows are copied from their modules), so its
+        // rows become the store's own without another copy: a copy of the whole set cost about
+        // 50 ms of every start, and the tests start the server a few hundred times a run.
         const fixtures = readFixtures(fixturesDir);
         fs.mkdirSync(dataDir, { recursive: true });
         const file = path.join(dataDir, DATA_FILE);
@@ -88,7 +91,7 @@ class Store {
         let collections;
         let seeded = [];
         if (reset || !fs.existsSync(file)) {
-            collections = structuredClone(fixtures);
+            collections = fixtures;
             seeded = Object.keys(fixtures);
         } else {
             let saved;
@@ -106,7 +109,7 @@ class Store {
             // Collections added to the fixtures after the data file was made start from them.
             for (const [name, rows] of Object.entries(fixtures)) {
                 if (!Array.isArray(collections[name])) {
-                    collections[name] = structuredClone(rows);
+                    collections[name] = rows;
                     seeded.push(name);
                 }
             }

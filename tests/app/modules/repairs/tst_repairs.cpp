@@ -617,7 +617,7 @@ private Q_SLOTS:
         CustomDialogue *dialog = c.addNewModel(m_s.navigator.get());
         QVERIFY(dialog);
         QTRY_COMPARE(c.brand.choices().size(), 1);
-        QCOMPARE(c.checkList.choices().size(), 2);
+        QTRY_COMPARE(c.checkList.choices().size(), 2);
         c.nameController = u"X3"_s;
         QVERIFY(!QCoro::waitFor(c.modelAddHandler()));
         QCOMPARE(m_s.toasts().texts().last(), u"Please fill the required fields"_s);
