@@ -3,6 +3,7 @@
 #include "app/core/app_config.h"
 #include "app/data/api/url_encode.h"
 #include "app/utils/background_process_handler.h"
+#include "app/utils/let_go_behind.h"
 #include "app/utils/log.h"
 
 #include <QCoreApplication>
@@ -28,11 +29,6 @@
 #include <memory>
 #include <typeindex>
 #include <vector>
-
-#if defined(Q_OS_LINUX)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -340,28 +336,7 @@ private:
         if (dropped.empty())
             return;
         auto held = std::make_shared<std::list<Entry>>(std::move(dropped));
-        releasing().start([held]() mutable {
-#if defined(Q_OS_LINUX)
-            // Linux keeps a niceness per thread, which Qt's priorities leave alone.
-            thread_local const bool lowered = [] {
-                setpriority(PRIO_PROCESS, id_t(gettid()), 19);
-                return true;
-            }();
-            Q_UNUSED(lowered)
-#endif
-            held.reset();
-        });
-    }
-
-    static QThreadPool &releasing()
-    {
-        static QThreadPool pool;
-        static const bool oneThread = [] {
-            pool.setMaxThreadCount(1);
-            return true;
-        }();
-        Q_UNUSED(oneThread)
-        return pool;
+        let_go_behind::run([held = std::move(held)]() mutable { held.reset(); });
     }
 
     QMutex m_mutex;

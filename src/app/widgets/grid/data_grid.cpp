@@ -3,6 +3,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/theme/theme_data.h"
 #include "app/utils/background_process_handler.h"
+#include "app/utils/let_go_behind.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/grid_state_panel.h"
@@ -22,11 +23,6 @@
 
 #include <algorithm>
 
-#if defined(Q_OS_LINUX)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 using namespace Qt::StringLiterals;
 using namespace grid;
 
@@ -35,57 +31,17 @@ namespace {
 // Narrower than this a column shows nothing readable, whatever its percentage of a small window.
 constexpr int minimumColumnWidth = 50;
 
-// The thread that lets go of lists the grids no longer show, behind every other: the rows that
-// replace them are being made on the pool at that moment (a tab's 20,000 rows), and freeing the
-// old ones beside them on the same cores held back the page they wait for. Linux keeps a
-// niceness per thread, which Qt's priorities leave alone; elsewhere Qt's lowest priority does it.
-QThreadPool &releasingThread()
-{
-    static QThreadPool pool;
-    static const bool oneThread = [] {
-        pool.setMaxThreadCount(1);
-        return true;
-    }();
-    Q_UNUSED(oneThread)
-    return pool;
-}
-
-// Lowers the calling thread's priority once: Linux keeps a niceness per thread, which Qt's
-// priorities leave alone; elsewhere Qt's priorities do it.
-void lowerThisThread(int niceness, QThread::Priority elsewhere)
-{
-    thread_local bool lowered = false;
-    if (lowered)
-        return;
-    lowered = true;
-#if defined(Q_OS_LINUX)
-    Q_UNUSED(elsewhere)
-    setpriority(PRIO_PROCESS, id_t(gettid()), niceness);
-#else
-    Q_UNUSED(niceness)
-    QThread::currentThread()->setPriority(elsewhere);
-#endif
-}
-
-void behindEveryThread()
-{
-    lowerThisThread(19, QThread::IdlePriority);
-}
-
-// A long list of rows the grid no longer shows is let go on that thread: when it holds the last
-// hold on its rows, freeing a year's quarter of a million rows is several frames' work, and a few
-// thousand a millisecond or two. Cells hold only texts, numbers and dates, whose counts are
-// atomic.
+// A long list of rows the grid no longer shows is let go behind every other thread: when it holds
+// the last hold on its rows, freeing a year's quarter of a million rows is several frames' work,
+// and a few thousand a millisecond or two. Cells hold only texts, numbers and dates, whose counts
+// are atomic.
 constexpr qsizetype releasedBehindFrom = 2000;
 
 void releaseOffThread(QList<GridRow> rows)
 {
     if (rows.size() < releasedBehindFrom)
         return;
-    releasingThread().start([rows = std::move(rows)]() mutable {
-        behindEveryThread();
-        rows = {};
-    });
+    let_go_behind::run([rows = std::move(rows)]() mutable { rows = {}; });
 }
 
 QString cssColour(const QColor &colour)
@@ -242,17 +198,14 @@ QThreadPool *DataGrid::behindThePage()
 
 void DataGrid::stayBehindThePage()
 {
-    lowerThisThread(10, QThread::LowPriority);
+    let_go_behind::lowerThisThread(10, QThread::LowPriority);
 }
 
 void DataGrid::releaseBehind(std::shared_ptr<const void> held)
 {
     if (!held || held.use_count() > 1)
         return;
-    releasingThread().start([held = std::move(held)]() mutable {
-        behindEveryThread();
-        held.reset();
-    });
+    let_go_behind::run([held = std::move(held)]() mutable { held.reset(); });
 }
 
 QList<GridColumn> GridState::shownColumns() const
