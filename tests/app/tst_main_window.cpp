@@ -6,6 +6,7 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"
+#include "support/screenshot_file.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -112,7 +113,7 @@ void TestMainWindow::toastsOverPages()
             &painter, window.toastOverlay()->mapToGlobal(QPoint(0, 0)) - windowArea.topLeft(),
             window.toastOverlay()->mask());
         painter.end();
-        QVERIFY(picture.save(m_output + u'/' + name));
+        QVERIFY(screenshot_file::savePng(picture, m_output + u'/' + name));
     }
 
     window.navigator()->push(u"/layout"_s);

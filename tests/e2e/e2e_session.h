@@ -24,6 +24,7 @@
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
 #include "platform/memory_secure_store.h"
+#include "support/screenshot_file.h"
 #include "support/toast_recorder.h"
 
 #include <QAbstractItemView>
@@ -512,7 +513,7 @@ inline QString screenshot(QWidget *window, const QString &name, const QString &o
         return {};
     QDir().mkpath(folder);
     QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-    window->grab().save(path);
+    screenshot_file::savePng(window->grab(), path);
     return path;
 }
 

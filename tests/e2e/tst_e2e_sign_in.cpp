@@ -821,7 +821,7 @@ void TestE2eSignIn::screenshot(const QString &name)
                                 [](const BusyOverlay *b) { return b->isVisible(); });
         },
         1000);
-    m_window->grab().save(QDir(folder).filePath(name));
+    screenshot_file::savePng(m_window->grab(), QDir(folder).filePath(name));
 }
 
 QStringList TestE2eSignIn::messages() const
@@ -1403,7 +1403,8 @@ void TestE2eSignIn::voucherReceiptAndSaleOutput()
     QTRY_VERIFY_WITH_TIMEOUT(dialog && dialog->isVisible(), stepWaitMs);
     // The dialog is a surface of its own over the window.
     if (const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !folder.isEmpty())
-        dialog->grab().save(QDir(folder).filePath(u"e2e_sale_output_dialog_1366x768.png"_s));
+        screenshot_file::savePng(dialog->grab(),
+                                 QDir(folder).filePath(u"e2e_sale_output_dialog_1366x768.png"_s));
     ButtonWidget *open = nullptr;
     for (ButtonWidget *tile : dialog->findChildren<ButtonWidget *>())
         if (tile->text() == u"Open"_s)

@@ -1,6 +1,7 @@
 #include "app/core/app_assets.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/product_dropdown_search.h"
+#include "support/screenshot_file.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -478,7 +479,7 @@ void TestProductDropDownSearch::screenshots()
                              .arg(dark ? u"dark"_s : u"light"_s)
                              .arg(size.width())
                              .arg(size.height());
-    QVERIFY(m_window->grab().save(QDir(folder).filePath(name)));
+    QVERIFY(screenshot_file::savePng(m_window->grab(), QDir(folder).filePath(name)));
 }
 
 ORVANE_TEST_MAIN(TestProductDropDownSearch)

@@ -7,6 +7,7 @@
 #include "app/helpers/syncing_overlay.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_text.h"
+#include "support/screenshot_file.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -153,7 +154,7 @@ private Q_SLOTS:
 
         if (const QString out = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !out.isEmpty()) {
             QVERIFY(QDir().mkpath(out));
-            QVERIFY(m_host->grab().save(out + u"/syncing_overlay.png"_s));
+            QVERIFY(screenshot_file::savePng(m_host->grab(), out + u"/syncing_overlay.png"_s));
         }
     }
 
@@ -238,10 +239,11 @@ private Q_SLOTS:
         QVERIFY(panel->height() >= 10 && panel->height() <= 300);
         if (const QString out = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !out.isEmpty()) {
             QVERIFY(QDir().mkpath(out));
-            QVERIFY(m_host->grab().save(
+            QVERIFY(screenshot_file::savePng(
+                m_host->grab(),
                 out + u"/syncing_overlay_"_s +
-                QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_').remove(u':') +
-                u".png"_s));
+                    QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_').remove(u':') +
+                    u".png"_s));
         }
     }
 

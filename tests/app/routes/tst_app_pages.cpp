@@ -11,6 +11,7 @@
 #include "app/routes/route_names.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/app_assets.h"
+#include "support/screenshot_file.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -478,7 +479,8 @@ void TestAppPages::placeholderPageInTheWindow()
     QVERIFY(page->backButton()->isVisible());
     QCOMPARE(page->size(), window.size());
     if (!m_output.isEmpty())
-        QVERIFY(window.grab().save(m_output + u"/placeholder_page_1366x768.png"_s));
+        QVERIFY(screenshot_file::savePng(window.grab(),
+                                         m_output + u"/placeholder_page_1366x768.png"_s));
 }
 
 namespace {

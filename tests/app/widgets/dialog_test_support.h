@@ -5,6 +5,7 @@
 
 #include "app/widgets/custom_dialogue.h"
 #include "look_test_support.h"
+#include "support/screenshot_file.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractButton>
@@ -63,7 +64,7 @@ inline void picture(QDialog *dialogue, const QString &name, bool dark)
                              .arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light"))
                              .arg(shot.width())
                              .arg(shot.height());
-    QVERIFY(shot.save(QDir(folder).filePath(file)));
+    QVERIFY(screenshot_file::savePng(shot, QDir(folder).filePath(file)));
 }
 
 // Runs an awaited question as a caller would and keeps its answer.

@@ -7,6 +7,7 @@
 #include "app/theme/built_in_themes.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/custom_text.h"
+#include "support/screenshot_file.h"
 
 #include <QAbstractItemView>
 #include <QBuffer>
@@ -173,7 +174,8 @@ inline void saveScreenshot(QWidget *widget, const QString &name)
     if (folder.isEmpty())
         return;
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    QVERIFY(screenshot_file::savePng(widget->grab(),
+                                     QDir(folder).filePath(name + QStringLiteral(".png"))));
 }
 
 } // namespace look_test

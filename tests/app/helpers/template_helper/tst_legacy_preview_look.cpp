@@ -11,6 +11,7 @@
 #include "../../widgets/look_test_support.h"
 #include "../design_studio/preview_look.h"
 #include "../design_studio/preview_probe.h"
+#include "support/screenshot_file.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -312,10 +313,10 @@ private Q_SLOTS:
             QVERIFY2(!preview_probe::texts(pages.front()).isEmpty(), qPrintable(title));
             const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
             if (!folder.isEmpty())
-                QVERIFY(grabbed(pages.front(), 1000)
-                            .save(QDir(folder).filePath(
-                                u"legacy_preview_demo_%1.png"_s.arg(title.toLower().replace(
-                                    QRegularExpression(u"[^a-z0-9]+"_s), u"_"_s)))));
+                QVERIFY(screenshot_file::savePng(
+                    grabbed(pages.front(), 1000),
+                    QDir(folder).filePath(u"legacy_preview_demo_%1.png"_s.arg(
+                        title.toLower().replace(QRegularExpression(u"[^a-z0-9]+"_s), u"_"_s)))));
         }
     }
 
@@ -404,8 +405,9 @@ private Q_SLOTS:
         const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
         if (folder.isEmpty() || QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
             return;
-        QVERIFY(grabbed(pages.front(), 1000)
-                    .save(QDir(folder).filePath(u"legacy_preview_beside_print_screen.png"_s)));
+        QVERIFY(screenshot_file::savePng(
+            grabbed(pages.front(), 1000),
+            QDir(folder).filePath(u"legacy_preview_beside_print_screen.png"_s)));
         QProcess raster;
         raster.start(QStandardPaths::findExecutable(u"pdftoppm"_s),
                      {u"-png"_s, u"-r"_s, u"96"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,

@@ -20,6 +20,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/screen_base.h"
 #include "platform/linux_device_info.h"
+#include "support/screenshot_file.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -98,7 +99,8 @@ void look_save(QWidget *page, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    QVERIFY(page->window()->grab().save(QDir(folder).filePath(name + u".png"_s)));
+    QVERIFY(
+        screenshot_file::savePng(page->window()->grab(), QDir(folder).filePath(name + u".png"_s)));
 }
 
 QStringList shownTexts(QWidget *page)
