@@ -135,10 +135,15 @@ function(orvane_unity target batch)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
-# Unity batches that never mix folders: each first-level folder under `root` (a feature module)
-# is batched on its own, `batch` sources at a time, so file-local helpers of two features can
-# never meet in one unit; a name clash stays within the files of one feature. Sources outside
-# `root` batch together.
+# Unity batches by folder: each first-level folder under `root` (a feature module) is batched
+# on its own, `batch` sources at a time, so that two features' file-local helpers (anonymous
+# namespace, static) never meet in one unit. Sources outside `root` batch together.
+#
+# Small folders named together by orvane_shared_batch() share one unit instead: a unit's headers
+# cost about what five more files in it do, so three folders of three files compiled apart cost
+# nearly twice what one unit of all nine does. The folders of a shared batch meet in one scope:
+# their file-local helpers must not share a name, and a folder whose helper would clash with a
+# batch-mate's goes to another batch (or renames its helper after its feature).
 function(orvane_unity_by_folder target batch root)
   orvane_unity(${target} ${batch})
   if(ORVANE_FUZZ OR NOT batch)
@@ -162,6 +167,12 @@ function(orvane_unity_by_folder target batch root)
   endforeach()
   list(REMOVE_DUPLICATES folders)
   foreach(folder IN LISTS folders)
+    get_property(shared GLOBAL PROPERTY ORVANE_SHARED_BATCH_${folder})
+    if(shared)
+      set_source_files_properties(${by_${folder}} TARGET_DIRECTORY ${target}
+        PROPERTIES UNITY_GROUP "${shared}")
+      continue()
+    endif()
     set(index 0)
     set(count 0)
     foreach(source IN LISTS by_${folder})
@@ -175,6 +186,19 @@ function(orvane_unity_by_folder target batch root)
     endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# orvane_shared_batch(folder...): the feature folders compiled as one unit (see above). Called
+# before the folders are added; each folder in one batch at most.
+function(orvane_shared_batch first)
+  foreach(folder IN ITEMS ${first} ${ARGN})
+    get_property(earlier GLOBAL PROPERTY ORVANE_SHARED_BATCH_${folder})
+    if(earlier)
+      message(FATAL_ERROR "modules/${folder} is in two shared batches")
+    endif()
+    set_property(GLOBAL PROPERTY ORVANE_SHARED_BATCH_${folder} "shared_${first}")
+    set_property(GLOBAL APPEND PROPERTY ORVANE_SHARED_BATCH_FOLDERS ${folder})
+  endforeach()
 endfunction()
 
 # --- Tests -------------------------------------------------------------------------------------
