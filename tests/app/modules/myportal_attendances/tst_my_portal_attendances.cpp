@@ -218,12 +218,16 @@ private Q_SLOTS:
         QTRY_VERIFY((page = m_navigator->findChild<MyportalAttendancesSmallscreenView *>()) &&
                     page->isVisible());
         QTRY_COMPARE(page->findChildren<MyportalAttendanceCard *>().size(), 2);
-        const QString missing =
-            look_test::missingFrom(page,
-                                   {u"Attendance"_s, u"Date : 30-12-2026"_s, u"Out : Not Yet"_s,
-                                    u"Work Minutes : 480.00"_s, u"Completed : Yes"_s},
-                                   {});
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        // The cards stand before the last of their rows is written on a loaded machine: wait for
+        // the page's texts, not only its cards.
+        const auto missing = [page] {
+            return look_test::missingFrom(page,
+                                          {u"Attendance"_s, u"Date : 30-12-2026"_s,
+                                           u"Out : Not Yet"_s, u"Work Minutes : 480.00"_s,
+                                           u"Completed : Yes"_s},
+                                          {});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         look_test::saveScreenshot(m_navigator.get(), u"myportal_attendances_%1_700x900"_s.arg(
                                                          dark ? u"dark"_s : u"light"_s));
 
