@@ -185,6 +185,46 @@ private Q_SLOTS:
         QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"70"_s);
     }
 
+    // A product with two stock lines here (the older first) and one elsewhere buys into the
+    // latest here whichever way its line comes in: picked into the entry row, or a placed line
+    // given the product and settled again without batches. The save sends that stock line.
+    void sameStockLineEitherWay_data()
+    {
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("picked into the entry row") << false;
+        QTest::newRow("a placed line settled again") << true;
+    }
+    void sameStockLineEitherWay()
+    {
+        QFETCH(bool, placed);
+        auto c = opened();
+        ProductModel p = product(u"P2"_s, 100);
+        ProductVariationModel older = p.variationLines->first();
+        older.id = u"P2-old"_s;
+        ProductVariationModel latest = older;
+        latest.id = u"P2-new"_s;
+        latest.purchasePriceExc = 80;
+        ProductVariationModel away = older;
+        away.id = u"P2-away"_s;
+        away.location = u"L2"_s;
+        p.variationLines = QList<ProductVariationModel>{older, latest, away};
+        if (placed) {
+            typeEntry(*c, product(u"P1"_s), u"2"_s, u"100"_s);
+            QVERIFY(confirmed(*c));
+            c->editProduct(p, 0);
+            QVERIFY(confirmed(*c, false, 0));
+        } else {
+            typeEntry(*c, p, u"2"_s, u"100"_s);
+            QVERIFY(confirmed(*c));
+        }
+        QCOMPARE(c->itemLines.size(), 1);
+        QCOMPARE(c->itemLines.at(0).variations.first().id, u"P2-new"_s);
+        c->supplier.setValue(supplier());
+        const auto built = c->buildPurchase();
+        QVERIFY2(built.record, qPrintable(built.refusal));
+        QCOMPARE(built.record->itemLines->first().variations->first().id, u"P2-new"_s);
+    }
+
     // What cannot be bought is refused and leaves the entry row as it was.
     void refusedProducts_data()
     {

@@ -6,7 +6,6 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
-#include "app/helpers/stock_batch.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
@@ -138,9 +137,7 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
         refuse(u"Expense products are not available for purchase"_s);
         return false;
     }
-    addProductHandler(product, stock_batch::startingAt(
-                                   product.variationLines.value_or(QList<ProductVariationModel>{}),
-                                   location().id.value_or(QString())));
+    addProductHandler(product, startingBatch(product));
     return true;
 }
 
