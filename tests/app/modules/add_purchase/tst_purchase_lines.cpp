@@ -496,18 +496,18 @@ private Q_SLOTS:
         QList<ProductModel> found;
         for (int i = 0; i < 26; ++i)
             found.append(product(u"P%1"_s.arg(i)));
-        c->products.assign(found.mid(0, 25));
-        QVERIFY(!c->hasPages());
-        c->products.assign(found);
-        QVERIFY(c->hasPages());
-        QCOMPARE(c->productsV2().size(), 25);
-        c->prevPageHandler();
-        QCOMPARE(c->pageIndex(), 0);
-        c->nextPageHandler();
-        QCOMPARE(c->productsV2().size(), 1);
-        QCOMPARE(c->pageNoController(), u"2"_s);
-        c->nextPageHandler();
-        QVERIFY(c->productsV2().isEmpty());
+        c->search.products.assign(found.mid(0, 25));
+        QVERIFY(!c->search.hasPages());
+        c->search.products.assign(found);
+        QVERIFY(c->search.hasPages());
+        QCOMPARE(c->search.productsV2().size(), 25);
+        c->search.prevPageHandler();
+        QCOMPARE(c->search.pageIndex(), 0);
+        c->search.nextPageHandler();
+        QCOMPARE(c->search.productsV2().size(), 1);
+        QCOMPARE(c->search.pageNoController(), u"2"_s);
+        c->search.nextPageHandler();
+        QVERIFY(c->search.productsV2().isEmpty());
     }
 
     // Only the latest search's reply is shown, whichever comes last.
@@ -517,14 +517,14 @@ private Q_SLOTS:
         m_lookup.immediate = false;
         m_lookup.searches.clear();
         m_lookup.searchReply = {product(u"A"_s)};
-        QCoro::connect(c->searchProductsHandler(u"a"_s), c.get(), [] {});
+        QCoro::connect(c->search.searchProductsHandler(u"a"_s), c.get(), [] {});
         m_lookup.searchReply = {product(u"AB"_s)};
-        QCoro::connect(c->searchProductsHandler(u"ab"_s), c.get(), [] {});
+        QCoro::connect(c->search.searchProductsHandler(u"ab"_s), c.get(), [] {});
         m_lookup.release(1);
-        QTRY_COMPARE(c->products.size(), 1);
+        QTRY_COMPARE(c->search.products.size(), 1);
         m_lookup.release(0);
         QTest::qWait(20);
-        QCOMPARE(c->products.at(0).id, u"AB"_s);
+        QCOMPARE(c->search.products.at(0).id, u"AB"_s);
         QVERIFY(!c->isLoading());
     }
 };

@@ -59,7 +59,7 @@ QString AddPurchaseController::title() const
 
 void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> &arguments)
 {
-    startTask(searchProductsHandler());
+    startTask(search.searchProductsHandler());
     if (isPriceGroupEnabled()) {
         if (const PriceGroupListSource *source = provided::find<PriceGroupListSource>())
             priceGroups = source->priceGroupList().get();

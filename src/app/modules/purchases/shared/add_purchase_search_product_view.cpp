@@ -29,12 +29,9 @@ ProductSearchPage::Source purchaseSource(PurchaseEntryCore &c, AddPurchaseSearch
 {
     QPointer<PurchaseEntryCore> o = &c;
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
-    s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
     s.summaryValues = {&c.itemLines, &c.totalsTrigger};
     // The purchase searches once the typing pauses, so a word typed is one request.
     s.searchPauseMs = 300;
-    ProductSearchPage::keepChoices(s, c, &PurchaseEntryCore::selectedCategoryId,
-                                   &PurchaseEntryCore::isProductTileExpanded);
     s.add = [o, page](const ProductModel &product, qsizetype line) {
         if (line < 0) {
             page->getConfirmBottomSheet(product, -1);

@@ -683,45 +683,6 @@ PurchaseModel PurchaseEntryCore::returnRecord(const QString &locationId,
     return record;
 }
 
-// ---- Product search
-
-QCoro::Task<> PurchaseEntryCore::searchProductsHandler(QString query, QString categoryId)
-{
-    // A new search's results start at their first page: the page the last search was left
-    // on may hold none of them.
-    pageIndex = 0;
-    return m_productSearch.search(std::move(query), std::move(categoryId));
-}
-
-QList<CategoryModel> PurchaseEntryCore::categories() const
-{
-    const CategoryListSource *source = provided::find<CategoryListSource>();
-    return source ? source->categoryList().get() : QList<CategoryModel>{};
-}
-
-QList<ProductModel> PurchaseEntryCore::productsV2() const
-{
-    return m_productSearch.page();
-}
-
-void PurchaseEntryCore::nextPageHandler()
-{
-    m_productSearch.next();
-}
-
-void PurchaseEntryCore::prevPageHandler()
-{
-    m_productSearch.previous();
-}
-
-void PurchaseEntryCore::leaveSearch()
-{
-    searchController.setValue(QString());
-    selectedCategory = CategoryModel{};
-    selectedCategoryId = u"all"_s;
-    startTask(searchProductsHandler());
-}
-
 // ---- Totals
 
 // Summed as the figures are written, so that five hundred lines of "0.10" make exactly 50.00;

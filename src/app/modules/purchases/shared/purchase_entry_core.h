@@ -4,10 +4,10 @@
 #include "app/core/rx.h"
 #include "app/data/api/api_result.h"
 #include "app/data/models/account_model.h"
-#include "app/data/models/category_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
+#include "app/helpers/entry_product_search.h"
 #include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/purchases/shared/purchase_document.h"
@@ -73,14 +73,7 @@ public:
     Rx<PurchaseLine> staticProductLine;
 
     // ---- Product search (the small layout's panel)
-    RxList<ProductModel> products;
-    Rx<int> pageIndex{0};
-    Rx<int> pageSize{25};
-    TextField searchController{QStringLiteral("Search")};
-    TextField pageNoController{QStringLiteral("Page")};
-    Rx<QString> selectedCategoryId{QStringLiteral("all")};
-    Rx<CategoryModel> selectedCategory;
-    Rx<bool> isProductTileExpanded{false};
+    EntryProductSearch search{*this, isLoading};
 
     // ---- Lines
     // Puts the product into the entry row; false (with the reason shown) when it may not be.
@@ -124,17 +117,6 @@ public:
     const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
     // A line's figure as this entry counts it: nothing when it is no figure (yet).
     std::optional<double> readFigure(const EntryFigure &figure) const;
-
-    // ---- Product search
-    QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
-    QList<ProductModel> productsV2() const;
-    // The inventory's categories, for the search panel's filter.
-    QList<CategoryModel> categories() const;
-    bool hasPages() const { return m_productSearch.hasPages(); }
-    void nextPageHandler();
-    void prevPageHandler();
-    // The panel left: the next opening starts from the unfiltered list.
-    void leaveSearch();
 
     // ---- Totals, summed from the lines' figures each time
     double qtyTotal() const;
@@ -316,6 +298,4 @@ protected:
 private:
     // The one save's state between saves.
     std::optional<entry_save::Unanswered> m_unanswered;
-    entry_screen::ProductSearchPages m_productSearch{*this,    products,         pageIndex,
-                                                     pageSize, pageNoController, isLoading};
 };

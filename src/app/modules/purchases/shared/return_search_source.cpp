@@ -8,11 +8,7 @@ ProductSearchPage::Source returnSource(PurchaseEntryCore &c)
 {
     QPointer<PurchaseEntryCore> o = &c;
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
-    s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
     s.summaryValues = {&c.itemLines, &c.totalsTrigger};
-    ProductSearchPage::keepChoices(s, c, &PurchaseEntryCore::selectedCategoryId,
-                                   &PurchaseEntryCore::isProductTileExpanded);
-    s.reset = [o] { o->leaveSearch(); };
     s.quantityTyped = [o](qsizetype line, const QString &text) {
         o->setLineText(false, line, &PurchaseLine::quantity, text);
     };
