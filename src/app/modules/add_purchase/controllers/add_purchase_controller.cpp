@@ -22,15 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
-} // namespace
-
 AddPurchaseController::AddPurchaseController(QObject *parent)
     : PurchaseEntryCore({.worksOutOnTyping = true, .noQuantityIsOne = true}, parent)
     , payments(*this, {.save = [this] { return saveSaleHandler(); },

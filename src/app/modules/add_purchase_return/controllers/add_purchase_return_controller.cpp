@@ -19,15 +19,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
-} // namespace
-
 // A return's figures are fixed-form and read strictly (a blank cell is no figure), written as
 // amounts; typing works nothing out: the layouts work a row out on Enter.
 AddPurchaseReturnController::AddPurchaseReturnController(QObject *parent)

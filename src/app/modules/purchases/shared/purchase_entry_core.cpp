@@ -45,6 +45,11 @@ QString PurchaseEntryCore::currencySymbol()
     return session ? session->currency().symbol.value_or(QString()) : QString();
 }
 
+void PurchaseEntryCore::refuse(const QString &message)
+{
+    snackbarV2(AlertType::error, message);
+}
+
 QString PurchaseEntryCore::amountText(double value) const
 {
     return formatting::amount(value, decimalPoints);
