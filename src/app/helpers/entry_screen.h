@@ -113,6 +113,10 @@ public:
     // regime (GST, or VAT's "Domestic") its mode, the treatment, these entries and the tax lines;
     // untaxed, the whole total is taxable and bears no tax.
     void fill(sale_model::TaxData &block, const QString &taxType, double total, double tax) const;
+    // The same where the taxable amount is summed apart (the lines' costs): taxed, `taxable` and
+    // `tax`; untaxed, `untaxedTotal` is taxable and bears no tax.
+    void fill(sale_model::TaxData &block, const QString &taxType, double taxable, double tax,
+              double untaxedTotal) const;
 
 private:
     QList<sale_model::TaxIdSummary> m_entries;

@@ -82,13 +82,6 @@ public:
     template<typename Controller>
     static Source sourceOf(Controller &c);
 
-    // The category choice, the reset (no search text, every category, the search again) and the
-    // open price details of `s` over the controller's `category` (an id, "all" for every one) and
-    // `detailsOpen`.
-    template<typename Controller>
-    static void keepChoices(Source &s, Controller &c, Rx<QString> Controller::*category,
-                            Rx<bool> Controller::*detailsOpen);
-
     // The search part of `s` over an entry's `search`: the text, the category and its reset, the
     // results and their pages, the price details.
     static void fillSearch(Source &s, EntryProductSearch &search);
@@ -152,47 +145,13 @@ private:
 };
 
 template<typename Controller>
-void ProductSearchPage::keepChoices(Source &s, Controller &c, Rx<QString> Controller::*category,
-                                    Rx<bool> Controller::*detailsOpen)
-{
-    QPointer<Controller> o = &c;
-    s.setCategory = [o, category](const QString &id) { ((*o).*category).set(id); };
-    s.reset = [o, category] {
-        o->searchController.setValue(QString());
-        o->selectedCategory.set(CategoryModel{});
-        ((*o).*category).set(QStringLiteral("all"));
-        startTask(o->searchProductsHandler());
-    };
-    s.detailsOpen = [o, detailsOpen] { return ((*o).*detailsOpen)(); };
-    s.setDetailsOpen = [o, detailsOpen](bool open) { ((*o).*detailsOpen).set(open); };
-}
-
-template<typename Controller>
 ProductSearchPage::Source ProductSearchPage::sourceOf(Controller &c)
 {
     QPointer<Controller> o = &c;
     Source s;
     s.owner = &c;
     s.lines = &c.itemLines;
-    // A controller that holds its search as one part (an EntryProductSearch) fills it from there.
-    if constexpr (requires { c.search; }) {
-        fillSearch(s, c.search);
-    } else {
-        s.loadingValues = {&c.isLoading, &c.products};
-        s.searchText = c.searchController();
-        s.categories = c.categories();
-        s.categoryId = c.selectedCategory().id.value_or(QString());
-        s.setSearchText = [o](const QString &text) { o->searchController.setValue(text); };
-        s.search = [o](const QString &text, const QString &categoryId) {
-            startTask(o->searchProductsHandler(text, categoryId));
-        };
-        s.pageProducts = [o] { return o->productsV2(); };
-        s.hasPages = [o] { return o->hasPages(); };
-        s.pageIndex = [o] { return int(o->pageIndex()); };
-        s.previousPage = [o] { o->prevPageHandler(); };
-        s.nextPage = [o] { o->nextPageHandler(); };
-        s.isEmpty = [o] { return o->products.isEmpty(); };
-    }
+    fillSearch(s, c.search);
     s.scan = [o](const QString &code) { startTask(o->scanBarcodeSku(code)); };
     s.isLoading = [o] { return bool(o->isLoading()); };
     s.lineCount = [o] { return o->itemLines.size(); };

@@ -184,6 +184,26 @@ private Q_SLOTS:
         QCOMPARE(c->staticProductLine().product.has_value(), false);
     }
 
+    // A product kept in two stock lines here (the older first) is bought into the latest, the
+    // one it goes into when picked by hand, and at its cost when the row gives none.
+    void latestStockLineHere()
+    {
+        ProductModel p = product(u"C"_s, 40, 18);
+        ProductVariationModel latest = p.variationLines->first();
+        latest.id = u"C-new"_s;
+        latest.purchasePriceExc = 50;
+        p.variationLines->append(latest);
+        m_catalog.bySku.insert(u"SKU-C"_s, p);
+        const QString file = workbook(m_folder.path(), {{{u"SKU"_s, u"SKU-C"_s}, {u"Qty"_s, 2}}});
+        auto c = opened(file);
+        QCoro::waitFor(c->importExcelHandler());
+        QCOMPARE(c->itemLines.size(), 1);
+        QCOMPARE(c->itemLines.at(0).variations.first().id, u"C-new"_s);
+        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax.text, u"50"_s);
+        QVERIFY(c->selectProductHandler(p));
+        QCOMPARE(c->staticProductLine().variation->id, u"C-new"_s);
+    }
+
     // Four price groups: P1 and P3 as given, a missing P2 and the fourth group at 0.
     void priceGroups()
     {

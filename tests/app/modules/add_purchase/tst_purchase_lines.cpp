@@ -185,6 +185,46 @@ private Q_SLOTS:
         QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"70"_s);
     }
 
+    // A product with two stock lines here (the older first) and one elsewhere buys into the
+    // latest here whichever way its line comes in: picked into the entry row, or a placed line
+    // given the product and settled again without batches. The save sends that stock line.
+    void sameStockLineEitherWay_data()
+    {
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("picked into the entry row") << false;
+        QTest::newRow("a placed line settled again") << true;
+    }
+    void sameStockLineEitherWay()
+    {
+        QFETCH(bool, placed);
+        auto c = opened();
+        ProductModel p = product(u"P2"_s, 100);
+        ProductVariationModel older = p.variationLines->first();
+        older.id = u"P2-old"_s;
+        ProductVariationModel latest = older;
+        latest.id = u"P2-new"_s;
+        latest.purchasePriceExc = 80;
+        ProductVariationModel away = older;
+        away.id = u"P2-away"_s;
+        away.location = u"L2"_s;
+        p.variationLines = QList<ProductVariationModel>{older, latest, away};
+        if (placed) {
+            typeEntry(*c, product(u"P1"_s), u"2"_s, u"100"_s);
+            QVERIFY(confirmed(*c));
+            c->editProduct(p, 0);
+            QVERIFY(confirmed(*c, false, 0));
+        } else {
+            typeEntry(*c, p, u"2"_s, u"100"_s);
+            QVERIFY(confirmed(*c));
+        }
+        QCOMPARE(c->itemLines.size(), 1);
+        QCOMPARE(c->itemLines.at(0).variations.first().id, u"P2-new"_s);
+        c->supplier.setValue(supplier());
+        const auto built = c->buildPurchase();
+        QVERIFY2(built.record, qPrintable(built.refusal));
+        QCOMPARE(built.record->itemLines->first().variations->first().id, u"P2-new"_s);
+    }
+
     // What cannot be bought is refused and leaves the entry row as it was.
     void refusedProducts_data()
     {
@@ -456,18 +496,18 @@ private Q_SLOTS:
         QList<ProductModel> found;
         for (int i = 0; i < 26; ++i)
             found.append(product(u"P%1"_s.arg(i)));
-        c->products.assign(found.mid(0, 25));
-        QVERIFY(!c->hasPages());
-        c->products.assign(found);
-        QVERIFY(c->hasPages());
-        QCOMPARE(c->productsV2().size(), 25);
-        c->prevPageHandler();
-        QCOMPARE(c->pageIndex(), 0);
-        c->nextPageHandler();
-        QCOMPARE(c->productsV2().size(), 1);
-        QCOMPARE(c->pageNoController(), u"2"_s);
-        c->nextPageHandler();
-        QVERIFY(c->productsV2().isEmpty());
+        c->search.products.assign(found.mid(0, 25));
+        QVERIFY(!c->search.hasPages());
+        c->search.products.assign(found);
+        QVERIFY(c->search.hasPages());
+        QCOMPARE(c->search.productsV2().size(), 25);
+        c->search.prevPageHandler();
+        QCOMPARE(c->search.pageIndex(), 0);
+        c->search.nextPageHandler();
+        QCOMPARE(c->search.productsV2().size(), 1);
+        QCOMPARE(c->search.pageNoController(), u"2"_s);
+        c->search.nextPageHandler();
+        QVERIFY(c->search.productsV2().isEmpty());
     }
 
     // Only the latest search's reply is shown, whichever comes last.
@@ -477,14 +517,14 @@ private Q_SLOTS:
         m_lookup.immediate = false;
         m_lookup.searches.clear();
         m_lookup.searchReply = {product(u"A"_s)};
-        QCoro::connect(c->searchProductsHandler(u"a"_s), c.get(), [] {});
+        QCoro::connect(c->search.searchProductsHandler(u"a"_s), c.get(), [] {});
         m_lookup.searchReply = {product(u"AB"_s)};
-        QCoro::connect(c->searchProductsHandler(u"ab"_s), c.get(), [] {});
+        QCoro::connect(c->search.searchProductsHandler(u"ab"_s), c.get(), [] {});
         m_lookup.release(1);
-        QTRY_COMPARE(c->products.size(), 1);
+        QTRY_COMPARE(c->search.products.size(), 1);
         m_lookup.release(0);
         QTest::qWait(20);
-        QCOMPARE(c->products.at(0).id, u"AB"_s);
+        QCOMPARE(c->search.products.at(0).id, u"AB"_s);
         QVERIFY(!c->isLoading());
     }
 };

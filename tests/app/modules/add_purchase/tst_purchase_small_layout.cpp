@@ -302,7 +302,7 @@ private Q_SLOTS:
         tap(screen->searchStrip());
         auto *page = current<AddPurchaseSearchProductView>();
         QVERIFY(page);
-        QTRY_COMPARE(c->products.size(), count);
+        QTRY_COMPARE(c->search.products.size(), count);
         QTRY_COMPARE(page->shownProducts().size(), 25);
         QCOMPARE(page->pager()->isVisible(), pager);
         QCOMPARE(page->summaryQuantity()->text(), u"3.0 Qty"_s);
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(page->productTiles()->findChild<CustomText *>(u"rowUnavailable"_s)->text(),
                  u"Out of Stock"_s);
         if (pager) {
-            c->nextPageHandler();
+            c->search.nextPageHandler();
             QTRY_COMPARE(page->shownProducts().size(), 1);
             QCOMPARE(page->pageNumber()->text(), u"2"_s);
             // Typing is one search once it pauses, and its results start at page 1.
@@ -371,7 +371,7 @@ private Q_SLOTS:
         auto *page = current<AddPurchaseSearchProductView>();
         QVERIFY(page);
         QTRY_COMPARE(page->shownProducts().size(), 2);
-        BottomSheetMobile *sheet = page->getConfirmBottomSheet(c->products.at(0), -1);
+        BottomSheetMobile *sheet = page->getConfirmBottomSheet(c->search.products.at(0), -1);
         QVERIFY(sheet);
         auto *quantity = sheet->findChild<CustomInputFormField *>(u"sheetQty"_s);
         QVERIFY(quantity);

@@ -421,16 +421,16 @@ private Q_SLOTS:
         QTRY_COMPARE(page->shownProducts().size(), 25);
         QCOMPARE(m_visit->lookup.searches.last().text, u"p"_s);
         QVERIFY(page->pager()->isVisible());
-        c->nextPageHandler();
+        c->search.nextPageHandler();
         QCOMPARE(page->shownProducts().size(), 25);
-        c->nextPageHandler();
+        c->search.nextPageHandler();
         QCOMPARE(page->shownProducts().size(), 10);
         QCOMPARE(page->pageNumber()->text(), u"3"_s);
         QTest::keyClicks(page->searchEdit(), u"1"_s);
         QTRY_COMPARE(m_visit->lookup.searches.last().text, u"p1"_s);
         QTRY_COMPARE(page->pageNumber()->text(), u"1"_s);
         QCOMPARE(page->shownProducts().size(), 25);
-        QCOMPARE(c->pageNoController(), u"1"_s);
+        QCOMPARE(c->search.pageNoController(), u"1"_s);
 
         ProductModel variable = keptInBatches();
         variable.isVariable = true;
@@ -454,8 +454,8 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.at(0).quantity.text, u"3.0"_s);
         page->leave();
         QTRY_VERIFY(qobject_cast<AddPurchaseReturnView *>(m_visit->navigator->currentWidget()));
-        QCOMPARE(c->searchController(), QString());
-        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        QCOMPARE(c->search.searchController(), QString());
+        QCOMPARE(c->search.categoryFilter(), u"all"_s);
         QTRY_COMPARE(m_visit->lookup.searches.last().text, QString());
         QCOMPARE(screen->cart()->count(), 1);
     }

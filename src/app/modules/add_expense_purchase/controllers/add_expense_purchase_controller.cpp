@@ -16,11 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
 const QString variableRefused = u"Variable Products Not Allowed"_s;
 
 } // namespace

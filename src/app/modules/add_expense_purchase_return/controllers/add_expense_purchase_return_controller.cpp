@@ -19,11 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
 // The quantity a stored line was bought or returned in: its own, else its batch's (an expense
 // purchase is sent with its quantity in its batch alone).
 double storedQuantity(const purchase_model::ItemLine &line, const ProductVariationModel &batch)

@@ -6,7 +6,6 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
-#include "app/helpers/stock_batch.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
@@ -22,15 +21,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
-} // namespace
 
 AddPurchaseController::AddPurchaseController(QObject *parent)
     : PurchaseEntryCore({.worksOutOnTyping = true, .noQuantityIsOne = true}, parent)
@@ -60,7 +50,7 @@ QString AddPurchaseController::title() const
 
 void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> &arguments)
 {
-    startTask(searchProductsHandler());
+    startTask(search.searchProductsHandler());
     if (isPriceGroupEnabled()) {
         if (const PriceGroupListSource *source = provided::find<PriceGroupListSource>())
             priceGroups = source->priceGroupList().get();
@@ -138,9 +128,7 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
         refuse(u"Expense products are not available for purchase"_s);
         return false;
     }
-    addProductHandler(product, stock_batch::startingAt(
-                                   product.variationLines.value_or(QList<ProductVariationModel>{}),
-                                   location().id.value_or(QString())));
+    addProductHandler(product, startingBatch(product));
     return true;
 }
 

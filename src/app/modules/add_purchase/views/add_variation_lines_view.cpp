@@ -93,10 +93,3 @@ BottomSheetMobile *AddVariationLinesView::openEntrySheet()
     });
     return sheet;
 }
-
-QCoro::Task<std::optional<QList<ProductVariationModel>>>
-AddVariationLinesView::open(AddPurchaseController &controller, ProductModel product,
-                            QWidget *context)
-{
-    return BatchCardsPage::open(new AddVariationLinesView(controller, std::move(product)), context);
-}

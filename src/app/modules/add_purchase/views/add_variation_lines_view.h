@@ -1,16 +1,12 @@
 #pragma once
 
 #include "app/data/models/product_model.h"
-#include "app/data/models/product_variation_model.h"
 #include "app/modules/purchases/shared/batch_views.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
 
-#include <QCoroTask>
-
 #include <memory>
-#include <optional>
 
 class AddPurchaseController;
 class BottomSheetMobile;
@@ -26,11 +22,6 @@ class AddVariationLinesView : public BatchCardsPage
 public:
     AddVariationLinesView(AddPurchaseController &controller, ProductModel product,
                           QWidget *parent = nullptr);
-
-    // Opens the page over `context`'s window and waits: the saved batches, or none when the user
-    // left it.
-    static QCoro::Task<std::optional<QList<ProductVariationModel>>>
-    open(AddPurchaseController &controller, ProductModel product, QWidget *context);
 
     // The sheet of the next batch: a field per variation type, quantity, MRP and sale price.
     BottomSheetMobile *openEntrySheet();

@@ -76,6 +76,8 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
         return c;
     };
     setTable(*b, columns, u"purchaseBatches"_s);
+    QTimer::singleShot(0, this,
+                       [table = lines()] { table->focusCell(EntryTableBase::footLine, 1); });
 }
 
 void SelectVariationPurchaseView::addBatch()
@@ -87,14 +89,4 @@ void SelectVariationPurchaseView::addBatch()
         if (table)
             table->focusCell(EntryTableBase::footLine, 1);
     });
-}
-
-QCoro::Task<std::optional<QList<ProductVariationModel>>>
-SelectVariationPurchaseView::open(AddPurchaseController &controller, ProductModel product,
-                                  QWidget *context)
-{
-    auto *view = new SelectVariationPurchaseView(controller, std::move(product));
-    QTimer::singleShot(0, view,
-                       [table = view->lines()] { table->focusCell(EntryTableBase::footLine, 1); });
-    return BatchSheet::open(view, context);
 }

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "app/data/models/product_model.h"
-#include "app/data/models/product_variation_model.h"
 #include "app/modules/purchases/shared/batch_views.h"
 
 #include <QPointer>
-
-#include <QCoroTask>
-
-#include <optional>
 
 class AddPurchaseController;
 
@@ -20,13 +15,9 @@ class SelectVariationPurchaseView : public BatchSheet
 {
     Q_OBJECT
 public:
+    // Once shown, the entry row's first field takes the keys.
     SelectVariationPurchaseView(AddPurchaseController &controller, ProductModel product,
                                 QWidget *parent = nullptr);
-
-    // Opens the sheet over `context`'s window and waits: the saved batches, or none when the user
-    // left it.
-    static QCoro::Task<std::optional<QList<ProductVariationModel>>>
-    open(AddPurchaseController &controller, ProductModel product, QWidget *context);
 
     void addBatch();
 

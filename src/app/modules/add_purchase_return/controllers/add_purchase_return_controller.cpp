@@ -19,15 +19,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
-} // namespace
-
 // A return's figures are fixed-form and read strictly (a blank cell is no figure), written as
 // amounts; typing works nothing out: the layouts work a row out on Enter.
 AddPurchaseReturnController::AddPurchaseReturnController(QObject *parent)
@@ -163,9 +154,9 @@ bool AddPurchaseReturnController::directEntry(const ProductModel &product)
 
 bool AddPurchaseReturnController::selectProductHandler(const ProductModel &product)
 {
-    // Goods go back from the stock they are in: the batch here, else a batch of no id at the
-    // product's latest prices, as the purchase makes one.
-    addProductHandler(product, firstHereOrBlank(product));
+    // Goods go back from the stock they are in: the batch here a purchase of it would buy into,
+    // else a batch of no id at the product's latest prices.
+    addProductHandler(product, startingBatch(product));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
 
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
-#include "app/modules/purchases/shared/return_search_source.h"
+#include "app/modules/purchases/shared/purchase_search_source.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 

@@ -114,14 +114,6 @@ void SelectVariationPurchaseReturnView::addBatch()
     batch_entry::addEntered(m_controller, m_product);
 }
 
-QCoro::Task<std::optional<QList<ProductVariationModel>>>
-SelectVariationPurchaseReturnView::open(AddPurchaseReturnController &controller,
-                                        ProductModel product, QWidget *context)
-{
-    return BatchSheet::open(new SelectVariationPurchaseReturnView(controller, std::move(product)),
-                            context);
-}
-
 // ---- The page of small windows
 
 AddVariationLinesReturnView::AddVariationLinesReturnView(AddPurchaseReturnController &controller,
@@ -165,12 +157,4 @@ BottomSheetMobile *AddVariationLinesReturnView::openEntrySheet()
         entrySheet(items, [this] { batch_entry::addEntered(m_controller, m_product); });
     QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
     return sheet;
-}
-
-QCoro::Task<std::optional<QList<ProductVariationModel>>>
-AddVariationLinesReturnView::open(AddPurchaseReturnController &controller, ProductModel product,
-                                  QWidget *context)
-{
-    return BatchCardsPage::open(new AddVariationLinesReturnView(controller, std::move(product)),
-                                context);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/data/models/product_model.h"
-#include "app/data/models/product_variation_model.h"
 #include "app/modules/purchases/shared/batch_views.h"
 #include "app/widgets/screen_base.h"
 
@@ -10,7 +9,6 @@
 #include <QCoroTask>
 
 #include <memory>
-#include <optional>
 
 class AddPurchaseReturnController;
 class BottomSheetMobile;
@@ -27,11 +25,6 @@ class SelectVariationPurchaseReturnView : public BatchSheet
 public:
     SelectVariationPurchaseReturnView(AddPurchaseReturnController &controller, ProductModel product,
                                       QWidget *parent = nullptr);
-
-    // Opens the sheet over `context`'s window and waits: the saved batches, or none when the
-    // user left it.
-    static QCoro::Task<std::optional<QList<ProductVariationModel>>>
-    open(AddPurchaseReturnController &controller, ProductModel product, QWidget *context);
 
     void addBatch();
     // The batch picker for the entry row (`isStatic`) or row `index`.
@@ -50,9 +43,6 @@ class AddVariationLinesReturnView : public BatchCardsPage
 public:
     AddVariationLinesReturnView(AddPurchaseReturnController &controller, ProductModel product,
                                 QWidget *parent = nullptr);
-
-    static QCoro::Task<std::optional<QList<ProductVariationModel>>>
-    open(AddPurchaseReturnController &controller, ProductModel product, QWidget *context);
 
     // Picks a stored batch; once one is picked, the sheet of its quantity and prices.
     QCoro::Task<> addBatch();

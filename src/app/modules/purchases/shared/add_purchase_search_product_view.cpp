@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
+#include "app/modules/purchases/shared/purchase_search_source.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -28,13 +29,9 @@ namespace {
 ProductSearchPage::Source purchaseSource(PurchaseEntryCore &c, AddPurchaseSearchProductView *page)
 {
     QPointer<PurchaseEntryCore> o = &c;
-    ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
-    s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
-    s.summaryValues = {&c.itemLines, &c.totalsTrigger};
+    ProductSearchPage::Source s = purchase_search::entrySource(c);
     // The purchase searches once the typing pauses, so a word typed is one request.
     s.searchPauseMs = 300;
-    ProductSearchPage::keepChoices(s, c, &PurchaseEntryCore::selectedCategoryId,
-                                   &PurchaseEntryCore::isProductTileExpanded);
     s.add = [o, page](const ProductModel &product, qsizetype line) {
         if (line < 0) {
             page->getConfirmBottomSheet(product, -1);
@@ -44,9 +41,6 @@ ProductSearchPage::Source purchaseSource(PurchaseEntryCore &c, AddPurchaseSearch
         // that buys none says so).
         o->subTotalAmountHandler(false, line);
         startTask(o->confirmAddProductHandler(false, line));
-    };
-    s.quantityTyped = [o](qsizetype line, const QString &text) {
-        o->setLineText(false, line, &PurchaseLine::quantity, text);
     };
     return s;
 }

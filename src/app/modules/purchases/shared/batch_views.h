@@ -43,7 +43,8 @@ Actions actionsOf(QPointer<Controller> controller)
 
 // The batch-wise entry of `product` over `over` as its width has it: the page of cards (`Page`)
 // on a narrow window, the sheet of the table (`Sheet`) on a wider one. What it was left with;
-// nothing once either is gone. Each wait is a statement of its own: GCC 12 frees the result of a
+// nothing once either is gone. Both are made here over the controller and the product, and shown
+// by their kind's `open`. Each wait is a statement of its own: GCC 12 frees the result of a
 // co_await that stands in a conditional expression too early.
 template<typename Page, typename Sheet, typename Controller>
 QCoro::Task<Result> openFitting(QPointer<QWidget> over, QPointer<Controller> controller,
@@ -53,9 +54,9 @@ QCoro::Task<Result> openFitting(QPointer<QWidget> over, QPointer<Controller> con
         co_return std::nullopt;
     Result saved;
     if (ResponsiveWidget::isSmallScreen(over))
-        saved = co_await Page::open(*controller, std::move(product), over);
+        saved = co_await Page::open(new Page(*controller, std::move(product)), over);
     else
-        saved = co_await Sheet::open(*controller, std::move(product), over);
+        saved = co_await Sheet::open(new Sheet(*controller, std::move(product)), over);
     co_return saved;
 }
 
@@ -98,6 +99,8 @@ public:
     EntryTableBase *lines() const { return m_lines; }
     void save();
     void cancel();
+    // Shows `sheet` over `context`'s window and waits for what it was left with.
+    static QCoro::Task<batch_entry::Result> open(BatchSheet *sheet, QWidget *context);
 
 protected:
     BatchSheet(batch_entry::Actions actions, QWidget *parent);
@@ -106,7 +109,6 @@ protected:
     void setTable(PurchaseBatchRows &rows,
                   const std::function<EntryColumns<PurchaseBatch>(bool entry)> &columns,
                   const QString &name);
-    static QCoro::Task<batch_entry::Result> open(BatchSheet *sheet, QWidget *context);
 
 private:
     batch_entry::Actions m_actions;
@@ -124,6 +126,8 @@ public:
     QAbstractButton *addButton() const { return m_add; }
     void save();
     void cancel();
+    // Shows `page` over `context`'s window and waits for what it was left with.
+    static QCoro::Task<batch_entry::Result> open(BatchCardsPage *page, QWidget *context);
 
 protected:
     // `rows` are the entered batches, `types` the product's variation types; `remove` takes a
@@ -149,8 +153,6 @@ protected:
     // The sheet of the next batch: `items`, then Cancel and Add; Add closes the sheet and then
     // runs `add`, so a refused batch stays typed in the entry row for the next "+".
     BottomSheetMobile *entrySheet(QList<QWidget *> items, std::function<void()> add);
-    // Shows `page` over `context`'s window and waits for what it was left with.
-    static QCoro::Task<batch_entry::Result> open(BatchCardsPage *page, QWidget *context);
     void resizeEvent(QResizeEvent *event) override;
 
     std::shared_ptr<batch_entry::Result> m_result = std::make_shared<batch_entry::Result>();

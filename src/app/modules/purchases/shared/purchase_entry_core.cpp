@@ -45,6 +45,11 @@ QString PurchaseEntryCore::currencySymbol()
     return session ? session->currency().symbol.value_or(QString()) : QString();
 }
 
+void PurchaseEntryCore::refuse(const QString &message)
+{
+    snackbarV2(AlertType::error, message);
+}
+
 QString PurchaseEntryCore::amountText(double value) const
 {
     return formatting::amount(value, decimalPoints);
@@ -176,22 +181,10 @@ double PurchaseEntryCore::lineUnitTax(const ProductModel &product, double cost) 
     return purchase_document::taxed(type) ? purchase_document::unitTax(product, type, cost) : 0;
 }
 
-std::optional<ProductVariationModel> PurchaseEntryCore::firstHere(const ProductModel &product) const
+ProductVariationModel PurchaseEntryCore::startingBatch(const ProductModel &product) const
 {
-    const QString here = location().id.value_or(QString());
-    for (const ProductVariationModel &line :
-         product.variationLines.value_or(QList<ProductVariationModel>{})) {
-        if (line.location.value_or(QString()) == here)
-            return line;
-    }
-    return std::nullopt;
-}
-
-ProductVariationModel PurchaseEntryCore::firstHereOrBlank(const ProductModel &product) const
-{
-    if (std::optional<ProductVariationModel> here = firstHere(product))
-        return *here;
-    return stock_batch::blank(product.variationLines.value_or(QList<ProductVariationModel>{}));
+    return stock_batch::startingAt(product.variationLines.value_or(QList<ProductVariationModel>{}),
+                                   location().id.value_or(QString()));
 }
 
 bool PurchaseEntryCore::figuresRead(
@@ -483,7 +476,7 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
     if (how.direct) {
         if (batches.isEmpty()) {
             // The product's own stock here, as the line's one batch.
-            const ProductVariationModel from = firstHere(product).value_or(ProductVariationModel{});
+            const ProductVariationModel from = startingBatch(product);
             ProductVariationModel batch;
             if (!how.newBatch)
                 batch.id = from.id;
@@ -693,45 +686,6 @@ PurchaseModel PurchaseEntryCore::returnRecord(const QString &locationId,
     record.paymentLines = QList<TransactionModel>{};
     record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
     return record;
-}
-
-// ---- Product search
-
-QCoro::Task<> PurchaseEntryCore::searchProductsHandler(QString query, QString categoryId)
-{
-    // A new search's results start at their first page: the page the last search was left
-    // on may hold none of them.
-    pageIndex = 0;
-    return m_productSearch.search(std::move(query), std::move(categoryId));
-}
-
-QList<CategoryModel> PurchaseEntryCore::categories() const
-{
-    const CategoryListSource *source = provided::find<CategoryListSource>();
-    return source ? source->categoryList().get() : QList<CategoryModel>{};
-}
-
-QList<ProductModel> PurchaseEntryCore::productsV2() const
-{
-    return m_productSearch.page();
-}
-
-void PurchaseEntryCore::nextPageHandler()
-{
-    m_productSearch.next();
-}
-
-void PurchaseEntryCore::prevPageHandler()
-{
-    m_productSearch.previous();
-}
-
-void PurchaseEntryCore::leaveSearch()
-{
-    searchController.setValue(QString());
-    selectedCategory = CategoryModel{};
-    selectedCategoryId = u"all"_s;
-    startTask(searchProductsHandler());
 }
 
 // ---- Totals

@@ -4,10 +4,10 @@
 #include "app/core/rx.h"
 #include "app/data/api/api_result.h"
 #include "app/data/models/account_model.h"
-#include "app/data/models/category_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
+#include "app/helpers/entry_product_search.h"
 #include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/purchases/shared/purchase_document.h"
@@ -73,14 +73,7 @@ public:
     Rx<PurchaseLine> staticProductLine;
 
     // ---- Product search (the small layout's panel)
-    RxList<ProductModel> products;
-    Rx<int> pageIndex{0};
-    Rx<int> pageSize{25};
-    TextField searchController{QStringLiteral("Search")};
-    TextField pageNoController{QStringLiteral("Page")};
-    Rx<QString> selectedCategoryId{QStringLiteral("all")};
-    Rx<CategoryModel> selectedCategory;
-    Rx<bool> isProductTileExpanded{false};
+    EntryProductSearch search{*this, isLoading};
 
     // ---- Lines
     // Puts the product into the entry row; false (with the reason shown) when it may not be.
@@ -125,17 +118,6 @@ public:
     // A line's figure as this entry counts it: nothing when it is no figure (yet).
     std::optional<double> readFigure(const EntryFigure &figure) const;
 
-    // ---- Product search
-    QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
-    QList<ProductModel> productsV2() const;
-    // The inventory's categories, for the search panel's filter.
-    QList<CategoryModel> categories() const;
-    bool hasPages() const { return m_productSearch.hasPages(); }
-    void nextPageHandler();
-    void prevPageHandler();
-    // The panel left: the next opening starts from the unfiltered list.
-    void leaveSearch();
-
     // ---- Totals, summed from the lines' figures each time
     double qtyTotal() const;
     double totalTax() const;
@@ -166,6 +148,8 @@ public:
     entry_save::Ask askCheckAgain;
 
 protected:
+    // A refusal of what the user asked, told as an error.
+    static void refuse(const QString &message);
     // Whether a line whose product is replaced keeps its own code (the expense purchase) rather
     // than showing the new product's.
     virtual bool keepsCodeOnProductChange() const { return false; }
@@ -268,11 +252,10 @@ protected:
     // The entry row's one batch as typed (its quantity, cost, MRP and price read strictly, and
     // the stored batch it came from): nothing, with the first figure that is no number yet told.
     std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;
-    // The first stored variation of the product at the document's location.
-    std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
-    // The same, else (a product with no stock here) a batch of no id at the product's latest
-    // prices.
-    ProductVariationModel firstHereOrBlank(const ProductModel &product) const;
+    // The stock line a new line of `product` starts from at the document's location, by the one
+    // rule every purchase entry and the import follow (`stock_batch::startingAt`): the latest
+    // there, else a batch of no id at the product's latest prices.
+    ProductVariationModel startingBatch(const ProductModel &product) const;
     // Each of `figures` of `row` read as this entry reads them: the first that is no number yet
     // is told by its caption, and false.
     bool figuresRead(const PurchaseLine &row,
@@ -317,6 +300,4 @@ protected:
 private:
     // The one save's state between saves.
     std::optional<entry_save::Unanswered> m_unanswered;
-    entry_screen::ProductSearchPages m_productSearch{*this,    products,         pageIndex,
-                                                     pageSize, pageNoController, isLoading};
 };

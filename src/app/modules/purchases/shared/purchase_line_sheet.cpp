@@ -48,21 +48,14 @@ CustomInputFormField *dateField(PurchaseEntryCore &entry, QWidget *over)
 {
     QPointer<PurchaseEntryCore> c = &entry;
     QPointer<QWidget> context = over;
-    CustomInputFormFieldOptions look;
-    look.maxLine = 1;
-    look.isStatic = true;
-    look.required = false;
-    look.initialValue = shownDate(entry.purchaseDateController());
-    look.ontap = [c, context] {
-        if (c && context)
-            startTask(pickDate(*c, context));
-    };
-    auto *date = new CustomInputFormField(look);
+    CustomInputFormField *date = LineCardList::pickedField(
+        entry.purchaseDateController,
+        [c] { return c ? shownDate(c->purchaseDateController()) : QString(); },
+        [c, context] {
+            if (c && context)
+                startTask(pickDate(*c, context));
+        });
     date->setObjectName(u"confirmDate"_s);
-    QObject::connect(&entry.purchaseDateController, &FieldBase::valueChanged, date, [c, date] {
-        if (c)
-            date->setText(shownDate(c->purchaseDateController()));
-    });
     return date;
 }
 

@@ -1,21 +1,23 @@
-#include "app/modules/purchases/shared/return_search_source.h"
+#include "app/modules/purchases/shared/purchase_search_source.h"
 
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 
 namespace purchase_search {
 
-ProductSearchPage::Source returnSource(PurchaseEntryCore &c)
+ProductSearchPage::Source entrySource(PurchaseEntryCore &c)
 {
     QPointer<PurchaseEntryCore> o = &c;
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
-    s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
     s.summaryValues = {&c.itemLines, &c.totalsTrigger};
-    ProductSearchPage::keepChoices(s, c, &PurchaseEntryCore::selectedCategoryId,
-                                   &PurchaseEntryCore::isProductTileExpanded);
-    s.reset = [o] { o->leaveSearch(); };
     s.quantityTyped = [o](qsizetype line, const QString &text) {
         o->setLineText(false, line, &PurchaseLine::quantity, text);
     };
+    return s;
+}
+
+ProductSearchPage::Source returnSource(PurchaseEntryCore &c)
+{
+    ProductSearchPage::Source s = entrySource(c);
     s.decimalPoints = [] { return 2; };
     return s;
 }
