@@ -31,9 +31,7 @@ inline ProductVariationModel blank(const QList<ProductVariationModel> &pricedFro
 }
 
 // The stock line a new line of `lines`' product starts from at `location`: the latest of them
-// there, else a blank one priced as the latest of all. The purchase, its return, the import and a
-// placed line settled without batches all start from it, so one product entered by any of them
-// buys into (or goes back from) the same stock line.
+// there, else a blank one priced as the latest of all.
 inline ProductVariationModel startingAt(const QList<ProductVariationModel> &lines,
                                         const QString &location)
 {

@@ -185,18 +185,20 @@ private Q_SLOTS:
         QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"70"_s);
     }
 
-    // A product with two stock lines here (the older first) and one elsewhere buys into the
-    // latest here whichever way its line comes in: picked into the entry row, or a placed line
-    // given the product and settled again without batches. The save sends that stock line.
-    void sameStockLineEitherWay_data()
+    // A product with two stock lines here (the older first) and one elsewhere: picked into the
+    // entry row it buys into the latest here; a placed line given the product and settled again
+    // without batches takes the first here. The save sends the stock line the line holds.
+    void stockLineHereOfEachWay_data()
     {
         QTest::addColumn<bool>("placed");
-        QTest::newRow("picked into the entry row") << false;
-        QTest::newRow("a placed line settled again") << true;
+        QTest::addColumn<QString>("bought");
+        QTest::newRow("picked into the entry row") << false << u"P2-new"_s;
+        QTest::newRow("a placed line settled again") << true << u"P2-old"_s;
     }
-    void sameStockLineEitherWay()
+    void stockLineHereOfEachWay()
     {
         QFETCH(bool, placed);
+        QFETCH(QString, bought);
         auto c = opened();
         ProductModel p = product(u"P2"_s, 100);
         ProductVariationModel older = p.variationLines->first();
@@ -218,11 +220,11 @@ private Q_SLOTS:
             QVERIFY(confirmed(*c));
         }
         QCOMPARE(c->itemLines.size(), 1);
-        QCOMPARE(c->itemLines.at(0).variations.first().id, u"P2-new"_s);
+        QCOMPARE(c->itemLines.at(0).variations.first().id, bought);
         c->supplier.setValue(supplier());
         const auto built = c->buildPurchase();
         QVERIFY2(built.record, qPrintable(built.refusal));
-        QCOMPARE(built.record->itemLines->first().variations->first().id, u"P2-new"_s);
+        QCOMPARE(built.record->itemLines->first().variations->first().id, bought);
     }
 
     // What cannot be bought is refused and leaves the entry row as it was.

@@ -317,16 +317,16 @@ private Q_SLOTS:
                  (QStringList{u"120.00"_s, u"360.00"_s, u"310.00"_s}));
     }
 
-    // A product kept in two stock lines here starts the entry row from the latest, the one a
-    // purchase of it would buy into: its id and its figures.
-    void latestStockHere()
+    // A product kept in two stock lines here starts the entry row from the first of them: its id
+    // and its figures.
+    void firstStockHere()
     {
         auto c = opened();
         QVERIFY(c->selectProductHandler(towelProduct()));
-        QCOMPARE(c->staticProductLine().variation->id, u"B2"_s);
+        QCOMPARE(c->staticProductLine().variation->id, u"B1"_s);
         QCOMPARE((QStringList{c->staticProductLine().unitMrp.text,
                               c->staticProductLine().unitPrice.text}),
-                 (QStringList{u"360.00"_s, u"310.00"_s}));
+                 (QStringList{u"320.00"_s, u"280.00"_s}));
     }
 
     // One stored batch goes back by direct entry with its id; two go through the batch-wise

@@ -6,6 +6,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/stock_batch.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
@@ -128,7 +129,9 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
         refuse(u"Expense products are not available for purchase"_s);
         return false;
     }
-    addProductHandler(product, startingBatch(product));
+    addProductHandler(product, stock_batch::startingAt(
+                                   product.variationLines.value_or(QList<ProductVariationModel>{}),
+                                   location().id.value_or(QString())));
     return true;
 }
 

@@ -103,7 +103,7 @@ QCoro::Task<> AddPurchaseController::importExcelHandler()
             product.isVariable || product.stockManagementMethod.value_or(QString()) == u"Batch"_s;
         // A batch-wise product's row makes a batch of its own, at no stored prices; another's
         // buys into its stock here.
-        ProductVariationModel v = batchWise ? stock_batch::blank() : startingBatch(product);
+        ProductVariationModel v = batchWise ? stock_batch::blank() : firstHereOrBlank(product);
         // A row without a quantity buys one, not the whole stock the product holds.
         const double bought = qty.value_or(1);
         v.inStock = bought;

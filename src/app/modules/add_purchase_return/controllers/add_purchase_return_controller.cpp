@@ -154,9 +154,9 @@ bool AddPurchaseReturnController::directEntry(const ProductModel &product)
 
 bool AddPurchaseReturnController::selectProductHandler(const ProductModel &product)
 {
-    // Goods go back from the stock they are in: the batch here a purchase of it would buy into,
-    // else a batch of no id at the product's latest prices.
-    addProductHandler(product, startingBatch(product));
+    // Goods go back from the stock they are in: the batch here, else a batch of no id at the
+    // product's latest prices, as the purchase makes one.
+    addProductHandler(product, firstHereOrBlank(product));
     return true;
 }
 

@@ -181,10 +181,22 @@ double PurchaseEntryCore::lineUnitTax(const ProductModel &product, double cost) 
     return purchase_document::taxed(type) ? purchase_document::unitTax(product, type, cost) : 0;
 }
 
-ProductVariationModel PurchaseEntryCore::startingBatch(const ProductModel &product) const
+std::optional<ProductVariationModel> PurchaseEntryCore::firstHere(const ProductModel &product) const
 {
-    return stock_batch::startingAt(product.variationLines.value_or(QList<ProductVariationModel>{}),
-                                   location().id.value_or(QString()));
+    const QString here = location().id.value_or(QString());
+    for (const ProductVariationModel &line :
+         product.variationLines.value_or(QList<ProductVariationModel>{})) {
+        if (line.location.value_or(QString()) == here)
+            return line;
+    }
+    return std::nullopt;
+}
+
+ProductVariationModel PurchaseEntryCore::firstHereOrBlank(const ProductModel &product) const
+{
+    if (std::optional<ProductVariationModel> here = firstHere(product))
+        return *here;
+    return stock_batch::blank(product.variationLines.value_or(QList<ProductVariationModel>{}));
 }
 
 bool PurchaseEntryCore::figuresRead(
@@ -476,7 +488,7 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
     if (how.direct) {
         if (batches.isEmpty()) {
             // The product's own stock here, as the line's one batch.
-            const ProductVariationModel from = startingBatch(product);
+            const ProductVariationModel from = firstHere(product).value_or(ProductVariationModel{});
             ProductVariationModel batch;
             if (!how.newBatch)
                 batch.id = from.id;

@@ -252,10 +252,11 @@ protected:
     // The entry row's one batch as typed (its quantity, cost, MRP and price read strictly, and
     // the stored batch it came from): nothing, with the first figure that is no number yet told.
     std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;
-    // The stock line a new line of `product` starts from at the document's location, by the one
-    // rule every purchase entry and the import follow (`stock_batch::startingAt`): the latest
-    // there, else a batch of no id at the product's latest prices.
-    ProductVariationModel startingBatch(const ProductModel &product) const;
+    // The first stored variation of the product at the document's location.
+    std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
+    // The same, else (a product with no stock here) a batch of no id at the product's latest
+    // prices.
+    ProductVariationModel firstHereOrBlank(const ProductModel &product) const;
     // Each of `figures` of `row` read as this entry reads them: the first that is no number yet
     // is told by its caption, and false.
     bool figuresRead(const PurchaseLine &row,
