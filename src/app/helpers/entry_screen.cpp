@@ -165,13 +165,19 @@ QList<sale_model::TaxLine> TaxSummary::lines(const QString &taxType) const
 void TaxSummary::fill(sale_model::TaxData &block, const QString &taxType, double total,
                       double tax) const
 {
+    fill(block, taxType, total - tax, tax, total);
+}
+
+void TaxSummary::fill(sale_model::TaxData &block, const QString &taxType, double taxable,
+                      double tax, double untaxedTotal) const
+{
     if (!isGst(taxType) && taxType != u"Domestic") {
-        block.totalTaxableAmount = total;
+        block.totalTaxableAmount = untaxedTotal;
         block.totalTaxAmount = 0;
         return;
     }
     block.taxMode = taxType == u"Domestic" ? u"VAT"_s : u"GST"_s;
-    block.totalTaxableAmount = total - tax;
+    block.totalTaxableAmount = taxable;
     block.totalTaxAmount = tax;
     block.taxTreatment = taxType;
     block.taxIdSummary = m_entries;

@@ -113,6 +113,10 @@ public:
     // regime (GST, or VAT's "Domestic") its mode, the treatment, these entries and the tax lines;
     // untaxed, the whole total is taxable and bears no tax.
     void fill(sale_model::TaxData &block, const QString &taxType, double total, double tax) const;
+    // The same where the taxable amount is summed on its own (`taxable`) and an untaxed
+    // document's whole is `untaxedTotal` (the purchases' grand total).
+    void fill(sale_model::TaxData &block, const QString &taxType, double taxable, double tax,
+              double untaxedTotal) const;
 
 private:
     QList<sale_model::TaxIdSummary> m_entries;

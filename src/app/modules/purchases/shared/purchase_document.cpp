@@ -39,24 +39,6 @@ purchase_model::ItemLine itemLine(const ProductModel &product, QList<ProductVari
     return item;
 }
 
-sale_model::TaxData taxData(const QString &type, const entry_screen::TaxSummary &summary,
-                            double tax, double taxable, double untaxedTotal)
-{
-    sale_model::TaxData data;
-    if (taxed(type)) {
-        data.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
-        data.totalTaxAmount = tax;
-        data.totalTaxableAmount = taxable;
-        data.taxTreatment = type;
-        data.taxIdSummary = summary.entries();
-        data.taxLines = summary.lines(type);
-    } else {
-        data.totalTaxAmount = 0;
-        data.totalTaxableAmount = untaxedTotal;
-    }
-    return data;
-}
-
 std::optional<QList<ProductVariationModel>> sentBatches(QList<ProductVariationModel> batches,
                                                         const QString &locationId, double cost,
                                                         double unitTax, double q)
@@ -119,7 +101,9 @@ double Lines::taxable() const
 
 sale_model::TaxData Lines::taxData(double untaxedTotal) const
 {
-    return purchase_document::taxData(m_type, m_summary, tax(), taxable(), untaxedTotal);
+    sale_model::TaxData data;
+    m_summary.fill(data, m_type, taxable(), tax(), untaxedTotal);
+    return data;
 }
 
 QString quantityMismatch(const QString &sku)

@@ -29,11 +29,6 @@ double unitTax(const std::optional<ProductModel> &product, const QString &type, 
 purchase_model::ItemLine itemLine(const ProductModel &product, QList<ProductVariationModel> sent,
                                   double price, double mrp, double cost, double unitTax);
 
-// The tax block of the document: the summary per code and rate under GST, the totals under VAT,
-// and under no tax the whole bill (`untaxedTotal`) as its taxable amount.
-sale_model::TaxData taxData(const QString &type, const entry_screen::TaxSummary &summary,
-                            double tax, double taxable, double untaxedTotal);
-
 // A line's batches as sent from `locationId` at the line's unit cost and tax; none when they do
 // not add up to its quantity `q`.
 std::optional<QList<ProductVariationModel>> sentBatches(QList<ProductVariationModel> batches,
@@ -69,6 +64,8 @@ public:
     const QList<purchase_model::ItemLine> &items() const { return m_items; }
     double tax() const;
     double taxable() const;
+    // The document's tax block (`TaxSummary::fill`); untaxed, the whole bill (`untaxedTotal`)
+    // is its taxable amount.
     sale_model::TaxData taxData(double untaxedTotal) const;
 
 private:
