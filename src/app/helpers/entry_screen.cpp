@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
+#include "app/helpers/bill_to.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
@@ -105,6 +106,17 @@ sale_model::ShippingAddress ContactFields::shipping() const
     address.pincode = pincodeController();
     address.stateCode = stateCodeController();
     return address;
+}
+
+bill_to::Texts ContactFields::typed() const
+{
+    return {.name = customerNameController(),
+            .phone = phoneController(),
+            .address = address1Controller(),
+            .country = countryController(),
+            .state = stateController(),
+            .stateCode = stateCodeController(),
+            .pincode = pincodeController()};
 }
 
 bool scannedCode(const QString &scanned)

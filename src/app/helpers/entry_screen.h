@@ -14,6 +14,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/contact_fields.h"
 
 #include <QByteArray>
 #include <QList>
@@ -65,32 +66,6 @@ bool isGst(QStringView taxType);
 // offer a blank under GST only).
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax = {});
-
-// The contact fields of a sale entry's customer, held by the entry: filled from a picked account
-// (its name, phone and address; a pincode it has none of is kept) or loaded from a stored sale
-// (its customer and shipping address), and the shipping address the entry sends.
-struct ContactFields
-{
-    ContactFields() = default;
-    // An entry whose name and phone fields are captioned otherwise (the till's "Customer" and
-    // "Phone No").
-    ContactFields(const QString &nameLabel, const QString &phoneLabel);
-
-    TextField customerNameController{QStringLiteral("Customer/Supplier")};
-    TextField phoneController{QStringLiteral("Phone")};
-    TextField emailController{QStringLiteral("Email")};
-    TextField address1Controller{QStringLiteral("Address")};
-    TextField address2Controller{QStringLiteral("Address 2")};
-    TextField cityController{QStringLiteral("City")};
-    TextField stateController{QStringLiteral("State")};
-    TextField stateCodeController{QStringLiteral("State Code")};
-    TextField countryController{QStringLiteral("Country")};
-    TextField pincodeController{QStringLiteral("Pincode")};
-
-    void take(const AccountModel &account);
-    void load(const SaleModel &sale);
-    sale_model::ShippingAddress shipping() const;
-};
 
 // Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
 // code.

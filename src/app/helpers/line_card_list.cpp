@@ -94,6 +94,38 @@ BottomSheetMobile *LineCardList::lineSheet(QList<QWidget *> rows, QWidget *over,
     return sheet;
 }
 
+CustomInputFormField *LineCardList::namedFigure(const QString &name, const QString &text,
+                                                const QString &hint, bool readOnly,
+                                                std::function<void(const QString &)> onChanged)
+{
+    CustomInputFormField *field = sheetFigure(text, hint, readOnly, std::move(onChanged));
+    if (!name.isEmpty())
+        field->setObjectName(name);
+    return field;
+}
+
+void LineCardList::followLine(const RxBase &lines, CustomInputFormField *context,
+                              std::function<void()> show)
+{
+    QObject::connect(&lines, &RxBase::changed, context, std::move(show));
+}
+
+void LineCardList::showUnlessTyping(CustomInputFormField *field, const QString &text)
+{
+    if (!field->lineEdit()->hasFocus())
+        field->setText(text);
+}
+
+BottomSheetMobile *
+LineCardList::sheetOfRows(const QList<std::pair<QString, CustomInputFormField *>> &rows,
+                          QWidget *over, std::function<void(BottomSheetMobile *)> onSave)
+{
+    QList<QWidget *> shown;
+    for (const auto &[caption, field] : rows)
+        shown.append(ui::formRow(caption, field));
+    return lineSheet(shown, over, std::move(onSave), rows.first().second);
+}
+
 QAbstractButton *LineCardList::floatingAddButton(std::function<void()> onTap)
 {
     RoundedIconButton::Options add;

@@ -4,11 +4,13 @@
 #include "app/widgets/screen_base.h"
 #include "app/widgets/tile_grid.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class BottomSheetMobile;
 class FieldBase;
@@ -80,6 +82,45 @@ public:
     static BottomSheetMobile *lineSheet(QList<QWidget *> rows, QWidget *over,
                                         std::function<void(BottomSheetMobile *)> onSave,
                                         CustomInputFormField *first);
+    // A figure of a line's sheet (`figureSheet`): its caption, its object name (none when
+    // empty), its text in the line and, where it is typed into, where the typing goes (at once;
+    // none: read-only). One that `follows` shows the line's text again as the line changes,
+    // except while it is being typed into.
+    template<typename L>
+    struct SheetFigure
+    {
+        QString caption;
+        QString name;
+        std::function<QString(const L &)> shown;
+        std::function<void(const QString &)> typed = {};
+        bool follows = false;
+        QString hint = {};
+    };
+    // Line `line` of `lines` in a line's sheet (`lineSheet`): its figures in order, the keys in
+    // the first.
+    template<typename L>
+    static BottomSheetMobile *figureSheet(QWidget *over, const RxList<L> &lines, qsizetype line,
+                                          const QList<SheetFigure<L>> &figures,
+                                          std::function<void(BottomSheetMobile *)> onSave)
+    {
+        QList<std::pair<QString, CustomInputFormField *>> rows;
+        QList<std::pair<CustomInputFormField *, std::function<QString(const L &)>>> following;
+        for (const SheetFigure<L> &f : figures) {
+            CustomInputFormField *field =
+                namedFigure(f.name, f.shown(lines.at(line)), f.hint, !f.typed, f.typed);
+            if (f.follows)
+                following.append({field, f.shown});
+            rows.append({f.caption, field});
+        }
+        if (!following.isEmpty())
+            followLine(lines, following.first().first, [&lines, line, following] {
+                if (line >= lines.size())
+                    return;
+                for (const auto &[field, shown] : following)
+                    showUnlessTyping(field, shown(lines.at(line)));
+            });
+        return sheetOfRows(rows, over, std::move(onSave));
+    }
     // A new button of the floating "+" look.
     static QAbstractButton *floatingAddButton(std::function<void()> onTap);
     static constexpr int cardHeight = 72;
@@ -110,6 +151,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static void showUnlessTyping(CustomInputFormField *field, const QString &text);
+    static void followLine(const RxBase &lines, CustomInputFormField *context,
+                           std::function<void()> show);
+    static CustomInputFormField *namedFigure(const QString &name, const QString &text,
+                                             const QString &hint, bool readOnly,
+                                             std::function<void(const QString &)> onChanged);
+    static BottomSheetMobile *
+    sheetOfRows(const QList<std::pair<QString, CustomInputFormField *>> &rows, QWidget *over,
+                std::function<void(BottomSheetMobile *)> onSave);
     void build(const Options &options);
     static QWidget *tile(Card card, const Options &options, qsizetype index);
 

@@ -5,6 +5,8 @@
 #include "app/helpers/picker_sources.h"
 #include "app/session/session_state.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -83,18 +85,24 @@ void VoucherSeriesDropDown::rebuild()
     setValue(chosen);
 }
 
-void offerVoucherSeries(QObject *owner, ChoiceField &field, const QString &voucherType,
-                        bool blankFirst)
+std::function<void()> offerVoucherSeries(QObject *owner, ChoiceField &field,
+                                         const QString &voucherType, bool blankFirst,
+                                         std::function<QString()> kept)
 {
-    const auto offer = [&field, voucherType, blankFirst] {
+    const auto offer = [&field, voucherType, blankFirst, kept = std::move(kept)] {
         ChoiceField::Choices series;
         if (blankFirst)
             series.append({QString(), QString()});
         for (const VoucherSeriesModel &s : VoucherSeriesDropDown::getVoucherSeriesList(voucherType))
             series.append({s.id.value_or(QString()), s.name.value_or(QString())});
+        const QString own = kept ? kept() : QString();
+        if (!own.isEmpty() && std::none_of(series.cbegin(), series.cend(),
+                                           [&own](const auto &s) { return s.first == own; }))
+            series.append({own, own});
         field.setChoices(series);
     };
     offer();
     if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
         QObject::connect(&source->voucherSeriesList(), &RxBase::changed, owner, offer);
+    return offer;
 }

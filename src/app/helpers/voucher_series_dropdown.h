@@ -3,6 +3,7 @@
 #include "app/data/models/voucher_series_model.h"
 #include "app/widgets/custom_drop_down_list.h"
 
+#include <functional>
 #include <optional>
 
 class ChoiceField;
@@ -31,6 +32,9 @@ private:
 std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString &voucherType);
 
 // Makes `field` offer the series of `voucherType` (after a blank one when `blankFirst`), and
-// offer them anew whenever the business's series change, for as long as `owner` stands.
-void offerVoucherSeries(QObject *owner, ChoiceField &field, const QString &voucherType,
-                        bool blankFirst = false);
+// offer them anew whenever the business's series change, for as long as `owner` stands. The
+// series `kept` names (an edited document's own) stays offered, under its id, when the list no
+// longer has it; the call gives the offer, to make again once `kept` names another.
+std::function<void()> offerVoucherSeries(QObject *owner, ChoiceField &field,
+                                         const QString &voucherType, bool blankFirst = false,
+                                         std::function<QString()> kept = {});

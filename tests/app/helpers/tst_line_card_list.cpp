@@ -1,5 +1,7 @@
 #include "app/helpers/line_card_list.h"
 #include "app/helpers/pos_list_tiles.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "support/test_main.h"
 
@@ -8,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -126,6 +129,60 @@ private Q_SLOTS:
             QVERIFY(list->rect().contains(plus));
             QVERIFY(plus.bottom() < size.height() - LineCardList::barHeight);
         }
+    }
+
+    // A line's figure sheet: typing goes into the line at once; a figure that follows the line
+    // shows it again as it changes, except in the field being typed into; Save hands over the
+    // sheet.
+    void figureSheetFollowsTheLine()
+    {
+        RxList<Line> lines;
+        lines.assign({{u"Rice"_s, u"2"_s}, {u"Oil"_s, u"1"_s}});
+        QWidget over;
+        over.resize(700, 900);
+        over.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&over));
+        QStringList saved;
+        using Figure = LineCardList::SheetFigure<Line>;
+        BottomSheetMobile *sheet = LineCardList::figureSheet<Line>(
+            &over, lines, 1,
+            {Figure{u"Qty"_s, u"qty"_s, [](const Line &l) { return l.quantity; },
+                    [&lines](const QString &text) {
+                        lines.replace(1, {lines.at(1).name, text});
+                    },
+                    true},
+             Figure{u"Item"_s, u"item"_s, [](const Line &l) { return l.name; }, {}, true},
+             Figure{u"Kept"_s, {}, [](const Line &l) { return l.name; }}},
+            [&saved](BottomSheetMobile *) { saved << u"save"_s; });
+        QVERIFY(sheet);
+        auto *quantity = sheet->findChild<CustomInputFormField *>(u"qty"_s);
+        auto *item = sheet->findChild<CustomInputFormField *>(u"item"_s);
+        QVERIFY(quantity && item);
+        QCOMPARE(quantity->text(), u"1"_s);
+        QCOMPARE(item->text(), u"Oil"_s);
+        QCOMPARE(item->lineEdit()->focusPolicy(), Qt::NoFocus);
+
+        QTRY_VERIFY(quantity->lineEdit()->hasFocus());
+        quantity->lineEdit()->selectAll();
+        QTest::keyClicks(quantity->lineEdit(), u"4."_s);
+        QCOMPARE(lines.at(1).quantity, u"4."_s);
+        // Changed elsewhere while typing: the typed field keeps its keys, the others follow.
+        lines.replace(1, {u"Ghee"_s, u"4.00"_s});
+        QCOMPARE(quantity->text(), u"4."_s);
+        QCOMPARE(item->text(), u"Ghee"_s);
+        // One that does not follow keeps what it opened with.
+        const QList<CustomInputFormField *> fields = sheet->findChildren<CustomInputFormField *>();
+        QVERIFY(std::any_of(fields.cbegin(), fields.cend(),
+                            [](const CustomInputFormField *f) { return f->text() == u"Oil"; }));
+        quantity->lineEdit()->clearFocus();
+        lines.replace(1, {u"Ghee"_s, u"5"_s});
+        QCOMPARE(quantity->text(), u"5"_s);
+        // Another line's change is not this sheet's.
+        lines.replace(0, {u"Salt"_s, u"2"_s});
+        QCOMPARE(item->text(), u"Ghee"_s);
+
+        tap(sheet->findChild<QWidget *>(u"sheetSave"_s));
+        QCOMPARE(saved, QStringList{u"save"_s});
     }
 };
 

@@ -264,6 +264,14 @@ public:
                     .alignment = Qt::AlignCenter,
                     .actions = std::move(actions)});
     }
+    // The same `pixels` wide however wide the window is: buttons side by side that must not
+    // crowd each other on a narrow window.
+    RecordColumns &actionsInPixels(int pixels, QList<RowAction> buttons)
+    {
+        actions(pixels, std::move(buttons));
+        m_columns.last().widthInPixels = true;
+        return *this;
+    }
 
     // The columns added so far may shrink below their widths (down to the grid's own least) in
     // a scaled grid: their widths become proportions, for a grid that must show every column

@@ -366,20 +366,20 @@ private Q_SLOTS:
         QFETCH(QList<CartController::Focus>, focus);
         server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, accountsPage(accounts));
         CartController &c = sessionCart();
-        c.phoneController.setValue(phone);
-        c.nameController.setValue(u"Typed"_s);
+        c.contact.phoneController.setValue(phone);
+        c.contact.customerNameController.setValue(u"Typed"_s);
         QList<CartController::Focus> moved;
         connect(&c, &CartController::focusRequested, this,
                 [&moved](CartController::Focus place) { moved.append(place); });
         QCoro::waitFor(c.handlePhoneNumberSearch());
-        QTEST(c.nameController(), "name");
+        QTEST(c.contact.customerNameController(), "name");
         QTEST(c.customerTreatment(), "treatment");
         QCOMPARE(moved, focus);
         QTEST(told(AlertType::error), "refused");
         if (!accounts.isEmpty()) {
             QCOMPARE(c.selectedCustomer().id, accounts.first().id);
-            QCOMPARE(c.addressController(), u"Market Road"_s);
-            QCOMPARE(c.pincodeController(), u"676505"_s);
+            QCOMPARE(c.contact.address1Controller(), u"Market Road"_s);
+            QCOMPARE(c.contact.pincodeController(), u"676505"_s);
             const FakeServer::Request *asked =
                 server().lastRequest(u"GET"_s, u"accounts/search/v2"_s);
             QCOMPARE(asked->rawQuery,
@@ -457,12 +457,12 @@ private Q_SLOTS:
             questions.append(question);
             co_return answer;
         };
-        c.phoneController.setValue(phone);
-        c.nameController.setValue(u"Sara"_s);
-        c.addressController.setValue(u"Beach Road"_s);
-        c.stateController.setValue(u"Kerala"_s);
-        c.stateCodeController.setValue(u"32"_s);
-        c.pincodeController.setValue(pincode);
+        c.contact.phoneController.setValue(phone);
+        c.contact.customerNameController.setValue(u"Sara"_s);
+        c.contact.address1Controller.setValue(u"Beach Road"_s);
+        c.contact.stateController.setValue(u"Kerala"_s);
+        c.contact.stateCodeController.setValue(u"32"_s);
+        c.contact.pincodeController.setValue(pincode);
         m_fixture->toasts().clear();
         QCoro::waitFor(c.saveCartHandler());
         QFETCH(bool, asked);
@@ -492,7 +492,7 @@ private Q_SLOTS:
                      created == 201 ? u"NEW"_s : QString());
         }
         if (hasDefault && !selected && !(asked && answer))
-            QCOMPARE(c.nameController(), u"Walk-in"_s);
+            QCOMPARE(c.contact.customerNameController(), u"Walk-in"_s);
     }
 
     // The sign-in's cart is the one "/cart" shows, whatever screens come between; a logout or a

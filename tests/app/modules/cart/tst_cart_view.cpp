@@ -279,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(
             m_fixture->toasts().contains(AlertType::error, u"Please enter customer phone first"_s));
         QTest::keyClicks(dialog->field(CartController::Focus::pincode)->lineEdit(), u"67a65"_s);
-        QCOMPARE(sessionCart().pincodeController(), u"6765"_s);
+        QCOMPARE(sessionCart().contact.pincodeController(), u"6765"_s);
     }
 
     // The camera on the scan screen: each code is looked up, one at a time, and a code of one

@@ -1,12 +1,10 @@
 #include "app/modules/add_payment_voucher/shared/voucher_entry_controller.h"
 
 #include "app/core/event_hub.h"
-#include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/entry_screen.h"
-#include "app/helpers/picker_sources.h"
 #include "app/helpers/voucher_events.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/session/session_state.h"
@@ -220,10 +218,11 @@ VoucherEntryController::VoucherEntryController(const VoucherKind &kind, QObject 
         decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
     paymentAccount.setRequired(kind.accountMarked);
     voucherNoController.setLabel(kind.numberCaption);
-    offerSeries();
-    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
-        connect(&source->voucherSeriesList(), &RxBase::changed, this,
-                &VoucherEntryController::offerSeries);
+    // The kind's series at the selected location that the user's role allows; an edited
+    // voucher's own series stays offered even when the role no longer lists it.
+    m_offerSeries = offerVoucherSeries(this, voucherSeriesId, m_kind.seriesType, false, [this] {
+        return editVoucher.voucherSeries.value_or(QString());
+    });
 }
 
 VoucherEntryController::~VoucherEntryController()
@@ -235,21 +234,6 @@ VoucherEntryController::~VoucherEntryController()
 QStringList VoucherEntryController::getPermissions(const VoucherKind &kind, bool edit)
 {
     return edit ? kind.editRights : kind.addRights;
-}
-
-// The kind's series at the selected location that the user's role allows; an edited voucher's
-// own series stays offered even when the role no longer lists it.
-void VoucherEntryController::offerSeries()
-{
-    QList<std::pair<QString, QString>> series;
-    for (const VoucherSeriesModel &s :
-         VoucherSeriesDropDown::getVoucherSeriesList(m_kind.seriesType))
-        series.append({s.id.value_or(QString()), s.name.value_or(QString())});
-    const QString own = editVoucher.voucherSeries.value_or(QString());
-    if (!own.isEmpty() && std::none_of(series.cbegin(), series.cend(),
-                                       [&own](const auto &s) { return s.first == own; }))
-        series.append({own, own});
-    voucherSeriesId.setChoices(series);
 }
 
 void VoucherEntryController::start(bool edit, const std::optional<VoucherModel> &voucher,
@@ -297,7 +281,7 @@ void VoucherEntryController::start(bool edit, const std::optional<VoucherModel> 
                 row.account = restored.last().account;
                 row.side = restored.last().side;
             });
-        offerSeries();
+        m_offerSeries();
         voucherSeriesId.load(v.voucherSeries.value_or(QString()));
         return;
     }

@@ -147,7 +147,7 @@ Q_SIGNALS:
     void lineAdded();
 
 private:
-    void offerSeries();
+    std::function<void()> m_offerSeries;
 
     const VoucherKind &m_kind;
     std::function<void()> m_onClose;

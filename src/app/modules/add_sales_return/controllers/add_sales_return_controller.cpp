@@ -60,11 +60,6 @@ QString AddSalesReturnController::currencySymbol()
     return session ? session->currency().symbol.value_or(QString()) : QString();
 }
 
-QString AddSalesReturnController::amountText(double value) const
-{
-    return formatting::amount(value, decimalPoints);
-}
-
 void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesReturn> &arguments)
 {
     if (const SessionState *session = SessionState::instance())
@@ -84,7 +79,7 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
         gstType = loaded.gstType.value_or(QString());
         project.id = loaded.projectId ? loaded.projectId->id : std::nullopt;
         project.isActive = true;
-        discountController.load(amountText(loaded.discount));
+        discountController.load(formatting::amount(loaded.discount, decimalPoints));
         if (loaded.staff)
             staff = *loaded.staff;
         if (isEdit()) {
@@ -349,12 +344,12 @@ document_line::LineFigures AddSalesReturnController::figuresOf(const ReturnLine 
 
 QString AddSalesReturnController::itemTaxText(const ReturnLine &line) const
 {
-    return amountText(figuresOf(line).tax);
+    return formatting::amount(figuresOf(line).tax, decimalPoints);
 }
 
 QString AddSalesReturnController::subTotalText(const ReturnLine &line) const
 {
-    return amountText(figuresOf(line).total);
+    return formatting::amount(figuresOf(line).total, decimalPoints);
 }
 
 document_line::Totals AddSalesReturnController::totals() const

@@ -168,7 +168,6 @@ public:
 
 private:
     static QDateTime atTheMinute(const QDateTime &moment);
-    QString amountText(double value) const;
     // The catalogue's tax scheme for stored lines whose product came without one, before the
     // lines are shown; the lines already in the cart take it as it comes.
     QCoro::Task<> takeCatalogueSchemes();

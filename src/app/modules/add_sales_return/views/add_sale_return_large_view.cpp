@@ -9,6 +9,7 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/entry_line_heights.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
@@ -17,7 +18,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <memory>
 
 #include <QCoroTask>
 
@@ -183,34 +183,16 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     // A line is as tall as the notes under its cells: its batch's variations under the item, and
     // under a figure that is no number the message naming it, which wraps in a figure's narrow
     // cell onto a second line.
-    const auto refusals = [](const ReturnLine &line) {
-        int count = 0;
-        for (const EntryFigure *figure :
-             {&line.quantity, &line.unitPrice, &line.lineDiscountAmount})
-            count += figure->isNumber() ? 0 : 1;
-        return count;
-    };
-    const auto height = [c, refusals](qsizetype line) {
-        if (line >= c->itemLines.size())
-            return EntryTableBase::lineHeight;
-        const ReturnLine &l = c->itemLines.at(line);
-        const int notes = std::max(int(l.variationTexts().size()), refusals(l) ? 2 : 0);
-        return EntryTableBase::lineHeight + (notes ? 8 + 16 * notes : 0);
-    };
-    table->setLineHeight(height);
-    // The heights are measured once per change of the lines' count; a figure turning into no
-    // number (or back) measures them again.
-    auto refused = std::make_shared<QList<int>>();
-    rx::observe(table, {&c->itemLines}, [c, table, height, refusals, refused] {
-        QList<int> now;
-        now.reserve(c->itemLines.size());
-        for (const ReturnLine &line : c->itemLines.get())
-            now.append(refusals(line));
-        if (now != *refused) {
-            *refused = std::move(now);
-            table->setLineHeight(height);
-        }
-    });
+    entry_lines::followHeights<ReturnLine>(
+        table, c->itemLines,
+        [](const ReturnLine &line) {
+            bool refused = false;
+            for (const EntryFigure *figure :
+                 {&line.quantity, &line.unitPrice, &line.lineDiscountAmount})
+                refused = refused || !figure->isNumber();
+            return std::max(int(line.variationTexts().size()), refused ? 2 : 0);
+        },
+        [](int notes) { return EntryTableBase::lineHeight + (notes ? 8 + 16 * notes : 0); });
     m_lines = table;
 
     // ---- The bill discount and the totals.

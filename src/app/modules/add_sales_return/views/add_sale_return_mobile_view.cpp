@@ -29,12 +29,6 @@ namespace {
 
 constexpr QStringView shownMinute = u"dd-MM-yyyy HH:mm";
 
-CustomInputFormField *sheetField(const QString &text, bool readOnly,
-                                 std::function<void(const QString &)> onChanged = {})
-{
-    return LineCardList::sheetFigure(text, {}, readOnly, std::move(onChanged));
-}
-
 } // namespace
 
 AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnController &controller,
@@ -93,46 +87,38 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
     if (!m_controller || line < 0 || line >= m_controller->itemLines.size())
         return nullptr;
     QPointer<AddSalesReturnController> c = m_controller;
-    const ReturnLine &l = c->itemLines.at(line);
+    using Figure = LineCardList::SheetFigure<ReturnLine>;
     // Typing goes into the line at once, and its tax and sub-total follow each keystroke.
-    const auto writer = [c, line](EntryFigure ReturnLine::*member) {
-        return [c, line, member](const QString &text) {
-            if (c)
-                c->setLineText(line, member, text);
-        };
+    const auto typed = [c, line](const QString &caption, const QString &name,
+                                 EntryFigure ReturnLine::*member) {
+        return Figure{caption, name, [member](const ReturnLine &l) { return (l.*member).text; },
+                      [c, line, member](const QString &text) {
+                          if (c)
+                              c->setLineText(line, member, text);
+                      }};
     };
-    CustomInputFormField *quantity =
-        sheetField(l.quantity.text, false, writer(&ReturnLine::quantity));
-    quantity->setObjectName(u"sheetQty"_s);
-    CustomInputFormField *price =
-        sheetField(l.unitPrice.text, false, writer(&ReturnLine::unitPrice));
-    price->setObjectName(u"sheetPrice"_s);
-    CustomInputFormField *mrp = sheetField(l.unitMrp.text, true);
-    CustomInputFormField *discount =
-        sheetField(l.lineDiscountAmount.text, false, writer(&ReturnLine::lineDiscountAmount));
-    discount->setObjectName(u"sheetDiscount"_s);
-    CustomInputFormField *tax = sheetField(c->itemTaxText(l), true);
-    tax->setObjectName(u"sheetTax"_s);
-    CustomInputFormField *subTotal = sheetField(c->subTotalText(l), true);
-    subTotal->setObjectName(u"sheetSubtotal"_s);
-    connect(&c->itemLines, &RxBase::changed, tax, [c, line, tax, subTotal] {
-        if (!c || line >= c->itemLines.size())
-            return;
-        tax->setText(c->itemTaxText(c->itemLines.at(line)));
-        subTotal->setText(c->subTotalText(c->itemLines.at(line)));
-    });
-    return LineCardList::lineSheet(
-        {ui::formRow(sales_return::qtyCaption.toString(), quantity),
-         ui::formRow(u"Sale Price"_s, price), ui::formRow(u"MRP"_s, mrp),
-         ui::formRow(sales_return::discountCaption.toString(), discount),
-         ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal)},
-        this,
+    const auto worked = [c](const QString &caption, const QString &name,
+                            QString (AddSalesReturnController::*text)(const ReturnLine &) const) {
+        return Figure{caption,
+                      name,
+                      [c, text](const ReturnLine &l) { return c ? ((*c).*text)(l) : QString(); },
+                      {},
+                      true};
+    };
+    return LineCardList::figureSheet<ReturnLine>(
+        this, c->itemLines, line,
+        {typed(sales_return::qtyCaption.toString(), u"sheetQty"_s, &ReturnLine::quantity),
+         typed(u"Sale Price"_s, u"sheetPrice"_s, &ReturnLine::unitPrice),
+         Figure{u"MRP"_s, {}, [](const ReturnLine &l) { return l.unitMrp.text; }},
+         typed(sales_return::discountCaption.toString(), u"sheetDiscount"_s,
+               &ReturnLine::lineDiscountAmount),
+         worked(u"Tax"_s, u"sheetTax"_s, &AddSalesReturnController::itemTaxText),
+         worked(u"Subtotal"_s, u"sheetSubtotal"_s, &AddSalesReturnController::subTotalText)},
         [c, line](BottomSheetMobile *sheet) {
             if (c)
                 c->subTotalAmountHandler(false, line);
             sheet->accept();
-        },
-        quantity);
+        });
 }
 
 BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()

@@ -356,12 +356,12 @@ void CartController::setCustomerTreatment(const QString &treatment)
 
 QCoro::Task<> CartController::handlePhoneNumberSearch()
 {
-    const QString phone = phoneController().trimmed();
+    const QString phone = contact.phoneController().trimmed();
     if (phone.isEmpty()) {
         refuse(u"Please enter customer phone first"_s);
         co_return;
     }
-    nameController.setValue(QString());
+    contact.customerNameController.setValue(QString());
     selectedCustomer = noCustomer();
     QPointer self(this);
     api::Query query{{u"search"_s, phone}, {u"type"_s, u"sundry-debtors,sundry-creditors"_s}};
@@ -379,12 +379,12 @@ QCoro::Task<> CartController::handlePhoneNumberSearch()
     if (!hasId(first.id))
         co_return;
     const account_model::Address address = first.address.value_or(account_model::Address{});
-    nameController.setValue(first.name.value_or(QString()));
-    addressController.setValue(address.address.value_or(QString()));
-    countryController.setValue(address.country.value_or(QString()));
-    stateController.setValue(address.state.value_or(QString()));
+    contact.customerNameController.setValue(first.name.value_or(QString()));
+    contact.address1Controller.setValue(address.address.value_or(QString()));
+    contact.countryController.setValue(address.country.value_or(QString()));
+    contact.stateController.setValue(address.state.value_or(QString()));
     if (address.pinCode)
-        pincodeController.setValue(QString::number(*address.pinCode));
+        contact.pincodeController.setValue(QString::number(*address.pinCode));
     if (saleData.taxData)
         saleData.taxData->customerTreatment =
             first.gstin.value_or(QString()).isEmpty() ? u"B2C"_s : u"B2B"_s;
@@ -401,7 +401,7 @@ void CartController::applyDefaultCustomer()
 {
     const AccountModel account = defaultCustomer();
     selectedCustomer = account;
-    nameController.setValue(account.name.value_or(QString()));
+    contact.customerNameController.setValue(account.name.value_or(QString()));
     snackbarV2(AlertType::success, u"Default Customer Applied"_s);
     showPaymentPage();
 }
@@ -423,21 +423,15 @@ QCoro::Task<> CartController::saveCartHandler()
         }
         applyDefaultCustomer();
     };
-    if (phoneController().trimmed().isEmpty() || nameController().trimmed().isEmpty()) {
+    if (contact.phoneController().trimmed().isEmpty() ||
+        contact.customerNameController().trimmed().isEmpty()) {
         orDefault();
         co_return;
     }
     // The record keeps the phone and the pincode as numbers: one too long for them is refused
     // before the question, naming the field, and nothing is sent.
     QString refusal;
-    const AccountModel account = bill_to::newCustomer({.name = nameController(),
-                                                       .phone = phoneController(),
-                                                       .address = addressController(),
-                                                       .country = countryController(),
-                                                       .state = stateController(),
-                                                       .stateCode = stateCodeController(),
-                                                       .pincode = pincodeController()},
-                                                      &refusal);
+    const AccountModel account = bill_to::newCustomer(contact.typed(), &refusal);
     if (!refusal.isEmpty()) {
         refuse(refusal);
         co_return;

@@ -5,6 +5,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/contact_fields.h"
 #include "app/helpers/product_cart.h"
 
 #include <QObject>
@@ -100,13 +101,8 @@ public:
     Rx<bool> isLoading{false};
     Rx<AccountModel> selectedCustomer;
     Rx<AccountModel> defaultCustomer;
-    TextField phoneController{QStringLiteral("Phone No")};
-    TextField nameController{QStringLiteral("Name")};
-    TextField addressController{QStringLiteral("Address")};
-    TextField countryController{QStringLiteral("Country")};
-    TextField stateController{QStringLiteral("State")};
-    TextField stateCodeController{QStringLiteral("State Code")};
-    TextField pincodeController{QStringLiteral("Pincode")};
+    // The Bill To texts: the phone, name, address, country, state and its code, pincode.
+    entry_screen::ContactFields contact{QStringLiteral("Name"), QStringLiteral("Phone No")};
     // The Yes/No question before a new customer is made; the cart's module answers it.
     std::function<QCoro::Task<bool>(QString question)> confirm;
 

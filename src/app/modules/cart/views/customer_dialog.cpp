@@ -22,16 +22,16 @@ CustomerDialog::CustomerDialog(CartController &controller, bool small, QWidget *
     CartController &c = controller;
     const bool gst = isGSTEnabled();
     CustomInputFormField *phone =
-        addField(Focus::phone, c.phoneController, {.digits = true, .onEnter = [this] { search(); }},
-                 u"billToPhone"_s);
+        addField(Focus::phone, c.contact.phoneController,
+                 {.digits = true, .onEnter = [this] { search(); }}, u"billToPhone"_s);
     // Without the treatment list the step from the name leads nowhere.
     CustomInputFormField *name = addField(
-        Focus::name, c.nameController,
+        Focus::name, c.contact.customerNameController,
         {.onEnter = gst ? toPlace(Focus::taxTreatment) : std::function<void()>{}}, u"billToName"_s);
     CustomInputFormField *address =
-        addField(Focus::address, c.addressController, {}, u"billToAddress"_s);
+        addField(Focus::address, c.contact.address1Controller, {}, u"billToAddress"_s);
     CustomInputFormField *pincode =
-        addField(Focus::pincode, c.pincodeController, {.digits = true}, u"billToPincode"_s);
+        addField(Focus::pincode, c.contact.pincodeController, {.digits = true}, u"billToPincode"_s);
     makeParts(c, gst, PickerOptions{.nextFocus = pincode->lineEdit()});
     if (m_treatment)
         m_treatment->setValue(c.customerTreatment());

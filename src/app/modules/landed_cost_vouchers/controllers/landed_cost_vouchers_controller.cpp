@@ -40,13 +40,7 @@ grid::RecordColumns<LandedCostVoucherModel> LandedCostVouchersController::column
         u"Added By"_s, u"addedBy"_s, 10,
         [](const M &v) { return v.addedBy ? v.addedBy->name.value_or(QString()) : QString(); },
         frozen | noMenu);
-    c.add({.title = u"•••"_s,
-           .field = u"action"_s,
-           .width = 150,
-           .minWidth = 150,
-           .widthInPixels = true,
-           .alignment = Qt::AlignCenter,
-           .actions = {grid::RowAction::edit(), grid::RowAction::remove()}});
+    c.actionsInPixels(150, {grid::RowAction::edit(), grid::RowAction::remove()});
     return c;
 }
 

@@ -7,17 +7,17 @@
 using namespace Qt::StringLiterals;
 
 LandedCostVouchersLargeView::LandedCostVouchersLargeView(QWidget *parent)
-    : ScreenBase(LandedCostVouchersController::title.toString(), parent)
-    , m_table(new RecordGrid<LandedCostVoucherModel>(LandedCostVouchersController::columns()))
+    : VoucherListScreen(LandedCostVouchersController::title.toString(),
+                        u"landedCostVouchersLarge"_s, LandedCostVouchersController::columns(),
+                        parent)
 {
     auto *c = controller<LandedCostVouchersController>();
-    setObjectName(u"landedCostVouchersLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // "Search" is what the server calls a cell that contains the text.
     m_table->setConditionTitles({.contains = u"Search"_s});
     m_table->setFilterRowVisible(true);
     m_table->setMode(RecordTableModel::Mode::select);
-    bindVoucherList(this, m_table, c, {.paging = {.keepsPage = true}});
+    bind(c, {.paging = {.keepsPage = true}});
     m_table->onRecordActivated(this, &LandedCostVouchersController::openDetail);
     m_table->onAction(u"edit"_s, c, [c](const LandedCostVoucherModel &v) { c->openEntry(v); });
     m_table->onAction(u"remove"_s, c,

@@ -314,7 +314,6 @@ private:
     bool hasCustomer() const;
     void applyDefaultCustomer();
     QCoro::Task<std::optional<AccountModel>> createCustomer();
-    bill_to::Texts newCustomerTexts() const;
     std::optional<entry_save::Unanswered> m_unanswered;
 };
 

@@ -81,7 +81,7 @@ void PosController::applyDefaultCustomer()
 QCoro::Task<std::optional<AccountModel>> PosController::createCustomer()
 {
     QString refusal;
-    const AccountModel account = bill_to::newCustomer(newCustomerTexts(), &refusal);
+    const AccountModel account = bill_to::newCustomer(contact.typed(), &refusal);
     QPointer self(this);
     BusyGuard busy(isLoading);
     api::Result<AccountModel> created = co_await MasterServices::createAccount(
@@ -91,17 +91,6 @@ QCoro::Task<std::optional<AccountModel>> PosController::createCustomer()
     if (!self || !created)
         co_return std::nullopt;
     co_return std::move(*created);
-}
-
-bill_to::Texts PosController::newCustomerTexts() const
-{
-    return {.name = contact.customerNameController(),
-            .phone = contact.phoneController(),
-            .address = contact.address1Controller(),
-            .country = contact.countryController(),
-            .state = contact.stateController(),
-            .stateCode = contact.stateCodeController(),
-            .pincode = contact.pincodeController()};
 }
 
 QCoro::Task<> PosController::saveStep2Handler()
@@ -121,7 +110,7 @@ QCoro::Task<> PosController::saveStep2Handler()
             // The record keeps the phone and the pincode as numbers: one too long for them is
             // refused before the question, naming the field.
             QString refusal;
-            bill_to::newCustomer(newCustomerTexts(), &refusal);
+            bill_to::newCustomer(contact.typed(), &refusal);
             if (!refusal.isEmpty()) {
                 refuse(refusal);
                 co_return;

@@ -58,19 +58,11 @@ protected:
                               if (owner)
                                   owner->setCustomerTreatment(value);
                           });
-        // The till holds its contact fields as one part, the cart holds them itself.
-        auto &fields = [&controller]() -> auto &
-        {
-            if constexpr (requires { controller.contact; })
-                return controller.contact;
-            else
-                return controller;
-        }
-        ();
-        m_state = new StateDropdownSearch(fields.stateController, fields.stateCodeController,
+        m_state = new StateDropdownSearch(controller.contact.stateController,
+                                          controller.contact.stateCodeController,
                                           std::move(stateOptions));
-        m_country = new CountryDropDownSearch(fields.countryController, countryNames(), {},
-                                              PickerOptions{.nextFocus = m_state->lineEdit()});
+        m_country = new CountryDropDownSearch(controller.contact.countryController, countryNames(),
+                                              {}, PickerOptions{.nextFocus = m_state->lineEdit()});
         nameParts();
     }
     // The phone's Enter and the Search button's.

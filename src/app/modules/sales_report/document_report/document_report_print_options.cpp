@@ -1,8 +1,11 @@
 #include "app/modules/sales_report/document_report/document_report_print_options.h"
 
+#include "app/data/json/date_time_value.h"
 #include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/statement_filter.h"
 #include "app/modules/sales_report/document_report/document_report_print.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/layout_builder.h"
@@ -11,6 +14,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -187,6 +191,32 @@ QCoro::Task<> printToPreview(PrintSnapshot snapshot, PrintTexts texts, QString t
         previewHook()(pdf, title);
     else
         pushPdfPreview(pdf, title, true);
+}
+
+PrintSnapshot printSnapshot(SummaryFigures figures, PrintOptions options)
+{
+    return {.head = statementLetterhead(),
+            .figures = std::move(figures),
+            .invoices = {},
+            .options = std::move(options),
+            .printedAt = QDateTime::currentDateTime()};
+}
+
+std::function<void()> previewOf(QObject *owner, std::function<PrintSnapshot()> snapshot,
+                                PrintTexts texts, QString title)
+{
+    return [owner = QPointer(owner), snapshot = std::move(snapshot), texts = std::move(texts),
+            title = std::move(title)] {
+        if (owner)
+            startTask(printToPreview(snapshot(), texts, title));
+    };
+}
+
+QString printedDate(const DateTimeValue &moment)
+{
+    return moment.isValid() ? QLocale(QLocale::English)
+                                  .toString(moment.toLocal().dateTime(), u"dd-MM-yyyy h:mm AP"_s)
+                            : QString();
 }
 
 } // namespace document_report

@@ -10,10 +10,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include <QCoroTask>
 
 class CustomText;
+class DateTimeValue;
 class QLineEdit;
 
 namespace document_report {
@@ -59,5 +61,30 @@ std::function<void(const QByteArray &pdf, const QString &title)> &previewHook();
 // own to add.
 PrintOptions printOptions(const RxList<QString> &headers, const RxList<QString> &tables,
                           const QString &fontSize, int itemsPerPage);
+// The print as it stands now before its documents: the letterhead, `figures`, `options`, the
+// moment.
+PrintSnapshot printSnapshot(SummaryFigures figures, PrintOptions options);
+// A document's moment as the print writes it ("05-03-2025 2:07 PM", local time); blank for none.
+QString printedDate(const DateTimeValue &moment);
+
+// The report controller `c`'s print as it stands now: the options its panel holds and, in load
+// order, the invoice `printed` makes of each document (none for a return).
+template<typename C, typename Printed>
+PrintSnapshot snapshotOf(const C &c, SummaryFigures figures, Printed printed)
+{
+    PrintSnapshot s = printSnapshot(
+        std::move(figures),
+        printOptions(c.pdfHeaders, c.pdfTables, c.pdfFontSizeController(), c.pdfItemsPerPage()));
+    if (const auto report = c.report())
+        for (const auto &document : report->documents)
+            if (std::optional<PrintedInvoice> invoice = printed(document))
+                s.invoices.append(std::move(*invoice));
+    return s;
+}
+
+// A panel's "Print": the print `snapshot` copies, shown in the preview under `title`; nothing
+// once `owner` (the report's controller, which the snapshot reads) went.
+std::function<void()> previewOf(QObject *owner, std::function<PrintSnapshot()> snapshot,
+                                PrintTexts texts, QString title);
 
 } // namespace document_report

@@ -19,12 +19,11 @@ QWidget *stockAdjustmentsPage(StockAdjustmentsController *controller)
 
 StockAdjustmentsLargescreenView::StockAdjustmentsLargescreenView(
     StockAdjustmentsController *controller, QWidget *parent)
-    : ScreenBase(u"Physical Stock Vouchers"_s, parent)
+    : VoucherListScreen(u"Physical Stock Vouchers"_s, u"stockAdjustmentsLarge"_s,
+                        StockAdjustmentsController::columns(), parent)
     , m_controller(controller)
-    , m_table(new RecordGrid<PhysicalStockVoucher>(StockAdjustmentsController::columns()))
 {
-    setObjectName(u"stockAdjustmentsLarge"_s);
-    m_list = bindVoucherList(this, m_table, controller);
+    bind(controller);
     const QPointer guarded(controller);
     m_table->onAction(u"edit"_s, this, [guarded](const PhysicalStockVoucher &voucher) {
         if (guarded)

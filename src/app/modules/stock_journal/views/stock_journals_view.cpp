@@ -23,13 +23,12 @@ QWidget *stockJournalsPage(StockJournalsController *controller)
 
 StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController *controller,
                                                          QWidget *parent)
-    : ScreenBase(u"Stock Journals"_s, parent)
+    : VoucherListScreen(u"Stock Journals"_s, u"stockJournalsLarge"_s,
+                        StockJournalsController::columns(), parent)
     , m_controller(controller)
-    , m_table(new RecordGrid<StockJournalVoucherModel>(StockJournalsController::columns()))
 {
-    setObjectName(u"stockJournalsLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_list = bindVoucherList(this, m_table, controller);
+    bind(controller);
     m_table->onAction(u"menu"_s, this,
                       [this](const StockJournalVoucherModel &voucher) { openMenu(voucher); });
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/core/form_field.h"
+#include "app/data/models/account_model.h"
+#include "app/data/models/sale_model.h"
+
+#include <QString>
+
+namespace bill_to {
+struct Texts;
+}
+
+namespace entry_screen {
+
+// The contact fields of a sale entry's customer, held by the entry: filled from a picked account
+// (its name, phone and address; a pincode it has none of is kept) or loaded from a stored sale
+// (its customer and shipping address), and the shipping address the entry sends. Its members
+// are defined with the rest of the entry kit, in entry_screen.cpp.
+struct ContactFields
+{
+    ContactFields() = default;
+    // An entry whose name and phone fields are captioned otherwise (the till's "Customer" and
+    // "Phone No", the cart's "Name").
+    ContactFields(const QString &nameLabel, const QString &phoneLabel);
+
+    TextField customerNameController{QStringLiteral("Customer/Supplier")};
+    TextField phoneController{QStringLiteral("Phone")};
+    TextField emailController{QStringLiteral("Email")};
+    TextField address1Controller{QStringLiteral("Address")};
+    TextField address2Controller{QStringLiteral("Address 2")};
+    TextField cityController{QStringLiteral("City")};
+    TextField stateController{QStringLiteral("State")};
+    TextField stateCodeController{QStringLiteral("State Code")};
+    TextField countryController{QStringLiteral("Country")};
+    TextField pincodeController{QStringLiteral("Pincode")};
+
+    void take(const AccountModel &account);
+    void load(const SaleModel &sale);
+    sale_model::ShippingAddress shipping() const;
+    // The texts of a new customer made of what was typed (`bill_to::newCustomer`).
+    bill_to::Texts typed() const;
+};
+
+} // namespace entry_screen
