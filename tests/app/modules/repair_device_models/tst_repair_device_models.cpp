@@ -448,6 +448,21 @@ private Q_SLOTS:
         QCOMPARE(c->nameColumn.choices().size(), 0);
         QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
         QVERIFY(m_s.toasts().contains(AlertType::error, u"Please select a file"_s));
+
+        // Only a heading: nothing to import, nothing sent.
+        const QString heading = dir.filePath(u"heading.csv"_s);
+        QFile headingOnly(heading);
+        QVERIFY(headingOnly.open(QIODevice::WriteOnly));
+        headingOnly.write("Name,Brand,Description\n");
+        headingOnly.close();
+        c->pickedFile = heading;
+        QCoro::waitFor(c->getHeadersFromExcel());
+        c->nameColumn = u"A"_s;
+        c->brandColumn = u"B"_s;
+        c->importDevice = pickedDevice(u"d1"_s, u"Mobile phone"_s);
+        QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
+        QVERIFY(m_s.toasts().contains(AlertType::error, u"No Data Found, Empty File"_s));
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/model/import"_s).size(), 1);
     }
 
     // After an import through the panel the grid has the focus again without a cell chosen: the
