@@ -19,6 +19,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -228,6 +229,7 @@ private Q_SLOTS:
     void onlyTheLatestLargeClientPageIsShown();
     void largeRowsReplacedKeepTheirPageOrTheLast();
     void frozenColumnsStayInViewAndHiddenOnesAreNotDrawn();
+    void titlesArePaintedAgainOnlyWhenTheyChange();
     void scaledColumnsFitWhereTheirLeastWidthsDo_data();
     void scaledColumnsFitWhereTheirLeastWidthsDo();
     void numberPatternsInCells();
@@ -1143,6 +1145,55 @@ void TestDataGrid::largeRowsReplacedKeepTheirPageOrTheLast()
     QCOMPARE(f.column(u"voucherNo"_s).last(), u"S-%1"_s.arg(LargeGridFixture::count - 40));
     QCOMPARE(f.grid->pager()->pageText(), u"Page %1 of %1"_s.arg(fewerPages));
     QCOMPARE(f.grid->pageRecords(), std::shared_ptr<const void>());
+}
+
+// A page of other rows leaves the titles as they were and does not paint them again; a sort,
+// a section's new width, another title or a filter row shown does.
+void TestDataGrid::titlesArePaintedAgainOnlyWhenTheyChange()
+{
+    GridFixture f(120, 25);
+    f.grid->setFilterRowVisible(true);
+    GridFilterHeader *header = f.grid->view()->filterHeader();
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    } paints;
+    // The frozen columns' titles too.
+    header->viewport()->installEventFilter(&paints);
+    f.grid->view()->frozenFilterHeader()->viewport()->installEventFilter(&paints);
+    const auto paintedAfter = [&](const std::function<void()> &change) {
+        QTest::qWait(30);
+        paints.count = 0;
+        change();
+        QTest::qWait(30);
+        return paints.count;
+    };
+    const int party = f.grid->model()->columnOf(u"party"_s);
+    const QString firstOfPage1 = f.column(u"voucherNo"_s).value(0);
+
+    QCOMPARE(paintedAfter([&] { f.grid->requestPage(2); }), 0);
+    QVERIFY(f.column(u"voucherNo"_s).value(0) != firstOfPage1);
+    QVERIFY(paintedAfter([&] {
+                f.grid->setSort(GridSort{u"party"_s, SortOrder::descending});
+            }) > 0);
+    QCOMPARE(header->sortIndicatorSection(), party);
+    QCOMPARE(paintedAfter([&] { f.grid->requestPage(3); }), 0);
+    QVERIFY(paintedAfter([&] { header->resizeSection(party, header->sectionSize(party) + 20); }) >
+            0);
+    QVERIFY(paintedAfter([&] {
+                QList<GridColumn> columns = f.grid->model()->columns();
+                columns[party].title = u"Customer"_s;
+                f.grid->model()->setColumns(columns);
+            }) > 0);
+    QCOMPARE(header->model()->headerData(party, Qt::Horizontal).toString(), u"Customer"_s);
+    QVERIFY(paintedAfter([&] { f.grid->setFilterRowVisible(false); }) > 0);
+    QCOMPARE(paintedAfter([&] { f.grid->requestPage(1); }), 0);
 }
 
 void TestDataGrid::frozenColumnsStayInViewAndHiddenOnesAreNotDrawn()

@@ -276,6 +276,7 @@ private Q_SLOTS:
     void aLongListsPageOnScreenComesBeforeItsOtherRows_data();
     void aLongListsPageOnScreenComesBeforeItsOtherRows();
     void aListReadWithTheGridsStepIsShownAsItComes();
+    void aListHandedBackUnchangedTakesItsRowsAgain();
     void enterChoosesInSelectMode();
 
 private:
@@ -1415,12 +1416,13 @@ void TestRecordGrid::aListReadWithTheGridsStepIsShownAsItComes()
     QCOMPARE(grid->state().page(), 1);
     QCOMPARE(firstShown(), u"w1"_s);
 
-    // Asked for while the list loads: the rows come to the filter as it stands.
+    // Asked for while the list loads: the rows come to the filter as it stands. The reply is
+    // the one before, so its records come back as they were and take their rows again.
     m_server->onJson(u"GET"_s, u"demo/whole"_s, 200, wholeJson(70), 200);
     list.reload();
     grid->setFilterRows({{u"open"_s, u"Greater than"_s, u"65"_s}});
     QTRY_VERIFY(!list.isLoading());
-    QCOMPARE(made->load(), 270);
+    QCOMPARE(made->load(), 200);
     QCOMPARE(grid->state().totalRows(), 5);
     QCOMPARE(firstShown(), u"w66"_s);
     QCOMPARE(madeHere->load(), 0);
@@ -1430,10 +1432,90 @@ void TestRecordGrid::aListReadWithTheGridsStepIsShownAsItComes()
     QCOMPARE(madeHere->load(), 69);
 
     delete grid;
+    m_server->onJson(u"GET"_s, u"demo/whole"_s, 200, wholeJson(71));
     list.reload();
     QTRY_VERIFY(!list.isLoading());
-    QCOMPARE(list.size(), 70);
-    QCOMPARE(made->load(), 339);
+    QCOMPARE(list.size(), 71);
+    QCOMPARE(made->load(), 269);
+}
+
+// A list handed back as the very records shown before (an unchanged reply: a refresh, "Reset"
+// after a filter) takes the rows made of them again, and only those records do: other records
+// are made afresh, the rows of a list edited on hand are its own, and the page is cut anew for
+// the sort and page the grid stands on, never the one the rows were first shown with.
+void TestRecordGrid::aListHandedBackUnchangedTakesItsRowsAgain()
+{
+    auto made = std::make_shared<std::atomic<int>>(0);
+    RecordColumns<Register> columns = registerColumns();
+    columns.add(u"Made"_s, u"made"_s, 5, [made](const Register &) {
+        ++*made;
+        return QString();
+    });
+    api::RecordList<Register> list([](api::Query query, api::AfterRead<Register> after) {
+        return api::list<Register>(u"demo/again"_s, std::move(query), std::move(after));
+    });
+    const QByteArray all = wholeJson(40);
+    m_server->onJson(u"GET"_s, u"demo/again"_s, 200, all);
+    QWidget shown;
+    auto *grid = new RecordGrid<Register>(columns, &shown);
+    (new QVBoxLayout(&shown))->addWidget(grid);
+    grid->follow(&list);
+    shown.show();
+    QTRY_COMPARE(grid->state().totalRows(), 40);
+    QCOMPARE(made->load(), 40);
+    const auto idAt = [&](int row) {
+        return grid->model()->text(row, grid->model()->columnOf(u"id"_s));
+    };
+    const auto firstOpening = [&] {
+        return grid->model()->text(0, grid->model()->columnOf(u"open"_s));
+    };
+    const QString openingOfOne = firstOpening();
+
+    // A refresh with the same reply, sorted meanwhile: asked again, rows kept, page sorted.
+    const qsizetype asked = m_server->requests().size();
+    grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    QTRY_COMPARE(idAt(0), u"w40"_s);
+    list.reload();
+    QTRY_VERIFY(!list.isLoading());
+    QCOMPARE(m_server->requests().size(), asked + 1);
+    QCOMPARE(made->load(), 40);
+    QCOMPARE(idAt(0), u"w40"_s);
+    QCOMPARE(grid->state().totalRows(), 40);
+
+    // A filter's list, then "Reset" to the whole one: the whole list's rows come back.
+    m_server->onJson(u"GET"_s, u"demo/again"_s, 200, wholeJson(7));
+    list.setParams({{u"device"_s, u"d1"_s}});
+    QTRY_VERIFY(!list.isLoading());
+    QCOMPARE(grid->state().totalRows(), 7);
+    QCOMPARE(made->load(), 47);
+    grid->setSort(std::nullopt);
+    grid->requestPage(1);
+    m_server->onJson(u"GET"_s, u"demo/again"_s, 200, all);
+    list.setParams({});
+    QTRY_VERIFY(!list.isLoading());
+    QCOMPARE(made->load(), 47);
+    QCOMPARE(grid->state().totalRows(), 40);
+    QCOMPARE(idAt(0), u"w1"_s);
+
+    // One value changed in the reply: other records, made afresh, showing the new value.
+    QByteArray changed = all;
+    changed.replace("\"openingBalance\":1}", "\"openingBalance\":99}");
+    QVERIFY(changed != all);
+    m_server->onJson(u"GET"_s, u"demo/again"_s, 200, changed);
+    list.reload();
+    QTRY_VERIFY(!list.isLoading());
+    QCOMPARE(made->load(), 87);
+    const QString openingOf99 = firstOpening();
+    QVERIFY2(openingOf99 != openingOfOne && openingOf99.startsWith(u"99"_s),
+             qPrintable(openingOf99));
+
+    // Edited on hand, the list is no longer the one the rows were made of: its own rows show,
+    // and the reply's records theirs again after it.
+    list.update([](QList<Register> &records) { records.first().openingBalance = 5.0; });
+    QVERIFY2(firstOpening().startsWith(u"5"_s), qPrintable(firstOpening()));
+    list.reload();
+    QTRY_VERIFY(!list.isLoading());
+    QCOMPARE(firstOpening(), openingOf99);
 }
 
 ORVANE_TEST_MAIN(TestRecordGrid)

@@ -412,6 +412,59 @@ void GridFilterHeader::paintSection(QPainter *painter, const QRect &rect, int lo
     painter->drawLine(filter.bottomLeft(), filter.bottomRight());
 }
 
+void GridFilterHeader::paintEvent(QPaintEvent *event)
+{
+    QHeaderView::paintEvent(event);
+    m_painted = look();
+}
+
+void GridFilterHeader::doItemsLayout()
+{
+    QWidget *port = viewport();
+    if (!m_painted || !port->updatesEnabled()) {
+        QHeaderView::doItemsLayout();
+        return;
+    }
+    // Whatever the layout would repaint is repainted below when it shows anything new; a
+    // change with its own repaint (the sort indicator, a section resized) is not held back.
+    port->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QHeaderView::doItemsLayout();
+    port->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (look() != *m_painted)
+        port->update();
+}
+
+GridFilterHeader::Look GridFilterHeader::look() const
+{
+    Look look;
+    const QSize port = viewport()->size();
+    look.numbers = {count(),
+                    offset(),
+                    length(),
+                    port.width(),
+                    port.height(),
+                    int(m_filterVisible),
+                    int(isSortIndicatorShown()),
+                    sortIndicatorSection(),
+                    int(sortIndicatorOrder()),
+                    int(defaultAlignment()),
+                    int(highlightSections()),
+                    int(isEnabled())};
+    const QAbstractItemModel *data = model();
+    for (int visual = 0; visual < count(); ++visual) {
+        const int logical = logicalIndex(visual);
+        look.numbers.append({logical, sectionViewportPosition(logical), sectionSize(logical),
+                             int(isSectionHidden(logical))});
+        if (!data)
+            continue;
+        for (const int role :
+             {int(Qt::DisplayRole), int(Qt::DecorationRole), int(Qt::TextAlignmentRole),
+              int(Qt::FontRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole)})
+            look.data.append(data->headerData(logical, orientation(), role));
+    }
+    return look;
+}
+
 void GridFilterHeader::resizeEvent(QResizeEvent *event)
 {
     QHeaderView::resizeEvent(event);

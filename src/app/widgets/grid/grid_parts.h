@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <QVariant>
 
 #include "app/widgets/grid/grid_types.h"
 
@@ -81,6 +82,10 @@ public:
     // The titles' height with the filter row's; the width is the sections' length, so no
     // section's text is measured for a height that is fixed.
     QSize sizeHint() const override;
+    // Lays the sections out as a model reset asks (a new page of rows), repainting the titles
+    // only when what they show changed: a page of other rows left them as they were, and
+    // their style sheet's borders were a large share of the frame that shows the page.
+    void doItemsLayout() override;
 
 Q_SIGNALS:
     void filterEdited(int column, const QString &op, const QString &value, bool allFields);
@@ -89,11 +94,23 @@ Q_SIGNALS:
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     int filterHeight() const;
     void makeFields();
+    // Everything a section's paint reads: the sections in visual order with their places and
+    // sizes, their titles and the other header data drawn, the sort indicator, the filter row.
+    struct Look
+    {
+        QList<int> numbers;
+        QVariantList data;
+        bool operator==(const Look &) const = default;
+    };
+    Look look() const;
+    // As last painted; none before the first paint.
+    std::optional<Look> m_painted;
 
     bool m_filterVisible = false;
     QList<int> m_filterColumns;

@@ -15,6 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The pager's height in a wide window.
+constexpr int barHeight = 45;
+
 // Keeps the pager's own size list (and its small window's caption) out of sight: the pager
 // shows them again whenever it lays itself out, and "Show:" stands in their place.
 class KeptHidden : public QObject
@@ -76,6 +79,9 @@ CustomDropDownList *installSizeChoice(DataGrid *grid, Rx<QString> *size)
         grid);
     list->setObjectName(u"masterPageSize"_s);
     list->setFixedWidth(100);
+    // As tall as the wide window's bar at most: the small window's pager is two lines high, and
+    // the list stretched to it read as a box, not a choice.
+    list->setMaximumHeight(barHeight);
     // "Show:" and its list on the pager's ground, so the foot reads as one bar.
     auto *choice = new QFrame(grid);
     choice->setObjectName(u"masterPageSizeBar"_s);

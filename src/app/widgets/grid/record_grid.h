@@ -309,8 +309,17 @@ private:
     {
         QList<grid::GridRow> rows;
         QHash<QString, double> sums;
+        QStringList sumFields;
         std::shared_ptr<const FirstCut> first;
     };
+    struct MadeBefore
+    {
+        std::shared_ptr<const QList<R>> records;
+        QList<grid::GridRow> rows;
+        QHash<QString, double> sums;
+        QStringList sumFields;
+    };
+    static constexpr qsizetype madeKept = 4;
 
     // The rows of a list as it comes, their sums and the page to show, as the grid stands when
     // its load begins (a page asked for meanwhile is cut when the rows are shown). A list long
@@ -320,15 +329,62 @@ private:
         m_columns->layout();
         const bool leads = leadingSlice(clientPagesOffThreadFrom, keepPage).has_value();
         return [columns = m_columns, sumFields = footerSumFields(), cut = firstCutter(keepPage),
-                leads](const QList<R> &records) -> std::shared_ptr<const void> {
+                leads,
+                before = m_madeBefore](const QList<R> &records) -> std::shared_ptr<const void> {
             if (leads && records.size() >= clientPagesOffThreadFrom)
                 return nullptr;
             auto made = std::make_shared<Prepared>();
-            made->rows = columns->rows(records);
-            made->sums = grid::fieldSums(made->rows, sumFields);
+            made->sumFields = sumFields;
+            if (const MadeBefore *same = madeFrom(before, records)) {
+                made->rows = same->rows;
+                made->sums = same->sumFields == sumFields ? same->sums
+                                                          : grid::fieldSums(made->rows, sumFields);
+            } else {
+                made->rows = columns->rows(records);
+                made->sums = grid::fieldSums(made->rows, sumFields);
+            }
+            // The page is cut afresh: the sort, filters and page may have changed since.
             made->first = cut(made->rows, made->sums);
             return made;
         };
+    }
+
+    // The rows made before from these very records (the same shared list, as an unchanged
+    // reply hands back), if any. Their data cannot have changed: a list shared with the entry
+    // is copied before it is written to. A column's cell is the record's alone (rows are made
+    // on workers, away from every other state), so equal records make equal rows.
+    static const MadeBefore *madeFrom(const QList<std::shared_ptr<const MadeBefore>> &before,
+                                      const QList<R> &records)
+    {
+        if (records.isEmpty())
+            return nullptr;
+        for (const std::shared_ptr<const MadeBefore> &entry : before) {
+            if (entry->records->constData() == records.constData() &&
+                entry->records->size() == records.size())
+                return entry.get();
+        }
+        return nullptr;
+    }
+
+    // Keeps the rows just shown with their records, for a list handed back unchanged ("Reset"
+    // to the list shown before a filter). An entry goes once nothing else holds its records
+    // (the list and the reply layer have moved on, so they cannot come back as they are), and
+    // beyond the last few.
+    void keepMade(const std::shared_ptr<const QList<R>> &records, const Prepared &made)
+    {
+        if (records->isEmpty())
+            return;
+        QList<std::shared_ptr<const MadeBefore>> kept;
+        kept.append(std::make_shared<const MadeBefore>(
+            MadeBefore{records, made.rows, made.sums, made.sumFields}));
+        for (std::shared_ptr<const MadeBefore> &entry : m_madeBefore) {
+            const bool same = entry->records->constData() == records->constData();
+            if (!same && !entry->records->isDetached() && kept.size() < madeKept)
+                kept.append(std::move(entry));
+            else
+                releaseBehind(std::move(entry));
+        }
+        m_madeBefore = std::move(kept);
     }
 
     void showPrepared(const QList<R> &records, const Prepared &made, bool keepPage)
@@ -336,8 +392,9 @@ private:
         m_latest->store(++m_pageSerial);
         m_waiting.reset();
         std::shared_ptr<const void> before = pageRecords();
-        setClientRows(made.rows, std::make_shared<const QList<R>>(records), keepPage, made.sums,
-                      made.first);
+        auto shown = std::make_shared<const QList<R>>(records);
+        keepMade(shown, made);
+        setClientRows(made.rows, shown, keepPage, made.sums, made.first);
         // Read on a worker, they are let go behind the window's thread once no page holds them.
         releaseBehind(std::move(before));
     }
@@ -477,6 +534,8 @@ private:
     std::optional<Waiting> m_waiting;
     // The followed list that makes this grid's rows where it reads them.
     QPointer<api::RecordList<R>> m_preparing;
+    // The rows last made where the list was read, with their records (keepMade).
+    QList<std::shared_ptr<const MadeBefore>> m_madeBefore;
     bool m_making = false;
     bool m_makingKeepsPage = false;
 };

@@ -18,11 +18,14 @@
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/master_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/pagination_widget_v2.h"
 #include "platform/spreadsheet/cell_reference.h"
 #include "support/found.h"
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -445,6 +448,21 @@ private Q_SLOTS:
         QCOMPARE(c->nameColumn.choices().size(), 0);
         QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
         QVERIFY(m_s.toasts().contains(AlertType::error, u"Please select a file"_s));
+
+        // Only a heading: nothing to import, nothing sent.
+        const QString heading = dir.filePath(u"heading.csv"_s);
+        QFile headingOnly(heading);
+        QVERIFY(headingOnly.open(QIODevice::WriteOnly));
+        headingOnly.write("Name,Brand,Description\n");
+        headingOnly.close();
+        c->pickedFile = heading;
+        QCoro::waitFor(c->getHeadersFromExcel());
+        c->nameColumn = u"A"_s;
+        c->brandColumn = u"B"_s;
+        c->importDevice = pickedDevice(u"d1"_s, u"Mobile phone"_s);
+        QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
+        QVERIFY(m_s.toasts().contains(AlertType::error, u"No Data Found, Empty File"_s));
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/model/import"_s).size(), 1);
     }
 
     // After an import through the panel the grid has the focus again without a cell chosen: the
@@ -510,6 +528,33 @@ private Q_SLOTS:
                                     .arg(bar.y())));
             QVERIFY(view->rect().contains(add->geometry()));
         }
+        // The picture waits for the bar's layout: the whole pager above "Selected : 1", its
+        // sentence whole and its page buttons shown, and "Show:"'s list no taller than the
+        // wide window's bar.
+        PaginationWidgetV2 *pager = view->grid()->pager();
+        const auto inView = [view](const QWidget *w) {
+            return QRect(w->mapTo(view, QPoint(0, 0)), w->size());
+        };
+        const auto settled = [&] {
+            const QLabel *details = nullptr;
+            for (const QLabel *label : pager->findChildren<QLabel *>()) {
+                if (label->text().startsWith(u"Showing"_s))
+                    details = label;
+            }
+            const QRect bar = inView(pager);
+            return !pager->pageLabels().isEmpty() && pager->pageButton(0) &&
+                   pager->pageButton(0)->isVisible() &&
+                   view->rect().contains(inView(pager->pageButton(0))) &&
+                   bar.bottom() < inView(view->selectionFooter()).top() &&
+                   inView(pager->nextButton()).bottom() <= bar.bottom() && details &&
+                   details->width() >= details->sizeHint().width();
+        };
+        QTRY_VERIFY2(settled(), qPrintable(u"pager at %1,%2 %3x%4"_s.arg(inView(pager).x())
+                                               .arg(inView(pager).y())
+                                               .arg(pager->width())
+                                               .arg(pager->height())));
+        auto *sizeList = view->findChild<QWidget *>(u"masterPageSize"_s);
+        QVERIFY(sizeList && sizeList->height() <= 45);
         look_test::saveScreenshot(m_s.navigator.get(), name);
         QVERIFY(repair_device_models::openImport(controller(), view));
         look_test::saveScreenshot(m_s.navigator.get(), name + u"-import"_s);
