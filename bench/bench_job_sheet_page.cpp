@@ -4,8 +4,9 @@
 // sheet's reply until the first frame is painted (the same reply again, as Refresh brings, and
 // one with a note added, as an action's reload does), and until the page is settled (the logs
 // below the fold made on the turn after the first frame). The first frame is what the event loop
-// does before it paints: the page's new panels shown (a widget put into a shown page shows on the
-// loop's next turn), their layouts made, then the paint; a frame that shows no panel fails the
+// does before it paints: the panels of the page before deleted (the loop deletes what a reload
+// let go before it paints), the page's new panels shown (a widget put into a shown page shows on
+// the loop's next turn), their layouts made, then the paint; a frame that shows no panel fails the
 // bench instead of timing an empty page. The photos' addresses lead nowhere, so their squares show
 // what a failed load shows; their decoding is the picture widget's own, off the UI thread. The
 // counter "photos" is the photo squares made.
@@ -132,20 +133,20 @@ struct Page
         delete view;
         Container::remove<RepairDetailsController>({}, true);
     }
-    // The reply handed to the page until its frame is painted: the queued shows of the new
-    // panels, the layout passes they ask for (a nested layout asks its parent's on the next
-    // pass), then the paint. What the paint starts (the blocks made after the first frame) waits
+    // The reply handed to the page until its frame is painted: the panels the reload let go
+    // deleted (the event loop deletes them before it paints), the queued shows of the new panels,
+    // the layout passes they ask for (a nested layout asks its parent's on the next pass), then
+    // the paint. What the paint starts (the blocks made after the first frame) waits
     // for settle(). False when the frame showed no panel. Kept out of line, so that a profiler
     // can count this alone (callgrind's --toggle-collect='*Page::handOver*').
     [[gnu::noinline]] bool handOver(const JobSheetModel &reply)
     {
         controller->jobSheet.update([&reply](JobSheetModel &r) { r = reply; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         for (int i = 0; i < 4; ++i)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         view->repaint();
-        // The panels the reload let go are still there, out of sight, until the loop deletes
-        // them.
         for (const QWidget *summary : view->findChildren<QWidget *>(u"jobSheetInfo"_s))
             if (!summary->visibleRegion().isEmpty())
                 return true;
@@ -181,11 +182,31 @@ void SheetFirstFrame(benchmark::State &state)
             state.SkipWithError("the frame showed no panel");
             break;
         }
-        // Untimed: what is made after the first frame, and the old panels deleted.
+        // Untimed: what is made after the first frame.
         page.settle();
         state.ResumeTiming();
     }
     state.counters["photos"] = page.count(u"attachmentThumb"_s);
+}
+
+// The same reply over a page already showing it, settled: what every round but the first of the
+// benchmark above times. The page is given the sheet before the loop without handOver(), so that
+// a profiler counting handOver() alone counts reloads only.
+void SheetReloaded(benchmark::State &state)
+{
+    Page page(int(state.range(0)));
+    page.controller->jobSheet.update([&page](JobSheetModel &r) { r = page.sheet; });
+    page.settle();
+    for (auto _ : state) {
+        const bool shown = page.handOver(page.sheet);
+        state.PauseTiming();
+        if (!shown) {
+            state.SkipWithError("the frame showed no panel");
+            break;
+        }
+        page.settle();
+        state.ResumeTiming();
+    }
 }
 
 // The reply after a note was added (the action's reload): one part of the sheet changed, the
@@ -226,6 +247,7 @@ void SheetSettled(benchmark::State &state)
 
 // The photos' share: the same sheet without them.
 BENCHMARK(SheetFirstFrame)->Arg(50)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SheetReloaded)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SheetNoteAdded)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SheetSettled)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,11 +2,11 @@
 // the lead's page at 1366x768 in the application's look (its style sheet, palette and font), no
 // network: the lead handed to the page until its first frame is painted (the Activity tab), and
 // the Call tab chosen until its frame. The first frame is what the event loop does before it
-// paints: the page's new cards shown (a widget put into a shown page shows on the loop's next
-// turn), their layouts made, then the paint; a frame that shows no card fails the bench instead
-// of timing an empty page. What that frame starts (the entries below the fold) and the old
-// page's deletion are untimed. The counters: "first", the entry cards the first frame shows;
-// "cards", those the page holds once settled.
+// paints: the old page's cards deleted (the loop deletes what a rebuild let go before it paints),
+// the page's new cards shown (a widget put into a shown page shows on the loop's next turn), their
+// layouts made, then the paint; a frame that shows no card fails the bench instead of timing an
+// empty page. What that frame starts (the entries below the fold) is untimed. The counters:
+// "first", the entry cards the first frame shows; "cards", those the page holds once settled.
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
@@ -129,13 +129,15 @@ struct Page
         delete view;
         Container::remove<LeadDetailController>({}, true);
     }
-    // The change made (by `change`) until its frame is painted: the queued shows of the new
-    // cards, the layout passes they ask for (a nested layout asks its parent's on the next pass),
-    // then the paint. False when the frame showed no card. Kept out of line, so that a profiler
-    // can count this alone (callgrind's --toggle-collect='*Page::toFrame*').
+    // The change made (by `change`) until its frame is painted: the cards a rebuild let go
+    // deleted (the event loop deletes them before it paints), the queued shows of the new cards,
+    // the layout passes they ask for (a nested layout asks its parent's on the next pass), then the
+    // paint. False when the frame showed no card. Kept out of line, so that a profiler can count
+    // this alone (callgrind's --toggle-collect='*Page::toFrame*').
     [[gnu::noinline]] bool toFrame(const std::function<void()> &change)
     {
         change();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         for (int i = 0; i < 4; ++i)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -189,7 +191,7 @@ void LeadShown(benchmark::State &state)
             break;
         }
         first = page.shownCards();
-        // Untimed: what is made after the first frame, and the old page deleted.
+        // Untimed: what is made after the first frame.
         page.settle();
         state.ResumeTiming();
     }
