@@ -17,6 +17,9 @@ const { serveGalleryPicture } = require('./gallery-pictures');
 const API_ROOT = '/api/v1/';
 const MAX_BODY_BYTES = 20 * 1024 * 1024;
 const HOST = '127.0.0.1';
+// Beside the sources rather than in the data directory: each test starts with a data directory
+// of its own, and the kept rows are the same for all of them.
+const FIXTURE_CACHE_DIR = path.join(__dirname, '..', '.cache');
 
 function sameSecret(a, b) {
     // Compared as digests so the time taken says nothing about the key.
@@ -71,10 +74,19 @@ function createDemoServer(options, { log = () => {} } = {}) {
     const store = Store.open({
         dataDir: options.dataDir,
         fixturesDir: path.join(__dirname, '..', 'fixtures'),
+        fixtureCacheDir: FIXTURE_CACHE_DIR,
         reset: options.reset,
+        // Written once it points at this start's pictures (below), not also before.
+        saveLater: true,
     });
     if (options.yearBooks) {
-        const added = store.addBooks(options.yearBooks);
+        let added;
+        try {
+            added = store.addBooks(options.yearBooks);
+        } catch (e) {
+            store.saveIfBegun();
+            throw e;
+        }
         log(`year's books from ${options.yearBooks}: ` +
             Object.entries(added).map(([name, n]) => `${n} ${name}`).join(', '));
     }
@@ -213,10 +225,20 @@ function createDemoServer(options, { log = () => {} } = {}) {
         realtime,
         listen(port) {
             return new Promise((resolve, reject) => {
-                server.once('error', reject);
+                // A start that cannot listen still leaves the file it began from the fixtures
+                // (a --reset has dropped what was written).
+                const refused = e => {
+                    try {
+                        store.saveIfBegun();
+                    } finally {
+                        reject(e);
+                    }
+                };
+                server.once('error', refused);
                 server.listen(port, HOST, () => {
-                    server.off('error', reject);
+                    server.off('error', refused);
                     attachProductPictures(store, `http://${HOST}:${server.address().port}`);
+                    store.saveIfBegun();
                     resolve(server.address().port);
                 });
             });
