@@ -20,10 +20,14 @@ function digest(file) {
     return crypto.createHash('sha256').update(fs.readFileSync(file)).digest('hex');
 }
 
-// What the generated rows may depend on besides their files.
+// What the generated rows may depend on besides their files: the Node version and the local
+// time zone's offsets (asking Intl for the zone's name would cost a start about 35 ms).
 function setting() {
-    return `${FORMAT} ${process.version} ${Intl.DateTimeFormat().resolvedOptions().timeZone} ` +
-           `${new Date(2026, 0, 1).getTimezoneOffset()} ${new Date(2026, 6, 1).getTimezoneOffset()}`;
+    const offsets = [];
+    for (let year = 2024; year <= 2028; ++year) {
+        for (const month of [0, 3, 6, 9]) offsets.push(new Date(year, month, 1).getTimezoneOffset());
+    }
+    return `${FORMAT} ${process.version} ${process.env.TZ || ''} ${offsets.join(',')}`;
 }
 
 // The kept rows of `fixturesDir` as { file: [[collection, serialized rows], ...] }, or null when
