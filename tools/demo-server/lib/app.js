@@ -5,7 +5,7 @@ const http = require('node:http');
 const path = require('node:path');
 
 const { Router } = require('./router');
-const { Store } = require('./store');
+const { Store, readFixtures } = require('./store');
 const { attachRealtime } = require('./realtime');
 const { bearerToken, findSession, sessionContext } = require('./session');
 const { fail, HttpError } = require('./reply');
@@ -71,9 +71,10 @@ function send(res, status, body) {
 
 // Builds the demo server (not yet listening). `log` takes human-readable lines.
 function createDemoServer(options, { log = () => {} } = {}) {
+    const fixturesDir = path.join(__dirname, '..', 'fixtures');
     const store = Store.open({
         dataDir: options.dataDir,
-        fixturesDir: path.join(__dirname, '..', 'fixtures'),
+        fixturesDir,
         fixtureCacheDir: FIXTURE_CACHE_DIR,
         reset: options.reset,
         // Written once it points at this start's pictures (below), not also before.
@@ -95,7 +96,14 @@ function createDemoServer(options, { log = () => {} } = {}) {
     // takes its own paths (/socket.io/) and hands every other request on to it.
     const server = http.createServer((req, res) => onRequest(req, res));
     const realtime = attachRealtime(server, { store, log });
-    const control = options.control ? createControl({ realtime }) : null;
+    // The control's reset: what a start with --reset gives, on the port it already has.
+    const beginAgain = () => {
+        store.beginAgain(readFixtures(fixturesDir, { cacheDir: FIXTURE_CACHE_DIR, afresh: true }));
+        if (options.yearBooks) store.addBooks(options.yearBooks);
+        attachProductPictures(store, `http://${HOST}:${server.address().port}`);
+        store.saveIfBegun();
+    };
+    const control = options.control ? createControl({ realtime, reset: beginAgain }) : null;
 
     async function handleApi(req, url, raw) {
         const rawPath = url.pathname.slice(API_ROOT.length);

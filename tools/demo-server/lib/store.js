@@ -23,8 +23,9 @@ function nowIso() {
 
 // Every fixtures/<name>.json holds the starting rows of the collection <name>; every
 // fixtures/<name>.js exports generated rows by collection, added after the written ones. With
-// `cacheDir` the generated rows that cannot change between starts are kept there.
-function readFixtures(fixturesDir, { cacheDir } = {}) {
+// `cacheDir` the generated rows that cannot change between starts are kept there; `afresh`
+// loads again the modules that are not kept, as a new process would.
+function readFixtures(fixturesDir, { cacheDir, afresh = false } = {}) {
     const collections = {};
     for (const file of fs.readdirSync(fixturesDir).filter(f => f.endsWith('.json')).sort()) {
         const name = path.basename(file, '.json');
@@ -59,6 +60,9 @@ function readFixtures(fixturesDir, { cacheDir } = {}) {
     const files = fs.readdirSync(fixturesDir).filter(f => f.endsWith('.js')).sort();
     const kept = readCache(cacheDir, fixturesDir);
     const wanted = files.filter(f => !kept || !kept[f]).map(f => path.join(fixturesDir, f));
+    if (afresh) {
+        for (const file of wanted) delete require.cache[file];
+    }
     const loaded = loadAndKeep(kept ? null : cacheDir, fixturesDir, wanted);
     for (const file of files) {
         // Each collection's rows are copied apart, so a store's rows are its own.
@@ -133,6 +137,15 @@ class Store {
         store.unsaved = seeded.length > 0;
         if (!saveLater) store.saveIfBegun();
         return store;
+    }
+
+    // Starts again from `collections` (read from the fixtures), as a start with --reset in
+    // this data directory would: what was written and the stored files are dropped.
+    beginAgain(collections) {
+        this.collections = collections;
+        this.booksRows.clear();
+        fs.rmSync(path.join(this.dataDir, 'files'), { recursive: true, force: true });
+        this.unsaved = true;
     }
 
     saveIfBegun() {
