@@ -118,6 +118,19 @@ function(orvane_add_module name)
     CXX_VISIBILITY_PRESET hidden)
 endfunction()
 
+# The GUI libraries' batch size: the core app, the widgets and each area's feature folders. Their
+# units read the screen kit's and the records' headers again each, so under clang, which the test
+# build uses, batches of 16 took a quarter less CPU for the core app (226 s in 22 units, 173 s in
+# 11), a fifth less for the areas' larger folders and a tenth less for the widgets, at peaks of
+# 0.6-0.7 GB. GCC keeps 8: its units map the whole precompiled header and were not measured.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ORVANE_GUI_UNITY_DEFAULT 16)
+else()
+  set(ORVANE_GUI_UNITY_DEFAULT 8)
+endif()
+set(ORVANE_GUI_UNITY ${ORVANE_GUI_UNITY_DEFAULT} CACHE STRING
+  "Unity batch size of the core app, the widgets and the areas' folders (0: file by file)")
+
 # Compiles a target's sources in batches of `batch` (8-16): the headers a batch shares are read
 # once. Units of one batch share one scope, so two files of a target must not define file-local
 # helpers (anonymous namespace, static) of the same name: give them distinct names. A file that

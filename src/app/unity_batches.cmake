@@ -20,7 +20,7 @@ orvane_shared_batch(hsn_wise_summary_sales_report ledger project_wise_entry)
 orvane_shared_batch(ledger_aio product_stock_summary_detailed_report purchase_report)
 orvane_shared_batch(product_report stock_report trial_balance)
 orvane_shared_batch(product_sales_report profit_loss_2 sales_tax_report)
-orvane_shared_batch(sales_profit_report stock_summary)
+orvane_shared_batch(add_zoz_settlement sales_profit_report stock_summary)
 orvane_shared_batch(sales_profit_report_old voucher_details)
 
 # crm
@@ -80,7 +80,8 @@ orvane_shared_batch(all_sales bookings quotation_settings)
 orvane_shared_batch(import_sales_from_excel quotations sale_detail)
 
 # settings
-orvane_shared_batch(add_new_team add_new_user_group dashboard_design)
+orvane_shared_batch(add_new_team add_new_user_group custom_field_settings dashboard_design)
+orvane_shared_batch(user_roles users)
 
 # start
 orvane_shared_batch(business_registration mpin)

@@ -5,7 +5,7 @@ const http = require('node:http');
 const path = require('node:path');
 
 const { Router } = require('./router');
-const { Store } = require('./store');
+const { Store, readFixtures } = require('./store');
 const { attachRealtime } = require('./realtime');
 const { bearerToken, findSession, sessionContext } = require('./session');
 const { fail, HttpError } = require('./reply');
@@ -17,6 +17,9 @@ const { serveGalleryPicture } = require('./gallery-pictures');
 const API_ROOT = '/api/v1/';
 const MAX_BODY_BYTES = 20 * 1024 * 1024;
 const HOST = '127.0.0.1';
+// Beside the sources rather than in the data directory: each test starts with a data directory
+// of its own, and the kept rows are the same for all of them.
+const FIXTURE_CACHE_DIR = path.join(__dirname, '..', '.cache');
 
 function sameSecret(a, b) {
     // Compared as digests so the time taken says nothing about the key.
@@ -68,13 +71,23 @@ function send(res, status, body) {
 
 // Builds the demo server (not yet listening). `log` takes human-readable lines.
 function createDemoServer(options, { log = () => {} } = {}) {
+    const fixturesDir = path.join(__dirname, '..', 'fixtures');
     const store = Store.open({
         dataDir: options.dataDir,
-        fixturesDir: path.join(__dirname, '..', 'fixtures'),
+        fixturesDir,
+        fixtureCacheDir: FIXTURE_CACHE_DIR,
         reset: options.reset,
+        // Written once it points at this start's pictures (below), not also before.
+        saveLater: true,
     });
     if (options.yearBooks) {
-        const added = store.addBooks(options.yearBooks);
+        let added;
+        try {
+            added = store.addBooks(options.yearBooks);
+        } catch (e) {
+            store.saveIfBegun();
+            throw e;
+        }
         log(`year's books from ${options.yearBooks}: ` +
             Object.entries(added).map(([name, n]) => `${n} ${name}`).join(', '));
     }
@@ -83,7 +96,14 @@ function createDemoServer(options, { log = () => {} } = {}) {
     // takes its own paths (/socket.io/) and hands every other request on to it.
     const server = http.createServer((req, res) => onRequest(req, res));
     const realtime = attachRealtime(server, { store, log });
-    const control = options.control ? createControl({ realtime }) : null;
+    // The control's reset: what a start with --reset gives, on the port it already has.
+    const beginAgain = () => {
+        store.beginAgain(readFixtures(fixturesDir, { cacheDir: FIXTURE_CACHE_DIR, afresh: true }));
+        if (options.yearBooks) store.addBooks(options.yearBooks);
+        attachProductPictures(store, `http://${HOST}:${server.address().port}`);
+        store.saveIfBegun();
+    };
+    const control = options.control ? createControl({ realtime, reset: beginAgain }) : null;
 
     async function handleApi(req, url, raw) {
         const rawPath = url.pathname.slice(API_ROOT.length);
@@ -213,10 +233,20 @@ function createDemoServer(options, { log = () => {} } = {}) {
         realtime,
         listen(port) {
             return new Promise((resolve, reject) => {
-                server.once('error', reject);
+                // A start that cannot listen still leaves the file it began from the fixtures
+                // (a --reset has dropped what was written).
+                const refused = e => {
+                    try {
+                        store.saveIfBegun();
+                    } finally {
+                        reject(e);
+                    }
+                };
+                server.once('error', refused);
                 server.listen(port, HOST, () => {
-                    server.off('error', reject);
+                    server.off('error', refused);
                     attachProductPictures(store, `http://${HOST}:${server.address().port}`);
+                    store.saveIfBegun();
                     resolve(server.address().port);
                 });
             });

@@ -18,6 +18,10 @@
 //                                         requests of that method and API path with this reply
 //                                         (status 200 unless given) and do none of their work: a
 //                                         save that fails, or that is answered without "success"
+//   POST   /__control/reset     back to the state a start with --reset in this data directory
+//                                         gives: the fixtures, no sessions, sockets, stored files,
+//                                         delays, answers or recorded requests (one server then
+//                                         serves a test file's tests one after another)
 // A control request's JSON body, or null when it holds none.
 function jsonBody(raw) {
     try {
@@ -27,7 +31,7 @@ function jsonBody(raw) {
     }
 }
 
-function createControl({ realtime }) {
+function createControl({ realtime, reset }) {
     let requests = [];
     let delays = [];
     let answers = [];
@@ -131,6 +135,14 @@ function createControl({ realtime }) {
                 send(res, 200, { success: true, data: null, response: 'Answer set' });
                 return;
             }
+            case 'POST /__control/reset':
+                requests = [];
+                delays = [];
+                answers = [];
+                realtime.reset();
+                reset();
+                send(res, 200, { success: true, data: null, response: 'Reset' });
+                return;
             case 'GET /__control/client-emits':
                 send(res, 200, { success: true, data: realtime.clientEmits(), response: 'Emits' });
                 return;

@@ -94,6 +94,13 @@ function attachRealtime(httpServer, { store, log }) {
         refuseNext(count) {
             refusals = count;
         },
+        // Back to how a start leaves it: no sockets, nothing heard, acknowledgements answered.
+        reset() {
+            io.disconnectSockets(true);
+            refusals = 0;
+            clientEmits = [];
+            ackMode = 'answer';
+        },
         // Ends every connection from the server's side.
         disconnectAll() {
             const count = io.sockets.sockets.size;

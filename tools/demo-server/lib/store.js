@@ -3,6 +3,9 @@
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
+const v8 = require('node:v8');
+
+const { readCache, loadAndKeep } = require('./fixture-cache');
 
 const DATA_FILE = 'demo-data.json';
 const FORMAT = 1;
@@ -19,8 +22,10 @@ function nowIso() {
 }
 
 // Every fixtures/<name>.json holds the starting rows of the collection <name>; every
-// fixtures/<name>.js exports generated rows by collection, added after the written ones.
-function readFixtures(fixturesDir) {
+// fixtures/<name>.js exports generated rows by collection, added after the written ones. With
+// `cacheDir` the generated rows that cannot change between starts are kept there; `afresh`
+// loads again the modules that are not kept, as a new process would.
+function readFixtures(fixturesDir, { cacheDir, afresh = false } = {}) {
     const collections = {};
     for (const file of fs.readdirSync(fixturesDir).filter(f => f.endsWith('.json')).sort()) {
         const name = path.basename(file, '.json');
@@ -52,14 +57,25 @@ function readFixtures(fixturesDir) {
         }
     };
     for (const [name, rows] of Object.entries(collections)) place(name, rows, `${name}.json`);
-    for (const file of fs.readdirSync(fixturesDir).filter(f => f.endsWith('.js')).sort()) {
-        const generated = require(path.join(fixturesDir, file));
-        for (const [name, rows] of Object.entries(generated)) {
+    const files = fs.readdirSync(fixturesDir).filter(f => f.endsWith('.js')).sort();
+    const kept = readCache(cacheDir, fixturesDir);
+    const wanted = files.filter(f => !kept || !kept[f]).map(f => path.join(fixturesDir, f));
+    if (afresh) {
+        for (const file of wanted) delete require.cache[file];
+    }
+    const loaded = loadAndKeep(kept ? null : cacheDir, fixturesDir, wanted);
+    for (const file of files) {
+        // Each collection's rows are copied apart, so a store's rows are its own.
+        const generated = kept && kept[file]
+            ? kept[file].map(([name, rows]) => [name, v8.deserialize(rows)])
+            : Object.entries(loaded.get(path.join(fixturesDir, file))).map(
+                ([name, rows]) => [name, Array.isArray(rows) ? structuredClone(rows) : rows]);
+        for (const [name, rows] of generated) {
             if (!Array.isArray(rows)) {
                 throw new StoreError(`fixture ${file} must export arrays of records`);
             }
             place(name, rows, file);
-            collections[name] = [...(collections[name] || []), ...structuredClone(rows)];
+            collections[name] = [...(collections[name] || []), ...rows];
         }
     }
     return collections;
@@ -78,13 +94,16 @@ class Store {
         this.file = path.join(dataDir, DATA_FILE);
         this.collections = collections;
         this.booksRows = new Set();
+        this.unsaved = false;
     }
 
-    static open({ dataDir, fixturesDir, reset }) {
+    // With `saveLater` a store begun from the fixtures is not written yet: the caller changes it
+    // further before it serves and calls saveIfBegun(), so a start writes the file once.
+    static open({ dataDir, fixturesDir, reset, fixtureCacheDir, saveLater = false }) {
         // Read for this store alone (the generated rows are copied from their modules), so its
         // rows become the store's own without another copy: a copy of the whole set cost about
         // 50 ms of every start, and the tests start the server a few hundred times a run.
-        const fixtures = readFixtures(fixturesDir);
+        const fixtures = readFixtures(fixturesDir, { cacheDir: fixtureCacheDir });
         fs.mkdirSync(dataDir, { recursive: true });
         const file = path.join(dataDir, DATA_FILE);
 
@@ -115,8 +134,22 @@ class Store {
             }
         }
         const store = new Store(dataDir, collections);
-        if (seeded.length) store.save();
+        store.unsaved = seeded.length > 0;
+        if (!saveLater) store.saveIfBegun();
         return store;
+    }
+
+    // Starts again from `collections` (read from the fixtures), as a start with --reset in
+    // this data directory would: what was written and the stored files are dropped.
+    beginAgain(collections) {
+        this.collections = collections;
+        this.booksRows.clear();
+        fs.rmSync(path.join(this.dataDir, 'files'), { recursive: true, force: true });
+        this.unsaved = true;
+    }
+
+    saveIfBegun() {
+        if (this.unsaved) this.save();
     }
 
     // The year's books bench_year_books wrote into `dir`, one JSON array a collection, added to
@@ -225,6 +258,7 @@ class Store {
             fs.closeSync(fd);
         }
         fs.renameSync(temp, this.file);
+        this.unsaved = false;
     }
 }
 

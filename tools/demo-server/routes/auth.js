@@ -20,11 +20,12 @@ const USER_TYPE = 'orvane_user';
 const employeeKey = number => `employee:${number}`;
 
 // Codes asked for, per store: number → expiry time. Kept in memory only; after a restart the
-// client asks for a new code, as with a real server whose code has run out.
+// client asks for a new code, as with a real server whose code has run out. Held by the
+// store's records, so a reset that begins them again forgets the codes as a restart would.
 const pendingCodes = new WeakMap();
 function pending(store) {
-    if (!pendingCodes.has(store)) pendingCodes.set(store, new Map());
-    return pendingCodes.get(store);
+    if (!pendingCodes.has(store.collections)) pendingCodes.set(store.collections, new Map());
+    return pendingCodes.get(store.collections);
 }
 
 function checkNumber(number) {

@@ -40,9 +40,8 @@ function runServer(args, env = {}) {
     });
 }
 
-// Starts the server on a free port and waits for its ready line. The server is stopped when the
-// test ends unless the test stopped it itself.
-function startServer(t, { dataDir, args = [], env = { ORVANE_API_KEY: API_KEY } } = {}) {
+// Starts the server on a free port and waits for its ready line.
+function launch({ dataDir, args = [], env = { ORVANE_API_KEY: API_KEY } }) {
     return new Promise((resolve, reject) => {
         const child = spawn(process.execPath,
                             [SERVER, '--port', '0', '--data-dir', dataDir, ...args],
@@ -63,7 +62,7 @@ function startServer(t, { dataDir, args = [], env = { ORVANE_API_KEY: API_KEY } 
             ready = true;
             clearTimeout(timer);
             const port = Number(m[1]);
-            const server = {
+            resolve({
                 port,
                 child,
                 origin: `http://127.0.0.1:${port}`,
@@ -73,9 +72,7 @@ function startServer(t, { dataDir, args = [], env = { ORVANE_API_KEY: API_KEY } 
                     if (child.exitCode === null && child.signalCode === null) child.kill(signal);
                     return exited;
                 },
-            };
-            t.after(() => server.stop());
-            resolve(server);
+            });
         });
         exited.then(({ code }) => {
             if (ready) return;
@@ -83,6 +80,48 @@ function startServer(t, { dataDir, args = [], env = { ORVANE_API_KEY: API_KEY } 
             reject(new Error(`demo server exited with ${code}:\n${stderr}`));
         });
     });
+}
+
+// The server is stopped when the test ends unless the test stopped it itself.
+async function startServer(t, options = {}) {
+    const server = await launch(options);
+    t.after(() => server.stop());
+    return server;
+}
+
+// One server for the tests of a test file that each need only a fresh demo business: the first
+// call starts it (with --control, in a data directory of its own), every later one resets it to
+// the state a fresh start gives. What it wrote before the reset is not in stdout() and stderr(),
+// and it cannot be stopped by a test; a test that restarts the server, reads its data directory,
+// needs it without --control or needs two at once starts its own with startServer.
+let shared = null;
+async function sharedServer() {
+    if (!shared) {
+        const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'orvane-demo-'));
+        shared = { dataDir, started: launch({ dataDir, args: ['--control'] }) };
+        const server = await shared.started;
+        // The server lives as long as the test file's process and must not keep it alive.
+        for (const handle of [server.child, server.child.stdout, server.child.stderr]) {
+            handle.unref();
+        }
+        process.once('exit', () => {
+            server.child.kill('SIGTERM');
+            fs.rmSync(dataDir, { recursive: true, force: true });
+        });
+    } else {
+        const reset = await control(await shared.started, 'POST', 'reset');
+        if (reset.status !== 200) throw new Error(`demo server reset failed: ${reset.status}`);
+    }
+    const server = await shared.started;
+    const outFrom = server.stdout().length;
+    const errFrom = server.stderr().length;
+    return {
+        port: server.port,
+        child: server.child,
+        origin: server.origin,
+        stdout: () => server.stdout().slice(outFrom),
+        stderr: () => server.stderr().slice(errFrom),
+    };
 }
 
 // One request under /api/v1 with the client's headers. `token` undefined sends no
@@ -180,6 +219,7 @@ module.exports = {
     tempDataDir,
     runServer,
     startServer,
+    sharedServer,
     api,
     control,
     otpLogin,

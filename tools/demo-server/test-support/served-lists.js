@@ -94,7 +94,11 @@ async function main() {
     }
 }
 
-main().catch(e => {
-    process.stderr.write(`${e.stack || e}\n`);
-    process.exitCode = 1;
-});
+if (require.main === module) {
+    main().catch(e => {
+        process.stderr.write(`${e.stack || e}\n`);
+        process.exitCode = 1;
+    });
+}
+
+module.exports = { PATHS, EMPLOYEE_PATHS, employeeToken };

@@ -4,9 +4,12 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const path = require('node:path');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const {
+    tempDataDir, startServer, runServer, api, signIn, API_KEY,
+} = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -146,6 +149,24 @@ test('--reset starts again from the fixtures and signs everybody out', async t =
     assert.equal((await api(server, 'GET', 'brand', { token })).status, 401, 'old token gone');
     const fresh = await signIn(server);
     assert.deepEqual(await getData(server, fresh.token, 'brand'), before);
+});
+
+test('a --reset start that cannot take its port still starts the data file again', async t => {
+    const dataDir = tempDataDir(t);
+    const server = await startServer(t, { dataDir });
+    const { token } = await signIn(server);
+    await api(server, 'POST', 'brand', { token, body: { name: 'Temporary Brand' } });
+    const brandsIn = () => JSON.parse(fs.readFileSync(path.join(dataDir, 'demo-data.json'), 'utf8'))
+        .collections.brands.map(b => b.name);
+    assert.ok(brandsIn().includes('Temporary Brand'));
+
+    // The running server holds the port.
+    const run = await runServer(['--port', String(server.port), '--data-dir', dataDir, '--reset'],
+                                { ORVANE_API_KEY: API_KEY });
+    assert.equal(run.code, 1);
+    assert.match(run.stderr, /cannot listen/);
+    assert.ok(!brandsIn().includes('Temporary Brand'), 'what was written is dropped');
+    assert.ok(brandsIn().length > 0, 'the file holds the fixtures');
 });
 
 test('writes that would break the client\'s readers are refused and change nothing',

@@ -3,6 +3,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/kit_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/form_view.h"
@@ -15,15 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A button of the kit made from the options `set` fills in.
-template<typename F>
-IconButtonV2 *kitButton(F set)
-{
-    IconButtonV2::Options o;
-    set(o);
-    return new IconButtonV2(o);
-}
 
 // The members' table: its header and the one sample row.
 QWidget *membersTable()

@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor withAlpha(QRgb rgb, int alpha)
+QColor rgbWithAlpha(QRgb rgb, int alpha)
 {
     QColor colour = QColor::fromRgba(rgb);
     colour.setAlpha(alpha);
@@ -58,7 +58,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(withAlpha(0xFF00BCD4, 60), 1));
+        painter.setPen(QPen(rgbWithAlpha(0xFF00BCD4, 60), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
         m_wave->paint(painter, size());
@@ -90,15 +90,15 @@ QList<WaveformPainter::Bar> WaveformPainter::bars(QSizeF size) const
                 const double t = 0.25 * (std::sin(2 * std::numbers::pi * animationValue) + 1);
                 colour = blend(QColor::fromRgba(0xFF4DD0E1), QColor::fromRgba(0xFFB2EBF2), t);
             } else if (!isPlaying) {
-                colour = withAlpha(0xFF00BCD4, 153);
+                colour = rgbWithAlpha(0xFF00BCD4, 153);
             } else if (i <= n * progress) {
                 colour = QColor::fromRgba(0xFF4DD0E1);
             } else {
-                colour = withAlpha(0xFF00BCD4, 77);
+                colour = rgbWithAlpha(0xFF00BCD4, 77);
             }
         } else {
             height = 0.3 * h * (0.4 + 0.3 * std::sin(0.3 * i));
-            colour = withAlpha(0xFF00BCD4, 51);
+            colour = rgbWithAlpha(0xFF00BCD4, 51);
         }
         result.append({QRectF(4.0 * i, (h - height) / 2, 3, height), colour});
     }
@@ -280,8 +280,8 @@ VoiceNoteRecorder::VoiceNoteRecorder(std::function<void(const QString &)> onSave
         RoundedIconButton::Options options;
         options.icon = icon;
         options.iconColor = QColor::fromRgba(colour);
-        options.bgColor = withAlpha(colour, 50);
-        options.splashColor = withAlpha(colour, 90);
+        options.bgColor = rgbWithAlpha(colour, 50);
+        options.splashColor = rgbWithAlpha(colour, 90);
         options.iconSize = 20;
         options.padding = 10;
         options.onTap = std::move(onTap);

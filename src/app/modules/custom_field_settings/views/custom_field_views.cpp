@@ -8,6 +8,7 @@
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/kit_button.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
@@ -31,15 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A button of the kit made from the options `set` fills in.
-template<typename F>
-IconButtonV2 *kitButton(F set)
-{
-    IconButtonV2::Options o;
-    set(o);
-    return new IconButtonV2(o);
-}
 
 SegmentedControlWithActions *referenceTabs(CustomFieldSettingsController *c)
 {

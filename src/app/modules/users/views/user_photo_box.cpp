@@ -5,6 +5,7 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/kit_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
@@ -19,15 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A button of the kit made from the options `set` fills in.
-template<typename F>
-IconButtonV2 *photoButton(F set)
-{
-    IconButtonV2::Options o;
-    set(o);
-    return new IconButtonV2(o);
-}
 
 // A local picture cut to a circle of `radius`.
 QLabel *preview(const QString &path, int radius)
@@ -116,7 +108,7 @@ void UserPhotoBox::rebuild()
         };
     }
     m_picture->setObjectName(u"photo"_s);
-    m_button = photoButton([&](IconButtonV2::Options &o) {
+    m_button = kitButton([&](IconButtonV2::Options &o) {
         o.title = title;
         o.onTap = act;
     });

@@ -12,6 +12,7 @@
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/kit_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
@@ -31,15 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A button of the kit made from the options `set` fills in.
-template<typename F>
-IconButtonV2 *kitButton(F set)
-{
-    IconButtonV2::Options o;
-    set(o);
-    return new IconButtonV2(o);
-}
 
 // The hidden column the search reads: the name and the phone, nothing else of the user.
 const QString searchKey = u"search"_s;
