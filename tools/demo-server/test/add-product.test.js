@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
@@ -29,7 +29,7 @@ async function addProduct(server, token, name, sku, location) {
 }
 
 test('each location proposes the code after its own highest, never one in use', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const first = await nextSku(server, token, KOZHIKODE);
     assert.equal(first, 1009, 'after the numbered products of the main shop');
@@ -45,7 +45,7 @@ test('each location proposes the code after its own highest, never one in use', 
 });
 
 test('a stored batch without opening stock is served and kept by an edit', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const info = await api(server, 'GET', `product/info/${STEEL_WOOL}`, { token });
     assert.equal(info.status, 200, info.text);

@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -28,7 +28,7 @@ const OURS = encodeURIComponent('invoiceNo:Starts with:K');
 const numbers = data => data.docs.map(s => s.invoiceNo);
 
 test('the grid narrows sales by location, people, categories and accounts', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const kochi = await page(server, token, `type=Sales&location=${KOCHI}`);
@@ -48,7 +48,7 @@ test('the grid narrows sales by location, people, categories and accounts', LIMI
 });
 
 test('the grid sorts and filters by its column fields', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const at = `location=${KOCHI}`;
 
@@ -70,7 +70,7 @@ test('the grid sorts and filters by its column fields', LIMIT, async t => {
 });
 
 test('profit figures come only when asked for', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const plain = await page(server, token, `type=Sales&location=${KOCHI}`);
     assert.ok(plain.docs.every(s => s.profitData === null || s.profitData === undefined));
@@ -84,7 +84,7 @@ test('profit figures come only when asked for', LIMIT, async t => {
 });
 
 test('a customer found by its own code, and one whose sales are refused', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const search = async code => {
         const reply = await api(server, 'GET', `accounts/search/v2?location=${KOZHIKODE}` +

@@ -10,7 +10,7 @@ const { test } = require('node:test');
 
 const {
     DEMO_NUMBER, CASHIER_NUMBER, DEMO_OTP, tempDataDir, startServer, api, otpLogin, verifyLogin,
-    signIn, waitForOutput,
+    signIn, waitForOutput, sharedServer,
 } = require('../test-support/harness');
 
 function assertRefusal(reply, status, name) {
@@ -21,7 +21,7 @@ function assertRefusal(reply, status, name) {
 }
 
 test('requests without the API key or a valid token are refused with 401 and a text', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const cases = [
         { name: 'no API key', path: 'brand', opts: { token, key: null },
@@ -47,7 +47,7 @@ test('requests without the API key or a valid token are refused with 401 and a t
 });
 
 test('unknown paths and methods answer in the reply convention', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     assertRefusal(await api(server, 'GET', 'no/such/thing', { token }), 404, 'unknown path');
     assertRefusal(await api(server, 'DELETE', 'brand', { token }), 405, 'unknown method');
@@ -83,7 +83,7 @@ test('one-time-password login gives a token for the demo number', async t => {
 });
 
 test('one-time-password refusals', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const get = (number, signUp = false) =>
         api(server, 'GET', `auth/otp/get/${number}?isSignUp=${signUp}`, { token: '' });
     const verify = (number, password) =>
@@ -104,7 +104,7 @@ test('one-time-password refusals', async t => {
 });
 
 test('sign-up of a new number gives a user without a business and a sign-in check without one', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const number = '919000000001';
     assert.equal((await api(server, 'GET', `auth/otp/get/${number}?isSignUp=true`,
                             { token: '' })).status, 200);
@@ -138,7 +138,7 @@ test('sign-up of a new number gives a user without a business and a sign-in chec
 });
 
 test('the sign-in check answers with every record the client stores', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const login = await otpLogin(server);
     const reply = await verifyLogin(server, login.token, login.business._id);
     assert.equal(reply.status, 200);
@@ -190,7 +190,7 @@ test('the sign-in check answers with every record the client stores', async t =>
 });
 
 test('the sign-in check follows the asked financial year and refuses what it must', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const login = await otpLogin(server);
     const business = login.business._id;
     const years = (await api(server, 'GET', 'financialYear/all', { token: login.token })).body.data;
@@ -216,7 +216,7 @@ test('the sign-in check follows the asked financial year and refuses what it mus
 });
 
 test('a year switch is accepted for the business\'s own years only', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, check } = await signIn(server);
     const path_ = 'settings/business-settings/switch-financial-year';
     const years = (await api(server, 'GET', 'financialYear/all', { token })).body.data;
@@ -251,7 +251,7 @@ test('a device marked as blocked is refused with its device record', async t => 
 
 test('a user without admin rights signs in with the same code and is held to the role',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, check } = await signIn(server, CASHIER_NUMBER);
     assert.equal(check.user.admin, false);
     assert.equal(check.user.role.name, 'Cashier');

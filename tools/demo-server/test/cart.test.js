@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -28,7 +28,7 @@ function sellableHere(product) {
 }
 
 test('the codes the cart scans', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const search = async sku => (await getData(server, token,
         `product/search?search=&sku=${sku}&location=${KOZHIKODE}`))[0];
@@ -41,7 +41,7 @@ test('the codes the cart scans', LIMIT, async t => {
 });
 
 test('the customer by phone, and a new one made at checkout', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, check } = await signIn(server);
     assert.equal(check.businessSettings.generalSettings.upiId, 'malabarfreshmart@upi');
     const byPhone = phone => getData(server, token,

@@ -8,7 +8,7 @@ const { once } = require('node:events');
 const { test } = require('node:test');
 const { io } = require('socket.io-client');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -24,7 +24,7 @@ async function send(server, token, method, path, body, status) {
 }
 
 test('a sale takes the next number of its series and is listed next', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const sale = body => send(server, token, 'POST', 'sale', {
         location: KOZHIKODE, customer: { _id: WALK_IN }, status: 'final', saleType: 'Sales',
@@ -51,7 +51,7 @@ test('a sale takes the next number of its series and is listed next', LIMIT, asy
 });
 
 test('the server settles what a sale still owes from its payment lines', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const cases = [
         { name: 'paid in cash', paid: [490], due: 0, status: 'paid' },
@@ -79,7 +79,7 @@ test('the server settles what a sale still owes from its payment lines', LIMIT, 
 });
 
 test('each order save adds the next KOT number', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const order = await send(server, token, 'POST', 'order', {
         _id: null, location: KOZHIKODE, status: 'Pending With Kitchen', isPaid: false,
@@ -96,7 +96,7 @@ test('each order save adds the next KOT number', LIMIT, async t => {
 });
 
 test('a sale of an order invoices that order and tells the boards', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const order = await send(server, token, 'POST', 'order', {
         location: KOZHIKODE, status: 'Pending With Kitchen', isPaid: false, orderType: 'Dine In',
@@ -130,7 +130,7 @@ test('a sale of an order invoices that order and tells the boards', LIMIT, async
 });
 
 test('a draft is saved, listed and deleted', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const drafts = async () => (await send(server, token, 'GET',
                                            `draft/sale?location=${KOZHIKODE}`, undefined, 200))

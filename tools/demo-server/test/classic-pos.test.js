@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -22,7 +22,7 @@ async function getData(server, token, path) {
 }
 
 test('the cashier signs in with a cash account and no bank account', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { check } = await signIn(server, SNEHA_NUMBER);
     assert.equal(check.user.name, 'Sneha Pillai');
     const pos = check.userSettings.posSettings;
@@ -32,7 +32,7 @@ test('the cashier signs in with a cash account and no bank account', LIMIT, asyn
 });
 
 test('the products of the classic sale', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const search = sku => getData(server, token,
                                   `product/search?search=&sku=${sku}&location=${KOZHIKODE}`);
@@ -50,7 +50,7 @@ test('the products of the classic sale', LIMIT, async t => {
 });
 
 test('the stored sale with a child payment line and a returned total', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const sale = await getData(server, token, 'sale/detail?id=6650a9300000000000000001');
     assert.equal(sale.invoiceNo, 'INV-CP-0001');

@@ -7,7 +7,9 @@ const { once } = require('node:events');
 const { test } = require('node:test');
 const { io } = require('socket.io-client');
 
-const { tempDataDir, startServer, api, signIn, control } = require('../test-support/harness');
+const {
+    tempDataDir, startServer, api, signIn, control, sharedServer,
+} = require('../test-support/harness');
 
 const PIPELINE = '6650a1000000000000001901';
 const LEAD = '6650a1000000000000001941';
@@ -20,7 +22,7 @@ async function getData(server, token, path) {
 }
 
 test('a lead goes out with its users, contact, pipeline and histories filled in', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const lead = await getData(server, token, `crm/lead/details/${LEAD}`);
     assert.equal(typeof lead.parent, 'string');
@@ -43,7 +45,7 @@ test('a lead goes out with its users, contact, pipeline and histories filled in'
 
 test('stages carry their leads; the dashboard counts leads by the type of their stage',
      async t => {
-         const server = await startServer(t, { dataDir: tempDataDir(t) });
+         const server = await sharedServer();
          const { token } = await signIn(server);
          const stages = await getData(server, token, `crm/pipeline/stages/get?parent=${PIPELINE}`);
          assert.deepEqual(stages.map(s => s.stageItemLines.length), [1, 1, 0]);
@@ -62,7 +64,7 @@ test('stages carry their leads; the dashboard counts leads by the type of their 
 
 test('the settings screens write pipelines, stages, forms and lead sources the board reads',
      async t => {
-         const server = await startServer(t, { dataDir: tempDataDir(t) });
+         const server = await sharedServer();
          const { token } = await signIn(server);
          const all = await getData(server, token, 'crm/pipeline/get');
          assert.deepEqual(all.map(p => p.isActive), [true, true, false]);
@@ -123,7 +125,7 @@ test('the settings screens write pipelines, stages, forms and lead sources the b
 
 test('the board searches leads by stage, filters and sort, and moves a lead to another stage',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const NEW = '6650a1000000000000001911';
     const WON = '6650a1000000000000001912';
@@ -216,7 +218,7 @@ test('a lead reordered over the socket is stored, acknowledged and announced; re
 
 test('a lead made in the lead dialog joins the foot of its stage with the contact made from its '
      + 'names; an edit keeps its id and place', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const WON = '6650a1000000000000001912';
     const made = await api(server, 'POST', 'crm/lead/create?createContact=true', {
@@ -275,7 +277,7 @@ test('a lead made in the lead dialog joins the foot of its stage with the contac
 
 test('a contact made on its own comes back stored; a lead sent with it by its id keeps it',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const WON = '6650a1000000000000001912';
     const made = await api(server, 'POST', 'crm/contact/create', { token, body: {
@@ -303,7 +305,7 @@ test('a contact made on its own comes back stored; a lead sent with it by its id
 });
 
 test('a reminder is kept with its users by id and its lead, and edited by id', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const made = await api(server, 'POST', 'crm/reminder/create', {
         token,
@@ -336,7 +338,7 @@ test('a reminder is kept with its users by id and its lead, and edited by id', a
 
 test('a call of a lead is kept on the lead with its author; an edit keeps its id and author',
      async t => {
-         const server = await startServer(t, { dataDir: tempDataDir(t) });
+         const server = await sharedServer();
          const { token } = await signIn(server);
          const before = await getData(server, token, `crm/lead/details/${LEAD}`);
          const made = await api(server, 'POST', 'crm/followups/logs/create', {
@@ -374,7 +376,7 @@ test('a call of a lead is kept on the lead with its author; an edit keeps its id
      });
 
 test('a note of a lead is kept on the lead; an edit keeps its author and date', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const before = await getData(server, token, `crm/lead/details/${LEAD}`);
     const made = await api(server, 'POST', 'crm/lead/notes/create', {
@@ -409,7 +411,7 @@ test('a note of a lead is kept on the lead; an edit keeps its author and date', 
 });
 
 test('a meeting of a lead is kept on the lead with its participants', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const before = await getData(server, token, `crm/lead/details/${LEAD}`);
     const made = await api(server, 'POST', 'crm/meeting/create', {
@@ -438,7 +440,7 @@ test('a meeting of a lead is kept on the lead with its participants', async t =>
 
 test('contacts page, sort and filter on the server; a new or edited contact shows in the next '
      + 'page and the counts', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = async query => getData(server, token, `crm/contact/search?${query}`);
     const first = await page('pageNo=0&limit=25');
@@ -494,7 +496,7 @@ test('contacts page, sort and filter on the server; a new or edited contact show
 });
 
 test('reminders page by pageNo and limit; a deleted one is gone from the next page', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const first = await getData(server, token, 'crm/reminder/get/all?pageNo=0&limit=25');
     assert.equal(first.totalDocs, 40);
@@ -523,7 +525,7 @@ test('reminders page by pageNo and limit; a deleted one is gone from the next pa
 
 test('a contact carries its leads and their history; a note of the contact is kept on it',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const CONTACT = '6650a1000000000000001921';
     const contact = await getData(server, token, `crm/contact/get/${CONTACT}`);

@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -21,7 +21,7 @@ async function call(server, token, method, path, body) {
 const ddmmyyyy = iso => `${iso.slice(8, 10)}-${iso.slice(5, 7)}-${iso.slice(0, 4)}`;
 
 test('the day report follows the stored sales of the day and location', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const day = '2024-06-01';
     const path = `app/dashboard/report?from=${ddmmyyyy(day)}&to=${ddmmyyyy(day)}&location=${KOZHIKODE}`;
@@ -44,7 +44,7 @@ test('the day report follows the stored sales of the day and location', LIMIT, a
 
 test('a fresh demo\'s dashboard shows the seven days ending today and its top lists', LIMIT,
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const now = new Date();
     const pad = n => String(n).padStart(2, '0');
@@ -73,7 +73,7 @@ test('a fresh demo\'s dashboard shows the seven days ending today and its top li
 });
 
 test('the search finds a sale by its number and answers null for nothing', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const sales = await call(server, token, 'GET', `sale?type=Sales&pageNo=0&limit=5&location=${KOZHIKODE}`);
     const number = sales.docs[0].invoiceNo;
@@ -86,7 +86,7 @@ test('the search finds a sale by its number and answers null for nothing', LIMIT
 });
 
 test('the stock keeper signs in without the dashboard\'s right', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, check } = await signIn(server, NUMBER);
     assert.ok(token);
     const role = check.user && check.user.role;
@@ -95,7 +95,7 @@ test('the stock keeper signs in without the dashboard\'s right', LIMIT, async t 
 });
 
 test('the activity log holds sixty entries over three days, one without its user', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const all = await call(server, token, 'GET', 'activitylog?pageNo=0&limit=100');
     assert.equal(all.totalDocs, 60);
@@ -107,7 +107,7 @@ test('the activity log holds sixty entries over three days, one without its user
 });
 
 test('the search finds a voucher as a transaction and a number typed whole first', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const voucher = await call(server, token, 'POST', 'search', { type: 'Vouchers', query: 'PAY-0001' });
     assert.equal(voucher.type, 'transaction');

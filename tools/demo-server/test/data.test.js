@@ -8,7 +8,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 
 const {
-    tempDataDir, startServer, runServer, api, signIn, API_KEY,
+    tempDataDir, startServer, runServer, api, signIn, API_KEY, sharedServer,
 } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
@@ -21,7 +21,7 @@ async function getData(server, token, path) {
 }
 
 test('every list the start-up checklist and the sign-in loads has rows', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const lists = [
         // The checklist's loaders.
@@ -171,7 +171,7 @@ test('a --reset start that cannot take its port still starts the data file again
 
 test('writes that would break the client\'s readers are refused and change nothing',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const productsBefore = await getData(server, token, 'product');
     const settingsBefore = (await signIn(server)).check.businessSettings;
@@ -203,7 +203,7 @@ test('writes that would break the client\'s readers are refused and change nothi
 });
 
 test('settings sections replace the stored ones and come back at the next sign-in', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, check } = await signIn(server);
     const general = { ...check.businessSettings.generalSettings, decimalPoints: 3 };
 
@@ -228,7 +228,7 @@ test('settings sections replace the stored ones and come back at the next sign-i
 
 test('paged lists count pages from 0 and apply the grid\'s search, filter and sort',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const spices = '6650a1000000000000000702';
     // The nine written products (the loose turmeric in batches of every kind the stock report

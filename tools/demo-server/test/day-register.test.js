@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -28,7 +28,7 @@ async function data(server, token, method, path, payload) {
 }
 
 test('the sample registers: one open, the rest closed, newest first', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const list = await data(server, token, 'GET', 'dayRegister');
@@ -45,7 +45,7 @@ test('the sample registers: one open, the rest closed, newest first', LIMIT, asy
 });
 
 test('closing, opening and editing change what is served', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     // Closed: gone from the sign-in's register, closed in the list, not closed twice.
@@ -91,7 +91,7 @@ test('closing, opening and editing change what is served', LIMIT, async t => {
 });
 
 test('bad edits are refused', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const cases = [
         [body({ _id: 'nope', openingBalance: 1 }), 404],

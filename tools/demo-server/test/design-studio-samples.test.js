@@ -10,7 +10,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -78,7 +78,7 @@ const cases = [
 ];
 
 test('the studio\'s sample designs load in the shape its panels edit', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const keys = readerKeys();
     assert.ok(keys.has('boarderWidth') && keys.has('valuesList'), 'the reader\'s keys are read');
@@ -104,7 +104,7 @@ test('the studio\'s sample designs load in the shape its panels edit', LIMIT, as
 });
 
 test('the invoices\' custom fields: listed under "sale" only, in their order', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const sale = await data(server, token, 'settings/custom-field/get?ref=sale');
     assert.deepEqual(sale.map(f => [f.title, f.type]), [['Vehicle No', 'text'], ['Delivery Slot', 'select']]);

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -23,7 +23,7 @@ async function page(server, token, query) {
 }
 
 test('the lists page, narrow, sort and filter the expense purchases', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const cases = [
         { query: 'pageNo=0&limit=25&type=Purchase', docs: 25, totalDocs: 30 },
@@ -55,7 +55,7 @@ test('the lists page, narrow, sort and filter the expense purchases', LIMIT, asy
 });
 
 test('a purchase and a return are deleted, each with its own right', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const [purchase] = (await page(server, token, 'pageNo=0&limit=1&type=Purchase')).docs;
     const [aReturn] = (await page(server, token, 'pageNo=0&limit=1&type=Return')).docs;

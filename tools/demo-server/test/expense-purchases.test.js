@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -39,7 +39,7 @@ function expenseBody(extra = {}) {
 }
 
 test('the goods, the projects and the accounts of the expense purchase cases', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const search = sku => getData(server, token,
                                   `product/search?search=&sku=${sku}&location=${KOZHIKODE}`);
@@ -53,7 +53,7 @@ test('the goods, the projects and the accounts of the expense purchase cases', L
 });
 
 test('an expense purchase is numbered, split, read back, changed and deleted', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const saved = await api(server, 'POST', 'expense-purchase', { token, body: expenseBody() });
@@ -93,7 +93,7 @@ test('an expense purchase is numbered, split, read back, changed and deleted', L
 });
 
 test('an expense purchase return is numbered, kept paid, read back and changed', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const purchase = await api(server, 'POST', 'expense-purchase', { token, body: expenseBody() });
     assert.equal(purchase.status, 201, purchase.text);

@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 const { HUGE_BYTES } = require('../lib/gallery-pictures');
 
 const LIMIT = { timeout: 30000 };
@@ -24,7 +24,7 @@ async function data(server, token, method, path, payload) {
 const galleryOnly = rows => rows.filter(r => /^6650c9/.test(String(r._id)));
 
 test('the shared designs by type and version, their thumbnails at this origin', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const shared = q => data(server, token, 'GET', `${DESIGNS}?private=0${q}`);
 
@@ -54,7 +54,7 @@ test('the shared designs by type and version, their thumbnails at this origin', 
 });
 
 test('the pictures a sync meets: a huge one and one that is no picture', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const huge = await fetch(`${server.origin}/files/pictures/gallery/huge.png`);
     assert.equal(huge.status, 200);
     const bytes = Buffer.from(await huge.arrayBuffer());
@@ -66,7 +66,7 @@ test('the pictures a sync meets: a huge one and one that is no picture', LIMIT, 
 });
 
 test('an imported design is an own design of the importing business', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const [modern] = galleryOnly(await data(server, token, 'GET',
                                             `${DESIGNS}?private=0&type=Invoice&version=2`));
@@ -89,7 +89,7 @@ test('an imported design is an own design of the importing business', LIMIT, asy
 });
 
 test('the own payment voucher with a picture for the sync to cache', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const own = await data(server, token, 'GET', `${DESIGNS}?private=1&type=Voucher&version=2`);
     const sealed = own.find(r => r.title === 'Receipt Voucher With Seal');

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -24,7 +24,7 @@ async function september(server, token, params = {}) {
 const sum = values => Math.round(values.reduce((s, v) => s + v, 0) * 100) / 100;
 
 test('the GST month, narrowed by the customer tax treatment', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const month = await september(server, token);
@@ -61,7 +61,7 @@ test('the GST month, narrowed by the customer tax treatment', async t => {
 });
 
 test('the month of type "All" holds the return the GSTR-3B takes off the sales', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const ofType = async type => {
         const query = new URLSearchParams({
@@ -84,7 +84,7 @@ test('the month of type "All" holds the return the GSTR-3B takes off the sales',
 });
 
 test('the profit of every document and line when asked for', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const plain = await september(server, token);
     assert.ok(plain.every(s => s.profitData === undefined || s.profitData === null));

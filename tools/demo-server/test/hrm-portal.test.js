@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
 const {
-    API_KEY, DEMO_OTP, tempDataDir, startServer, api, signIn, verifyLogin,
+    API_KEY, DEMO_OTP, api, signIn, verifyLogin, sharedServer,
 } = require('../test-support/harness');
 
 const BUSINESS = '6650a1000000000000000001';
@@ -41,7 +41,7 @@ const todayText = () => {
 };
 
 test('an employee signs in with the one-time password and the sign-in check', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const refusals = [
         { name: 'no staff member', number: '919000000009', status: 404,
           response: 'No employee account found for this number' },
@@ -95,7 +95,7 @@ test('an employee signs in with the one-time password and the sign-in check', as
 
 test('an employee login reaches the portal and the upload only; a user login not the portal',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const employee = (await employeeLogin(server, SNEHA.number)).token;
     const { token: user } = await signIn(server);
     const cases = [
@@ -144,7 +144,7 @@ test('an employee login reaches the portal and the upload only; a user login not
 });
 
 test('a day of punches: the QR code proves the place, the figures follow', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const employee = (await employeeLogin(server, SNEHA.number)).token;
     const { token: admin } = await signIn(server);
     const today = todayText();
@@ -235,7 +235,7 @@ test('a day of punches: the QR code proves the place, the figures follow', async
 });
 
 test('an employee\'s attendance days: their own only, by date, paged', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const employee = (await employeeLogin(server, MEERA.number)).token;
     const { token: admin } = await signIn(server);
     const all = (await data(server, admin, 'GET',

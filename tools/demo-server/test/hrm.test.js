@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const isObject = v => v !== null && typeof v === 'object' && !Array.isArray(v);
@@ -19,7 +19,7 @@ async function getData(server, token, path) {
 }
 
 test('tasks and the task board', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const page = await getData(server, token, 'task/get/all?pageNo=0&limit=2');
@@ -42,7 +42,7 @@ test('tasks and the task board', async t => {
 });
 
 test('staff, shifts, attendance and punches', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const staff = await getData(server, token, 'hrm/user/get/all?limit=all&pageNo=0');
@@ -83,7 +83,7 @@ test('staff, shifts, attendance and punches', async t => {
 });
 
 test('one recorded reply per report', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const ledger = await getData(server, token, 'ledger/aio/6650a1000000000000000f05?from=x');
@@ -104,7 +104,7 @@ function todayText(now = new Date()) {
 }
 
 test("today's attendance, the QR code, departments and shifts kept", async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const day = todayText();
@@ -153,7 +153,7 @@ test("today's attendance, the QR code, departments and shifts kept", async t => 
 });
 
 test('the staff search keeps "&" and "#" inside one value', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const found = await getData(server, token, 'hrm/user/get/all?limit=25&pageNo=0&search=Rajesh');
     assert.deepEqual(found.docs.map(s => s.lastName), ['Kumar']);
@@ -163,7 +163,7 @@ test('the staff search keeps "&" and "#" inside one value', async t => {
 });
 
 test('staff filtered, added and edited, the photo served where the upload says', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const all = await getData(server, token, 'hrm/user/get/all?limit=25&pageNo=1');
     assert.equal(all.totalDocs, 30);
@@ -201,7 +201,7 @@ test('staff filtered, added and edited, the photo served where the upload says',
 });
 
 test('punches of a list of locations', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const all = await getData(server, token, 'hrm/punchings/get/all?location=&pageNo=0&limit=25');
     const here = await getData(server, token,
@@ -220,7 +220,7 @@ test('punches of a list of locations', async t => {
 
 test('attendance days: the list by project and period, and a day entered, edited and deleted',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const all = await getData(server, token, 'hrm/attendance/get/all?pageNo=0&limit=25&useCurrentData=false');
     assert.equal(all.totalDocs, 40);

@@ -7,7 +7,7 @@ const crypto = require('node:crypto');
 const { test } = require('node:test');
 const XLSX = require('xlsx');
 
-const { API_KEY, tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { API_KEY, api, signIn, sharedServer } = require('../test-support/harness');
 
 const LOCATION = '6650a1000000000000000101';
 
@@ -26,7 +26,7 @@ async function upload(server, token, apiPath, name, bytes, data) {
 const sha256 = bytes => crypto.createHash('sha256').update(bytes).digest('hex');
 
 test('products from a csv are made at the named location and listed next', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const csv = Buffer.from('Name,SKU,Price,Tax Rate\r\nImported Tea,T-900,120,5\r\n"Dal, Toor",,88.5,0\r\n');
     const reply = await upload(server, token, 'product/import', 'products.csv', csv,
@@ -48,7 +48,7 @@ test('products from a csv are made at the named location and listed next', async
 });
 
 test('a row without a name refuses the whole file, naming the row', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const csv = Buffer.from('Name,SKU,Price,Tax Rate\nGood Row,G-1,10,0\n,G-2,11,0\n');
     const reply = await upload(server, token, 'product/import', 'products.csv', csv,
@@ -64,7 +64,7 @@ test('a row without a name refuses the whole file, naming the row', async t => {
 });
 
 test('accounts from an xlsx written by SheetJS are kept for the next list', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const book = XLSX.utils.book_new();
     XLSX.utils.book_append_sheet(book, XLSX.utils.aoa_to_sheet([
@@ -84,7 +84,7 @@ test('accounts from an xlsx written by SheetJS are kept for the next list', asyn
 });
 
 test('an upload without a file or without rows says so', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const empty = await upload(server, token, 'product/import', 'products.csv',
                                Buffer.from('Name,SKU,Price,Tax Rate\n'), JSON.stringify({ locations: [LOCATION] }));

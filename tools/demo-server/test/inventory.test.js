@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -22,7 +22,7 @@ async function getData(server, token, path) {
 }
 
 test('purchases, vouchers and voucher series', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const purchases = await getData(server, token,
@@ -55,7 +55,7 @@ test('purchases, vouchers and voucher series', LIMIT, async t => {
 });
 
 test('stock movements and manufacturing', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const transfers = await getData(server, token, 'stockTransfer');

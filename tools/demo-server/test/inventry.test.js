@@ -8,7 +8,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 
-const { API_KEY, tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { API_KEY, api, signIn, sharedServer } = require('../test-support/harness');
 
 const SPICES = '6650a1000000000000000702';
 const HOUSEHOLD = '6650a1000000000000000704';
@@ -34,7 +34,7 @@ async function productPage(server, token, query) {
 }
 
 test('the inventory fixtures fill three category pages and every kind of product', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const categories = await api(server, 'GET', 'category', { token });
     // Sixty of the inventory's and the four of the POS layouts' (fixtures/pos-layouts-samples.js).
@@ -52,7 +52,7 @@ test('the inventory fixtures fill three category pages and every kind of product
 });
 
 test('the product list pages one category', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = await productPage(server, token, `pageNo=0&limit=25&category=${SPICES}`);
     assert.ok(page.docs.length > 0);
@@ -63,7 +63,7 @@ test('the product list pages one category', async t => {
 });
 
 test('a batch update moves the products and the next list shows them moved', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = await productPage(server, token, `pageNo=0&limit=25&category=${SPICES}`);
     const ids = page.docs.slice(0, 2).map(p => p._id);
@@ -87,7 +87,7 @@ test('a batch update moves the products and the next list shows them moved', asy
 });
 
 test('a batch update with a bad id or category changes nothing', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = await productPage(server, token, `pageNo=0&limit=1&category=${SPICES}`);
     const id = page.docs[0]._id;
@@ -107,7 +107,7 @@ test('a batch update with a bad id or category changes nothing', async t => {
 });
 
 test('a csv or xlsx file of categories is imported; an empty one is refused', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const samples = path.join(__dirname, '..', 'samples');
     const cases = [

@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const NILA = '6650b8010000000000000001';
 const KOZHIKODE = '6650a1000000000000000101';
@@ -26,7 +26,7 @@ const day = ms => {
 };
 
 test('an account ledger runs its balance over the period', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const all = (await getData(server, token, `ledger/${NILA}?from=&to=&location=&expanded=false`)).docs;
@@ -66,7 +66,7 @@ test('an account ledger runs its balance over the period', async t => {
 });
 
 test('the all-in-one ledger gives the documents with their lines', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const items = await getData(server, token, `ledger/aio/${NILA}?from=&to=`);
     assert.equal(items.length, 45);

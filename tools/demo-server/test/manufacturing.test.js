@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const PEPPER = '6650a1000000000000000d01';
@@ -25,7 +25,7 @@ function bill(extra = {}) {
 }
 
 test('bills of materials are numbered, costed, listed and changed', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = async () => (await api(server, 'GET',
                                         'manufacturing/bom/get/all?pageNo=0&limit=25',
@@ -60,7 +60,7 @@ test('bills of materials are numbered, costed, listed and changed', LIMIT, async
 });
 
 test('a bill that could not be made is refused', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const refusals = [
         ['no output quantity', bill({ outQty: 0 })],
@@ -80,7 +80,7 @@ test('a bill that could not be made is refused', LIMIT, async t => {
 // up at its target; a change moves them again from what they were, a removal puts them back.
 // Numbered "PV-1" on; one the list could not read is refused.
 test('production vouchers are numbered, move stock and are changed and removed', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const MAIN = '6650a1000000000000000101';
     const KOCHI = '6650a1000000000000000102';

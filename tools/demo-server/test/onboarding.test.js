@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
 const {
-    CASHIER_NUMBER, DEMO_OTP, tempDataDir, startServer, api, verifyLogin, signIn,
+    CASHIER_NUMBER, DEMO_OTP, api, verifyLogin, signIn, sharedServer,
 } = require('../test-support/harness');
 
 const BUSINESS = '6650a1000000000000000001';
@@ -25,7 +25,7 @@ function registration({ name, playground, currency = RUPEE }) {
 }
 
 test('an administrator blocks, allows and deletes a login device', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, login } = await signIn(server);
     const devices = (await api(server, 'GET', 'app/devices', { token })).body.data;
     assert.equal(devices.length, 1, 'the sign-in recorded its device');
@@ -65,7 +65,7 @@ test('an administrator blocks, allows and deletes a login device', async t => {
 });
 
 test('only an administrator manages devices', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const admin = await signIn(server);
     const cashier = await signIn(server, CASHIER_NUMBER);
     const devices = (await api(server, 'GET', 'app/devices', { token: admin.token })).body.data;
@@ -80,7 +80,7 @@ test('only an administrator manages devices', async t => {
 });
 
 test('a playground is registered, found by name, signed in to and left again', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const missing = await api(server, 'GET', 'settings/playground/get?name=Sandbox', { token });
@@ -133,7 +133,7 @@ test('a playground is registered, found by name, signed in to and left again', a
 });
 
 test('registration refuses what it cannot make a business of', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const playground = { isForPlayground: true };
     const cases = [
@@ -163,7 +163,7 @@ test('registration refuses what it cannot make a business of', async t => {
 });
 
 test('a new number signed up without a business reads the currencies and registers one', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const number = '919000000077';
     assert.equal((await api(server, 'GET', `auth/otp/get/${number}?isSignUp=true`,
                             { token: '' })).status, 200);

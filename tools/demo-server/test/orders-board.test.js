@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -23,7 +23,7 @@ async function data(server, token, path) {
 const own = rows => rows.filter(r => /^6650a478/.test(String(r._id)));
 
 test('kitchen tickets list by tab and search, and keep their state changes', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const tickets = async query =>
         own((await data(server, token, `order/kot?${query}&pageNo=0&limit=100`)).docs);
@@ -70,7 +70,7 @@ test('kitchen tickets list by tab and search, and keep their state changes', LIM
 });
 
 test('the board tabs find the samples of every type and state', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const tab = async query =>
         own((await data(server, token, `order?${query}&pageNo=0&limit=100`)).docs)
@@ -90,7 +90,7 @@ test('the board tabs find the samples of every type and state', LIMIT, async t =
 });
 
 test('bookings are created, changed and listed by page', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const customer = (await data(server, token, 'accounts?pageNo=0&limit=100&type=sundry-debtors'))
         .docs?.find(a => a._id === RAHUL) || { _id: RAHUL, name: 'Rahul Nair' };

@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 async function page(server, token, query) {
     const reply = await api(server, 'GET', `demo/paged?${query}`, { token });
@@ -14,7 +14,7 @@ async function page(server, token, query) {
 }
 
 test('the paged list honours page, limit, sort and filter', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const cases = [
         { query: 'pageNo=0&limit=25', docs: 25, totalDocs: 1000, totalPages: 40, pageNo: 0,
@@ -51,7 +51,7 @@ test('the paged list honours page, limit, sort and filter', async t => {
 });
 
 test('the paged list needs a signed-in user', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const reply = await api(server, 'GET', 'demo/paged?pageNo=0&limit=25');
     assert.equal(reply.status, 401);
 });

@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -18,7 +18,7 @@ async function page(server, token, path) {
 }
 
 test('the account search filters by text, kinds and location, a page at a time', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const parties = await page(server, token, `accounts/search/v2?location=${KOZHIKODE}` +
@@ -48,7 +48,7 @@ test('the account search filters by text, kinds and location, a page at a time',
 });
 
 test('contacts, cost categories and the cost centres of a category', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const ravi = await page(server, token, 'crm/contact/search?search=ravi&limit=100');
@@ -72,7 +72,7 @@ test('contacts, cost categories and the cost centres of a category', async t => 
 });
 
 test('the product search: both locations, every kind of product, and the staff users', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const KOCHI = '6650a1000000000000000102';
 

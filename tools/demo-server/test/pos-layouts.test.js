@@ -7,12 +7,12 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
 test('three categories name pictures on this server; the one that is gone answers 404', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const reply = await api(server, 'GET', 'category', { token });
     assert.equal(reply.status, 200, reply.text);
@@ -36,7 +36,7 @@ test('three categories name pictures on this server; the one that is gone answer
 });
 
 test('a category\'s products carry their badges, and the fruit its kilograms', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const categories = (await api(server, 'GET', 'category', { token })).body.data;
     const idOf = name => categories.find(c => c.name === name)._id;

@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
@@ -21,7 +21,7 @@ async function batches(server, token, query) {
 }
 
 test('the batches come by stock state and location', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     assert.deepEqual(await batches(server, token, 'stockType=all'),
                      ['SONA-5KG-1', 'SONA-5KG-2', 'SONA-5KG-3']);
@@ -34,7 +34,7 @@ test('the batches come by stock state and location', async t => {
 });
 
 test("a batch's prices are kept where it is stocked; a new batch joins the product", async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const body = {
         id: batch(3), mrpInc: '680.0', salePriceInc: '630.5',
@@ -62,7 +62,7 @@ test("a batch's prices are kept where it is stocked; a new batch joins the produ
 });
 
 test('price groups are added, changed and deleted', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const added = await api(server, 'POST', 'inventory/price-groups/create', { token, body: {
         _id: null, title: 'Hotels', description: '', isActive: true,

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const CARDAMOM = '6650a1000000000000000d08';
@@ -19,7 +19,7 @@ async function get(server, token, path, params) {
 }
 
 test('the cardamom sales of August a page at a time, the return left to the client', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const params = { from: '01-08-2025', to: '31-08-2025', customer: '', type: 'All',
                      item: CARDAMOM, categories: '', location: KOZHIKODE, paymentAccounts: '',
@@ -36,7 +36,7 @@ test('the cardamom sales of August a page at a time, the return left to the clie
 });
 
 test('purchases by item, "null" for lines without a product', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const august = { from: '01-08-2025', to: '31-08-2025', supplier: '' };
     const bought = await get(server, token, 'reports/purchase', { ...august, item: CARDAMOM });
@@ -54,7 +54,7 @@ test('purchases by item, "null" for lines without a product', async t => {
 });
 
 test("the product's history by location, sub-SKU and period", async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const all = await get(server, token, 'reports/product', { location: KOZHIKODE, id: CARDAMOM });
     const types = new Set(all.map(e => e.type));

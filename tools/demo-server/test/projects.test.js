@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { tempDataDir, startServer, api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
@@ -25,7 +25,7 @@ const filter = entries => encodeURIComponent(
     entries.map(([field, op, value]) => `${field}:${op}:${encodeURIComponent(value)}`).join(','));
 
 test('the projects list pages, narrows, sorts and filters as the client asks', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const all = await data(server, token, `project?location=${KOZHIKODE}&limit=25&pageNo=0`);
     const kochi = await data(server, token, `project?location=${KOCHI}&limit=25&pageNo=0`);
@@ -67,7 +67,7 @@ test('the projects list pages, narrows, sorts and filters as the client asks', a
 });
 
 test('a deleted project is gone from the list and its dashboard', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const before = await data(server, token, `project/app/dashboard/report?location=${KOCHI}`);
     const page = await data(server, token, `project?location=${KOCHI}&limit=25&pageNo=0`);
@@ -83,7 +83,7 @@ test('a deleted project is gone from the list and its dashboard', async t => {
 });
 
 test('the dashboard counts the location\'s projects by where they stand', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = await data(server, token, `project?location=${KOZHIKODE}&limit=25&pageNo=0`);
     const d = await data(server, token, `project/app/dashboard/report?location=${KOZHIKODE}`);
@@ -183,7 +183,7 @@ test('the masters and projects the forms send are kept', async t => {
 // The report of the first project: sixty entries of every kind, one split with the hotel's
 // project, which holds the other 400.
 test('a project report lists its entries and the accounts over them', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const wedding = await data(server, token, 'project/report/6650a1000000000000001801');
     assert.equal(wedding.aioData.length, 60);

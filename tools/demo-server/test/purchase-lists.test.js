@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -23,7 +23,7 @@ async function page(server, token, query) {
 
 test('the purchase lists narrow by kind, supplier, number, period, sort and filter', LIMIT,
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const purchases = await page(server, token, 'type=Purchase');
@@ -62,7 +62,7 @@ test('the purchase lists narrow by kind, supplier, number, period, sort and filt
 });
 
 test('a return comes whole to its page, with the purchase it returns', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const returns = await page(server, token, 'type=Return&search=PRL-0001');
     const theReturn = returns.docs[0];
@@ -78,7 +78,7 @@ test('a return comes whole to its page, with the purchase it returns', LIMIT, as
 });
 
 test('the clerk deletes a purchase, and the server keeps the return', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const clerk = await signIn(server, CLERK_NUMBER);
     const target = (await page(server, clerk.token, 'type=Purchase&search=PUL-0002')).docs[0];
     const removed = await api(server, 'DELETE', `purchase/${target._id}`,

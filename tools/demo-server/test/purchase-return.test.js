@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -44,7 +44,7 @@ function returnBody(purchase, quantities, extra = {}) {
 }
 
 test('a return leaves the batches it names and marks its purchase', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const purchase = await getData(server, token, `purchase/single?id=${PURCHASE}`);
     assert.deepEqual(purchase.itemLines[0].variationLines.map(l => l.quantity), [2, 3]);
@@ -80,7 +80,7 @@ test('a return leaves the batches it names and marks its purchase', LIMIT, async
 });
 
 test('a purchase is kept with the count of each batch of its lines', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const made = await api(server, 'POST', 'purchase', { token, body: {
         _id: null, location: KOZHIKODE, supplier: { _id: '6650a1000000000000000f04' },

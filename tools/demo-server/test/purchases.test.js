@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -33,7 +33,7 @@ function purchaseBody(extra = {}) {
 }
 
 test('the products and the supplier of the purchase cases', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const search = sku => getData(server, token,
                                   `product/search?search=&sku=${sku}&location=${KOZHIKODE}`);
@@ -51,7 +51,7 @@ test('the products and the supplier of the purchase cases', LIMIT, async t => {
 });
 
 test('a purchase is numbered, kept with its due, listed, changed and deleted', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const saved = await api(server, 'POST', 'purchase', { token, body: purchaseBody() });
@@ -92,7 +92,7 @@ test('a purchase is numbered, kept with its due, listed, changed and deleted', L
 });
 
 test('of two purchases saved in one minute, the list shows the later first', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     // The entry keeps the minute it was opened at, so two quick purchases share their date.
     const minute = '2026-12-20T10:15:00.000+05:30';
@@ -110,7 +110,7 @@ test('of two purchases saved in one minute, the list shows the later first', LIM
 });
 
 test('purchase returns are kept apart and deleted by the id in the body', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const made = await api(server, 'POST', 'purchase/return', { token, body: purchaseBody({
         isPurchaseReturn: true, type: 'Return', voucherSeries: null, paymentLines: [],
@@ -130,7 +130,7 @@ test('purchase returns are kept apart and deleted by the id in the body', LIMIT,
 });
 
 test('the products bought batch by batch', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const search = sku => getData(server, token,
                                   `product/search?search=&sku=${sku}&location=${KOZHIKODE}`);

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 
@@ -26,7 +26,7 @@ async function call(server, token, method, path, body) {
 const page = query => `quotation/get/all?location=${KOZHIKODE}&pageNo=0&limit=25&${query}`;
 
 test('a location\'s quotations, newest first, by search and customer', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const first = await call(server, token, 'GET', page(''));
@@ -52,7 +52,7 @@ test('a location\'s quotations, newest first, by search and customer', LIMIT, as
 });
 
 test('a quotation saved in the default series, changed and deleted', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const body = {

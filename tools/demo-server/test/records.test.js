@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
@@ -22,7 +22,7 @@ async function getData(server, token, path) {
 }
 
 test('account, price group and cost centre lists', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const groups = await getData(server, token, 'accounts/group');
@@ -53,7 +53,7 @@ test('account, price group and cost centre lists', async t => {
 });
 
 test('project lists, one project and the project masters', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const page = await getData(server, token, `project?location=${KOZHIKODE}&limit=10&pageNo=0`);
@@ -82,7 +82,7 @@ test('project lists, one project and the project masters', async t => {
 });
 
 test('a variable product carries its variation types whole in its lines', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const products = await getData(server, token, 'product');
     const cardamom = products.find(p => p.name === 'Green Cardamom');

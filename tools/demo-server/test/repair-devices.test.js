@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const BRAND = '6650a1000000000000000801';
 
@@ -18,7 +18,7 @@ async function data(server, token, method, path, body) {
 }
 
 test('a new device and model are offered at once and take their edits', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const device = await data(server, token, 'POST', 'repair/device',
                               { name: 'Smart watch', description: '', type: 'Other', _id: '' });
@@ -45,7 +45,7 @@ test('a new device and model are offered at once and take their edits', async t 
 });
 
 test('a device without a name and a model without a brand are refused', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const noName = await api(server, 'POST', 'repair/device',
                              { token, body: { name: '', description: '', type: 'Mobile', _id: '' } });
@@ -57,7 +57,7 @@ test('a device without a name and a model without a brand are refused', async t 
 });
 
 test('a device is deleted; models import, filter and take a batch update', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const phone = await data(server, token, 'POST', 'repair/device',
                              { name: 'Pager', description: '', type: 'Mobile', _id: '' });
@@ -95,7 +95,7 @@ test('a device is deleted; models import, filter and take a batch update', async
 });
 
 test('a job sheet call is logged on the sheet and corrected there', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = await api(server, 'GET',
         'repair/jobsheet?type=All&location=6650a1000000000000000101&pageNo=0&limit=25', { token });
@@ -121,7 +121,7 @@ test('a job sheet call is logged on the sheet and corrected there', async t => {
 });
 
 test('the sample business has a device of every type and sixty models over them', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const devices = await data(server, token, 'GET', 'repair/device');
     const types = new Set(devices.map(d => d.type));

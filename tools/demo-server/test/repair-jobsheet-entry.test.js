@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { API_KEY, tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { API_KEY, api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const CUSTOMER = '6650a1000000000000000f02';
@@ -49,7 +49,7 @@ async function firstOfList(server, token) {
 }
 
 test('a new sheet is numbered, listed first and edited keeping its number', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const added = await send(server, token, 'POST', sheet());
     assert.equal(added.jobSheetNo, 'JS-0043');
@@ -68,7 +68,7 @@ test('a new sheet is numbered, listed first and edited keeping its number', asyn
 });
 
 test('a customer without an id is made from the name and phone', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const added = await send(server, token, 'POST',
                              sheet({ customer: { name: 'Walk In', phone: 9000000001 } }));
@@ -80,7 +80,7 @@ test('a customer without an id is made from the name and phone', async t => {
 });
 
 test('a sheet without a model, a status or a customer phone is refused', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     for (const changes of [{ deviceModel: { _id: '' } }, { status: '' },
                            { customer: { name: 'No phone' } }]) {
@@ -93,7 +93,7 @@ test('a sheet without a model, a status or a customer phone is refused', async t
 });
 
 test('a servicer is assigned and taken away again', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const added = await send(server, token, 'POST', sheet());
     const path = `repair/jobsheet/technician/${added._id}`;
@@ -116,7 +116,7 @@ test('a servicer is assigned and taken away again', async t => {
 });
 
 test('a quality check is kept and read back with the sheet', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const added = await send(server, token, 'POST', sheet());
     const answers = [{ title: 'Display', value: true }, { title: 'Speaker', value: false },
@@ -146,7 +146,7 @@ async function uploadFile(server, token, name, bytes) {
 }
 
 test('a status change is logged with its files, edited by its author, read back', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const added = await send(server, token, 'POST', sheet());
     const file = await uploadFile(server, token, 'board.jpg', Buffer.from('jpeg bytes'));
@@ -185,7 +185,7 @@ test('a status change is logged with its files, edited by its author, read back'
 });
 
 test('a job sheet note is kept with its files and author, edited, read back', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const added = await send(server, token, 'POST', sheet());
     const recording = require('node:fs').readFileSync(

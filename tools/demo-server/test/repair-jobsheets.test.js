@@ -6,8 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn, CASHIER_NUMBER } =
-    require('../test-support/harness');
+const { api, signIn, CASHIER_NUMBER, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -20,7 +19,7 @@ async function page(server, token, query) {
 }
 
 test('fixtures cover the list', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const all = await page(server, token, 'type=All&pageNo=0&limit=100');
     assert.equal(all.totalDocs, 31, 'thirty generated beside the written one');
@@ -38,7 +37,7 @@ test('fixtures cover the list', async t => {
 });
 
 test("the list's invoiced sheets carry their sale whole, for the repair report", async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     // The report sends no tab: every sheet of the location.
     const all = await page(server, token, 'pageNo=0&limit=100');
@@ -55,7 +54,7 @@ test("the list's invoiced sheets carry their sale whole, for the repair report",
 });
 
 test('tabs and filters narrow the list', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const inProgress = await page(server, token, 'type=In%20Progress&pageNo=0&limit=25');
     assert.ok(inProgress.totalDocs > 0);
@@ -82,7 +81,7 @@ test('tabs and filters narrow the list', async t => {
 });
 
 test('a deleted sheet is gone from the next page', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const before = await page(server, token, 'type=All&pageNo=0&limit=100');
     const gone = before.docs[3]._id;
@@ -97,7 +96,7 @@ test('a deleted sheet is gone from the next page', async t => {
 });
 
 test("a sheet's page: its history, and its invoice paid or due", async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const detail = async id => {
         const reply = await api(server, 'GET',
@@ -138,7 +137,7 @@ test("a sheet's page: its history, and its invoice paid or due", async t => {
 });
 
 test('a spare request joins the parts used, refused when it does not read', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const sheetId = n => `6650c700${n.toString(16).padStart(16, '0')}`;
     const detail = async id => (await api(server, 'GET',
@@ -173,7 +172,7 @@ test('a spare request joins the parts used, refused when it does not read', asyn
 });
 
 test('a spare line moves only along its flow, by whom it is offered to, with a log', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const admin = (await signIn(server)).token;
     // The cashier is the servicer of sheet 4 and holds neither spare right.
     const servicer = (await signIn(server, CASHIER_NUMBER)).token;
@@ -234,7 +233,7 @@ test('a spare line moves only along its flow, by whom it is offered to, with a l
 });
 
 test('spare orders: every spare line as a request, by status and filter, moves shown', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const list = async query => {
         const reply = await api(server, 'GET',
@@ -280,7 +279,7 @@ test('spare orders: every spare line as a request, by status and filter, moves s
 });
 
 test('the repairs dashboard is computed from the stored sheets of its period', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const board = async query => {
         const reply = await api(server, 'GET', `repair/dashboard?location=${KOZHIKODE}&${query}`,

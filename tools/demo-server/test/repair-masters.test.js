@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const MOBILE = '6650a1000000000000001531';
 
@@ -18,7 +18,7 @@ async function data(server, token, method, path, body) {
 }
 
 test('fixtures cover the masters screens', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const statuses = await data(server, token, 'GET', 'repair/status/get/all');
     assert.equal(statuses.length, 9);
@@ -29,7 +29,7 @@ test('fixtures cover the masters screens', async t => {
 });
 
 test('statuses, check lists, accessories and suggestions are written and kept', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const status = {

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -20,7 +20,7 @@ async function rows(server, token, path, params) {
 }
 
 test('the day of sales and purchases the A4 reports print', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const sales = (await rows(server, token, 'reports/sales', { type: 'All' }))
@@ -46,7 +46,7 @@ test('the day of sales and purchases the A4 reports print', async t => {
 // A business without a GSTIN or a logo whose location has no contact number: its owner signs in
 // on a number of their own and sees only their stall's books.
 test('a plain business of its own for the reports printed without a GSTIN, logo or phone', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, check } = await signIn(server, '919876500001');
     assert.equal(check.business.name, 'Thrissur Spice Stall');
     assert.equal(check.business.gstin, null);

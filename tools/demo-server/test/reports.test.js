@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
@@ -27,7 +27,7 @@ const day = d => `${String(d.getUTCDate()).padStart(2, '0')}-` +
                  `${String(d.getUTCMonth() + 1).padStart(2, '0')}-${d.getUTCFullYear()}`;
 
 test('the day book lists the period at the locations and follows a saved voucher', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const today = day(new Date());
     const book = loc => getData(server, token,
@@ -73,7 +73,7 @@ test('the day book lists the period at the locations and follows a saved voucher
 });
 
 test('the parties owed and their open bills follow the filters', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const both = `${KOZHIKODE},${KOCHI}`;
 

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -19,7 +19,7 @@ async function getData(server, token, path) {
 }
 
 test('receipt voucher of two lines', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const receipts = await getData(server, token,
                                    `payment/search?type=Receipt&pageNo=0&location=${KOZHIKODE}`);
@@ -31,7 +31,7 @@ test('receipt voucher of two lines', LIMIT, async t => {
 });
 
 test('a sale to message and link', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const sales = await getData(server, token, 'sale?type=Sales&pageNo=0&limit=25&location=' +
                                                    '6650a1000000000000000102');

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 
@@ -26,7 +26,7 @@ const returns = query => `sale?type=Return&pageNo=0&limit=25&${query}`;
 const numbers = page => page.docs.filter(ours).map(s => s.invoiceNo);
 
 test('returns by number, customer and payment, where they were made', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const list = async query => numbers(await getData(server, token, returns(query)));
 
@@ -54,7 +54,7 @@ test('returns by number, customer and payment, where they were made', LIMIT, asy
 });
 
 test('drafts by a search and a page size', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const drafts = query => getData(server, token, `draft/sale?type=Sales&${query}`);
 
@@ -78,7 +78,7 @@ test('drafts by a search and a page size', LIMIT, async t => {
 });
 
 test('a sale made from a draft takes the draft off the list', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const listed = async () => (await getData(server, token,
                                               `draft/sale?pageNo=0&limit=100&location=${KOZHIKODE}`))

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn, CASHIER_NUMBER } = require('../test-support/harness');
+const { api, signIn, CASHIER_NUMBER, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -21,7 +21,7 @@ async function page(server, token, query) {
 }
 
 test('the sales list filters by number, payment and period', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const all = await page(server, token, 'search=&customer=&payment=&from=&to=');
@@ -49,7 +49,7 @@ test('the sales list filters by number, payment and period', LIMIT, async t => {
 });
 
 test('a sale comes whole to its detail page', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const detail = async saleId => {
         const reply = await api(server, 'GET', `sale/detail?id=${saleId}`, { token });
@@ -75,7 +75,7 @@ test('a sale comes whole to its detail page', LIMIT, async t => {
 });
 
 test('the manager may delete sales, the cashier may not', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const manager = await signIn(server, MANAGER_NUMBER);
     assert.equal(manager.check.userSettings.security.isMPINEnabled, true);
     const all = await page(server, manager.token, '');

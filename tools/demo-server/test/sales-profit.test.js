@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -24,7 +24,7 @@ async function statement(server, token, params = {}) {
 const near = (a, b) => assert.ok(Math.abs(a - b) < 0.011, `${a} is not ${b}`);
 
 test("the period's bills, their profit and the totals", async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const august = await statement(server, token);
     assert.equal(august.billWise.length, 60);
@@ -51,7 +51,7 @@ test("the period's bills, their profit and the totals", async t => {
 });
 
 test('the filters narrow the statement, each id one value', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const walkIn = await statement(server, token, { customer: '6650a1000000000000000f01' });
     assert.equal(walkIn.billWise.length, 60);
@@ -66,7 +66,7 @@ test('the filters narrow the statement, each id one value', async t => {
 });
 
 test("one day's forty-five bills: staff names, a bill without, a nameless item, 2.5 units", async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const day = await statement(server, token, { from: '10-09-2025', to: '10-09-2025' });
     assert.equal(day.billWise.length, 45);

@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
@@ -29,7 +29,7 @@ async function report(server, token, params) {
 }
 
 test('the month of sales and returns, narrowed by every filter', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const month = await report(server, token, {});
@@ -75,7 +75,7 @@ test('the month of sales and returns, narrowed by every filter', async t => {
 });
 
 test('asked with "pageNo", one product\'s sales go out a page at a time, sorted by its quantity', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const month = await report(server, token, {});
     const item = month.flatMap(s => s.itemLines).find(l => l.product && l.product.sku).product._id;

@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -21,7 +21,7 @@ async function getData(server, token, path) {
 }
 
 test('the return series and the products of the return cases', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const series = await getData(server, token, 'settings/voucherSeries/get/all');
@@ -45,7 +45,7 @@ test('the return series and the products of the return cases', LIMIT, async t =>
 });
 
 test('a return books its amount against the sale it returns', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const sold = await api(server, 'POST', 'sale', { token, body: {
         location: KOZHIKODE, customer: '6650a1000000000000000f01', finalTotal: 500,

@@ -10,7 +10,7 @@ const { test } = require('node:test');
 const { io } = require('socket.io-client');
 
 const {
-    tempDataDir, startServer, api, control, signIn, CASHIER_NUMBER,
+    tempDataDir, startServer, api, control, signIn, CASHIER_NUMBER, sharedServer,
 } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
@@ -28,7 +28,7 @@ async function getData(server, token, path) {
 }
 
 test('sales, returns and drafts', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const sales = await getData(server, token,
@@ -63,7 +63,7 @@ test('sales, returns and drafts', LIMIT, async t => {
 });
 
 test('tables, groups, tickets and bookings', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const groups = await getData(server, token, 'table/group');
@@ -106,7 +106,7 @@ test('tables, groups, tickets and bookings', LIMIT, async t => {
 
 // What the till writes, the next list shows; deleting sales needs the right.
 test('sales, returns, drafts and tables are written', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const listed = async path => (await getData(server, token, path)).docs.map(s => s._id);
 
@@ -164,7 +164,7 @@ test('sales, returns, drafts and tables are written', LIMIT, async t => {
 });
 
 test('an order change carries the order as the lists serve it', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const socket = io(server.origin, {
         transports: ['websocket'], reconnection: false, query: { token: `Bearer ${token}` },

@@ -6,8 +6,9 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { API_KEY, CASHIER_NUMBER, tempDataDir, startServer, api, control, signIn } =
-    require('../test-support/harness');
+const {
+    API_KEY, CASHIER_NUMBER, tempDataDir, startServer, api, control, signIn, sharedServer,
+} = require('../test-support/harness');
 
 const BOUNDARY = 'orvane-settings-boundary';
 
@@ -68,7 +69,7 @@ test('a told answer replaces the next save, and only that one', async t => {
 });
 
 test('the profile keeps its number a number; the user settings come back at sign-in', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const saved = await saveProfile(server, token,
@@ -95,7 +96,7 @@ test('the profile keeps its number a number; the user settings come back at sign
 
 test('the repair section is merged by key: the form lines alone keep the rest, the reply is whole',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const path = 'settings/business-settings/update';
     const before = (await signIn(server)).check.businessSettings.repairModuleSettings;

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const BEYPORE = '6650bc010000000000000001';
 const CHALIYAM = '6650bc010000000000000002';
@@ -16,7 +16,7 @@ const CASH = '6650a1000000000000000f05';
 const E_RENT = '6650a1000000000000000f05';
 
 test('a party\'s open vouchers are settled against each other', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const listed = async type => {
         const reply = await api(server, 'GET',
@@ -52,7 +52,7 @@ test('a party\'s open vouchers are settled against each other', async t => {
 });
 
 test('an expense category is kept', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const made = await api(server, 'POST', 'expenseCategory', {
         token,
@@ -68,7 +68,7 @@ test('an expense category is kept', async t => {
 
 test('a customer with a sale due 100 and a project is paid off by a receipt for the project',
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const data = async path => {
         const reply = await api(server, 'GET', path, { token });

@@ -7,7 +7,9 @@ const { once } = require('node:events');
 const { test } = require('node:test');
 const { io } = require('socket.io-client');
 
-const { tempDataDir, startServer, api, control, signIn } = require('../test-support/harness');
+const {
+    tempDataDir, startServer, api, control, signIn, sharedServer,
+} = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -63,7 +65,7 @@ test('the control endpoint sends events that a signed-in socket receives', LIMIT
 });
 
 test('the socket handshake refuses a missing or wrong token', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const cases = [
         { name: 'no token', token: undefined },
@@ -78,7 +80,7 @@ test('the socket handshake refuses a missing or wrong token', LIMIT, async t => 
 });
 
 test('order changes reach the business\'s sockets', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, check } = await signIn(server);
     const socket = await connected(t, server, token);
 

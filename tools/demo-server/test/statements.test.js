@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
@@ -35,7 +35,7 @@ function assertBalances(groups) {
 }
 
 test('the trial balance balances and follows the books, period and locations', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const today = day(new Date());
     const trial = q => getData(server, token, `reports/v2/trial-balance/v3?${q}`);
@@ -81,7 +81,7 @@ function sides(groups) {
 }
 
 test('the balance sheet carries the period\'s profit and its two sides agree', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const today = day(new Date());
     for (const location of ['', KOZHIKODE, KOCHI]) {
@@ -100,7 +100,7 @@ test('the balance sheet carries the period\'s profit and its two sides agree', a
 });
 
 test('the profit and loss lists each payment and income with its type and an opening balance', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const today = day(new Date());
     const pl = q => getData(server, token, `reports/pl?${q}`);
@@ -126,7 +126,7 @@ test('the profit and loss lists each payment and income with its type and an ope
 });
 
 test('the second business has no GSTIN or logo and statements of its own books', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token, check } = await signIn(server, '919876500021');
     assert.equal(check.business.name, 'Coastal Provisions');
     assert.equal(check.business.gstin, null);

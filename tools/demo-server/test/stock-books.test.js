@@ -9,7 +9,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 60000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -137,7 +137,7 @@ const DOCUMENTS = [
 ];
 
 test('every document moves its stock, and its removal puts it back', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const start = await stockOf(server, token, PEPPER);
     assert.deepEqual([start.total, start.kozhikode, start.kochi], [65, 40, 25]);
@@ -161,7 +161,7 @@ test('every document moves its stock, and its removal puts it back', LIMIT, asyn
 });
 
 test('a change undoes what the stored document moved and makes the new moves', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const start = await stockOf(server, token, PEPPER);
 
@@ -201,7 +201,7 @@ test('a change undoes what the stored document moved and makes the new moves', L
 
 test('a purchase brings in the batch it makes; a transfer makes the line it needs', LIMIT,
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const purchase = await call(server, token, 'POST', 'purchase', {
         location: KOCHI, supplier: { _id: SUPPLIER }, type: 'Purchase', finalTotal: 600,
@@ -229,7 +229,7 @@ test('a purchase brings in the batch it makes; a transfer makes the line it need
 });
 
 test('what moves no stock: drafts, loose products; a combo moves its parts', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const search = async sku => (await call(server, token, 'GET',
                                             `product/search?search=&sku=${sku}&location=`))[0];
@@ -255,7 +255,7 @@ test('what moves no stock: drafts, loose products; a combo moves its parts', LIM
 
 test('a landed cost adds its charge to the batches it names, and takes it off again', LIMIT,
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const cost = async () => (await stockOf(server, token, PEPPER)).product.variationLines
         .find(l => l._id === PEPPER_KOZHIKODE);
@@ -275,7 +275,7 @@ test('a landed cost adds its charge to the batches it names, and takes it off ag
 });
 
 test('the products of stored sales and purchases carry their tax scheme', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const sales = (await call(server, token, 'GET',
                               `sale?type=Sales&pageNo=0&limit=400&location=${KOZHIKODE}`)).docs;

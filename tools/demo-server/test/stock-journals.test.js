@@ -7,14 +7,14 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
 
 test('stock journals are numbered, kept, changed and removed', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = async () => (await api(
         server, 'GET',
@@ -57,7 +57,7 @@ test('stock journals are numbered, kept, changed and removed', LIMIT, async t =>
 });
 
 test('landed cost vouchers are sorted, filtered, kept and removed', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = async query => (await api(
         server, 'GET', `landed-cost/get?pageNo=0&limit=25&${query}location=${KOZHIKODE}`,

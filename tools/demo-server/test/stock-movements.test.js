@@ -7,14 +7,14 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
 const THRISSUR = '6650b201' + '1'.padStart(16, '0');
 
 test('stock transfers are added, changed and removed', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const list = async () => (await api(server, 'GET', 'stockTransfer?', { token })).body.data;
 
@@ -58,7 +58,7 @@ test('stock transfers are added, changed and removed', LIMIT, async t => {
 });
 
 test('physical stock vouchers are numbered from their series and kept', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = async () => (await api(
         server, 'GET',

@@ -9,7 +9,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 60000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -34,7 +34,7 @@ const today = () => {
 };
 
 test('the product list carries the turmeric batches the stock report reads', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const turmeric = (await call(server, token, 'GET', 'product')).find(p => p._id === TURMERIC);
     const lines = turmeric.variationLines;
@@ -51,7 +51,7 @@ test('the product list carries the turmeric batches the stock report reads', LIM
 
 test('the summary and the ledger follow a sale, a purchase, a count and a transfer', LIMIT,
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const summary = async query => (await call(server, token, 'GET',
                                                 `reports/stock-summary?${query}`))
@@ -120,7 +120,7 @@ test('the summary and the ledger follow a sale, a purchase, a count and a transf
 });
 
 test('the reports of a product or location nobody holds are empty', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     for (const path of ['reports/stock-summary', 'reports/v2/product/stock-movement']) {
         const none = await call(server, token, 'GET', `${path}?location=${KOZHIKODE}` +

@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
@@ -17,7 +17,7 @@ async function page(server, token, query) {
 }
 
 test('the order list pages a location\'s orders by status, sort and filter', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const base = `pageNo=0&limit=25&location=${KOZHIKODE}`;
     const all = await page(server, token, base);
@@ -51,7 +51,7 @@ test('the order list pages a location\'s orders by status, sort and filter', asy
 });
 
 test('an order is read by its id, with its lines and batches', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const { docs } = await page(server, token, `pageNo=0&limit=100&filter=voucherNo:Equals:STO-0001`);
     const reply = await api(server, 'GET',
@@ -70,7 +70,7 @@ test('an order is read by its id, with its lines and batches', async t => {
 });
 
 test('the entry numbers orders from its own series', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const reply = await api(server, 'GET', 'settings/voucherSeries/get/all', { token });
     assert.equal(reply.status, 200, reply.text);
@@ -81,7 +81,7 @@ test('the entry numbers orders from its own series', async t => {
 });
 
 test('the entry creates an order as a numbered draft and changes it keeping its number', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const ends = {
         sourceBranch: { locationId: { _id: KOZHIKODE, name: 'Kozhikode Main' }, ledgerAccId: null },

@@ -8,7 +8,9 @@ const { once } = require('node:events');
 const { test } = require('node:test');
 const { io } = require('socket.io-client');
 
-const { tempDataDir, startServer, api, signIn, control } = require('../test-support/harness');
+const {
+    tempDataDir, startServer, api, signIn, control, sharedServer,
+} = require('../test-support/harness');
 
 const TODO = '6650a1000000000000002b01';
 const DOING = '6650a1000000000000002b02';
@@ -37,7 +39,7 @@ function taskBody(fields) {
 
 test('a task made in the dialog joins the foot of its stage; an update keeps the history it '
      + 'leaves out', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const made = await api(server, 'POST', 'task/create', { token, body: taskBody({}) });
     assert.equal(made.status, 200, made.text);
@@ -75,7 +77,7 @@ test('a task made in the dialog joins the foot of its stage; an update keeps the
 
 test('the stages are saved as the complete list in order: renamed, added, reordered and '
      + 'deleted, the tasks of a deleted stage kept', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const stages = await board(server, token);
     const [todo, doing, done] = stages;

@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -33,7 +33,7 @@ const handWritten = rows => rows.filter(r => !/^6650(a4(7f|9b|50|a1|b3|d5|e1)|ae
 const titles = rows => handWritten(rows).map(r => r.title);
 
 test('the sample designs: every type, trees as text of their version', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const own = await data(server, token, 'GET', `${DESIGNS}?private=1`);
@@ -50,7 +50,7 @@ test('the sample designs: every type, trees as text of their version', LIMIT, as
 });
 
 test('listing filters: type, version and location', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const query = q => data(server, token, 'GET', `${DESIGNS}?private=1${q}`);
@@ -68,7 +68,7 @@ test('listing filters: type, version and location', LIMIT, async t => {
 });
 
 test('create, update, default and delete change later listings', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const listInvoices = async () =>
         handWritten(await data(server, token, 'GET', `${DESIGNS}?private=1&type=Invoice&version=2`));
@@ -111,7 +111,7 @@ test('create, update, default and delete change later listings', LIMIT, async t 
 });
 
 test('bodies the server refuses', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const create = payload => api(server, 'POST', 'design-studio/template/create',
                                   { token, body: payload });

@@ -6,7 +6,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -17,7 +17,7 @@ async function data(server, token, path) {
 }
 
 test('the default customer is found by its id, the payment accounts by their kinds', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const customer = await data(server, token, `accounts/search/v2?location=${KOZHIKODE}` +
         '&id=6650a1000000000000000f01&type=sundry-debtors%2Csundry-creditors');
@@ -29,7 +29,7 @@ test('the default customer is found by its id, the payment accounts by their kin
 });
 
 test('an SKU two products share finds both; a product elsewhere keeps its location', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const shared = await data(server, token, `product/search?search=&sku=TILL-01&location=${KOZHIKODE}`);
     assert.equal(shared.length, 2);
@@ -38,7 +38,7 @@ test('an SKU two products share finds both; a product elsewhere keeps its locati
 });
 
 test('the POS screen has a category list that scrolls and a product sold below its cost', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const categories = await data(server, token, 'category');
     assert.ok(categories.length >= 12);
@@ -48,7 +48,7 @@ test('the POS screen has a category list that scrolls and a product sold below i
 });
 
 test('the cashier may not date a sale back', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const roles = await data(server, token, 'user-role/all');
     const cashier = roles.find(r => r.name === 'Cashier');

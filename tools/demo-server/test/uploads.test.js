@@ -5,8 +5,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { API_KEY, CASHIER_NUMBER, tempDataDir, startServer, api, signIn } =
-    require('../test-support/harness');
+const { API_KEY, CASHIER_NUMBER, api, signIn, sharedServer } = require('../test-support/harness');
 
 const BOUNDARY = 'orvane-test-boundary';
 // A PNG signature and a few bytes that are not valid UTF-8, so a text round trip would show.
@@ -40,7 +39,7 @@ async function upload(server, method, apiPath, token, body) {
 }
 
 test('an uploaded file is kept byte for byte and served at the record\'s path', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const reply = await upload(server, 'POST', 'files', token, form({
         data: '{}', file: { name: 'shelf photo.png', type: 'image/png', bytes: IMAGE },
@@ -77,7 +76,7 @@ test('an uploaded file is kept byte for byte and served at the record\'s path', 
 });
 
 test('the business updates its own record, with and without a new logo', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
 
     const plain = await upload(server, 'PATCH', 'business/self-update', token, form({
@@ -116,7 +115,7 @@ test('the business updates its own record, with and without a new logo', async t
 });
 
 test('the activity log comes a page at a time, newest first, with who did it', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const first = await api(server, 'GET', 'activitylog?pageNo=0&limit=1', { token });
     assert.equal(first.status, 200);

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const CASHIER = '6650a1000000000000000202';
@@ -20,7 +20,7 @@ async function data(server, token, method, path, body) {
 }
 
 test('users: the fixture kinds, a saved user at the next list, no password kept', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const users = await data(server, token, 'GET', 'user');
     const byName = name => users.find(u => u.name === name);
@@ -59,7 +59,7 @@ test('users: the fixture kinds, a saved user at the next list, no password kept'
 });
 
 test('roles: created, updated with no locations left, deleted', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const roles = await data(server, token, 'GET', 'user-role/all');
     const technician = roles.find(r => r.name === 'Technician');
@@ -83,7 +83,7 @@ test('roles: created, updated with no locations left, deleted', async t => {
 });
 
 test('custom fields of each reference, a new one at the next list', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     for (const ref of ['crmPipeline', 'crmContact', 'jobSheet', 'saleQuotation']) {
         const fields = await data(server, token, 'GET', `settings/custom-field/get?ref=${ref}`);
@@ -110,7 +110,7 @@ test('custom fields of each reference, a new one at the next list', async t => {
 });
 
 test('a user photo is stored byte for byte', async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const png = Buffer.from('89504e470d0a1a0a0000000d4948445200000001000000010806000000' +
                             '1f15c4890000000d49444154789c6360000002000154a24f5d0000000049454e44ae426082',

@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -16,7 +16,7 @@ const CASH = '6650a1000000000000000f05';
 const READER = '919876543213';
 
 test('the lists page, narrow, sort and filter by kind', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const page = async query => (await api(
         server, 'GET', `payment/search?${query}&location=${KOZHIKODE}`, { token })).body.data;
@@ -54,7 +54,7 @@ test('the lists page, narrow, sort and filter by kind', LIMIT, async t => {
 });
 
 test('one voucher by id, and the deletes', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const list = async type => (await api(
         server, 'GET', `payment/search?voucherType=${type}&pageNo=0&limit=100&location=${KOZHIKODE}`,

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { api, signIn, sharedServer } = require('../test-support/harness');
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
@@ -17,7 +17,7 @@ const ANJALI = '6650c1020000000000000002';
 const PAYMENTS_B = '6650c1010000000000000001';
 
 test('payments and receipts are numbered, kept, listed and move balances', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const account = async id => (await api(server, 'GET', `accounts/detail?id=${id}`, { token }))
         .body.data;
@@ -66,7 +66,7 @@ test('payments and receipts are numbered, kept, listed and move balances', LIMIT
 });
 
 test('a journal is kept only when its debits and credits balance', LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const account = async id => (await api(server, 'GET', `accounts/detail?id=${id}`, { token }))
         .body.data;
@@ -106,7 +106,7 @@ test('a journal is kept only when its debits and credits balance', LIMIT, async 
 
 test('a payment settling bills lowers their dues, and its edit gives them back first', LIMIT,
      async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const SUPPLIER = '6650a1000000000000000f04';
     const BILL = '6650a1000000000000005001';
@@ -141,7 +141,7 @@ test('a payment settling bills lowers their dues, and its edit gives them back f
 
 test('the vouchers\' supplier and customer have open bills, and a receipt lowers a sale\'s due',
      LIMIT, async t => {
-    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const server = await sharedServer();
     const { token } = await signIn(server);
     const data = async path => (await api(server, 'GET', path, { token })).body.data;
     const purchases = await data(
