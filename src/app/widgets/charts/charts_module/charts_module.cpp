@@ -158,9 +158,10 @@ private:
     QRectF m_bounds;
 };
 
-// A chart view whose chart is laid out when the view first gets its size, not before. The
-// chart's own size is a few pixels until then, and the layout that its first data posts ran
-// there first and again at the size it is shown in; each layout measures every label.
+// A chart view whose chart is laid out when the view first gets its size, not before. Until
+// then the chart has a size of its own, its smallest: it was laid out there as soon as its scene
+// showed it, and again for the layout its first data posts, before the view gave it the size it
+// is seen at and it was laid out once more. Each layout measures every label.
 class SizedChartView : public QChartView
 {
 public:
@@ -173,7 +174,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_sized && watched == chart() && event->type() == QEvent::LayoutRequest)
+        if (!m_sized && watched == chart() &&
+            (event->type() == QEvent::LayoutRequest ||
+             event->type() == QEvent::GraphicsSceneResize))
             return true;
         return QChartView::eventFilter(watched, event);
     }
