@@ -51,8 +51,12 @@ QColor over(const QColor &top, const QColor &under)
 // One sheet for both modes; the tokens are filled from the mode's colours.
 // Each widget polished is matched against every rule named after one of its classes. A rule on a
 // descendant ("A[x] B") walks all the ancestors of each B, reading x on every one: on a class as
-// common as QFrame (labels, panels) most widgets of a page pay for it. The open list's frame is
-// the combo box's own child ("A > B"); its list, a frame too, has rules of its own below.
+// common as QFrame (labels, panels), QPushButton or QAbstractItemView most widgets or every button
+// and list of a page pay for it. The rules inside Qt's own composite widgets name the path to
+// the widget, each step a child ("A > B > C"): the open list's frame is the combo box's own
+// child, and its list the frame's; the calendar's buttons and year field stand in its
+// navigation bar, its days' view is its own child; the clock's field is the dialog's own child,
+// its buttons the button box's.
 const QString sheetTemplate = uR"(
 QToolTip { color: @text@; background-color: @card@; border: 1px solid @border@; padding: 4px; }
 QMenu { background-color: @card@; color: @text@; border: 1px solid @border@; padding: 4px 0px; }
@@ -147,44 +151,47 @@ QComboBox[themeRole="bare"]::drop-down { border: none; width: 0px; }
 QComboBox[themeRole="bare"]::down-arrow { image: none; }
 QCalendarWidget[themeRole="calendar"] QWidget#qt_calendar_navigationbar {
   background-color: @primary@; }
-QCalendarWidget[themeRole="calendar"] QToolButton { color: @onPrimary@; background: transparent;
-  border: none; font-weight: 500; padding: 4px 8px; }
-QCalendarWidget[themeRole="calendar"] QToolButton:hover { background-color: @primaryHover@;
-  border-radius: 5px; }
-QCalendarWidget[themeRole="calendar"] QToolButton::menu-indicator { image: none; }
-QCalendarWidget[themeRole="calendar"] QSpinBox { background-color: @card@; color: @text@;
-  border: none; padding: 2px 4px; }
-QCalendarWidget[themeRole="calendar"] QAbstractItemView { background-color: @card@; color: @text@;
-  selection-background-color: @primary@; selection-color: @onPrimary@; outline: 0px; }
-QCalendarWidget[themeRole="calendar"] QAbstractItemView:disabled { color: @muted@; }
+QCalendarWidget[themeRole="calendar"] > QWidget#qt_calendar_navigationbar > QToolButton {
+  color: @onPrimary@; background: transparent; border: none; font-weight: 500;
+  padding: 4px 8px; }
+QCalendarWidget[themeRole="calendar"] > QWidget#qt_calendar_navigationbar > QToolButton:hover {
+  background-color: @primaryHover@; border-radius: 5px; }
+QCalendarWidget[themeRole="calendar"] > QWidget#qt_calendar_navigationbar >
+  QToolButton::menu-indicator { image: none; }
+QCalendarWidget[themeRole="calendar"] > QWidget#qt_calendar_navigationbar > QSpinBox {
+  background-color: @card@; color: @text@; border: none; padding: 2px 4px; }
+QCalendarWidget[themeRole="calendar"] > QAbstractItemView { background-color: @card@;
+  color: @text@; selection-background-color: @primary@; selection-color: @onPrimary@;
+  outline: 0px; }
+QCalendarWidget[themeRole="calendar"] > QAbstractItemView:disabled { color: @muted@; }
 QComboBox[themeRole="periodFilter"] { background-color: transparent; color: @text@;
   border: 1px solid @fieldBorder@; border-radius: 5px; padding: 9px 8px; font-size: 14px; }
 QComboBox[themeRole="periodFilter"]:focus { border-color: @primary@; }
 QComboBox[themeRole="periodFilter"]::drop-down { border: none; width: 30px; }
 QComboBox[themeRole="periodFilter"]::down-arrow { image: url(@periodIcon@); width: 20px;
   height: 20px; }
-QComboBox[themeRole="periodFilter"] QAbstractItemView { background-color: @card@; color: @text@;
+QComboBox[themeRole="periodFilter"] > QFrame > QAbstractItemView { background-color: @card@; color: @text@;
   border: 1px solid @border@; border-radius: 10px; padding: 4px;
   selection-background-color: @menuFocus@; selection-color: @text@; outline: 0px; }
 QComboBox[themeVariant="dropDown"] > QFrame, QComboBox[themeVariant="dropDownMobile"] > QFrame {
   border: none; }
 QComboBox[themeVariant="dropDown"] > QFrame { background-color: @surface3@; }
 QComboBox[themeVariant="dropDownMobile"] > QFrame { background-color: @surface2@; }
-QComboBox[themeVariant="dropDown"] QAbstractItemView { background-color: @surface3@; color: @text@;
-  border: none; selection-background-color: @listFocus@; selection-color: @text@;
+QComboBox[themeVariant="dropDown"] > QFrame > QAbstractItemView { background-color: @surface3@;
+  color: @text@; border: none; selection-background-color: @listFocus@; selection-color: @text@;
   outline: 0px; }
-QComboBox[themeVariant="dropDownMobile"] QAbstractItemView { background-color: @surface2@;
-  color: @text@; border: none; selection-background-color: @menuFocus@; selection-color: @text@;
-  outline: 0px; }
+QComboBox[themeVariant="dropDownMobile"] > QFrame > QAbstractItemView {
+  background-color: @surface2@; color: @text@; border: none;
+  selection-background-color: @menuFocus@; selection-color: @text@; outline: 0px; }
 QDialog[themeRole="timePicker"] { background-color: @pickerSurface@; color: @pickerOnSurface@; }
-QDialog[themeRole="timePicker"] QAbstractSpinBox { background-color: @pickerSurface@;
+QDialog[themeRole="timePicker"] > QAbstractSpinBox { background-color: @pickerSurface@;
   color: @primary@; border: 1px solid @primary@; border-radius: 5px; padding: 6px 10px;
   font-size: 20px; selection-background-color: @primary@;
   selection-color: @pickerOnPrimary@; }
-QDialog[themeRole="timePicker"] QPushButton { background: transparent; color: @primary@;
-  border: none; padding: 6px 14px; font-weight: 500; }
-QDialog[themeRole="timePicker"] QPushButton:hover { background-color: @primaryTint10@;
-  border-radius: 5px; }
+QDialog[themeRole="timePicker"] > QDialogButtonBox > QPushButton { background: transparent;
+  color: @primary@; border: none; padding: 6px 14px; font-weight: 500; }
+QDialog[themeRole="timePicker"] > QDialogButtonBox > QPushButton:hover {
+  background-color: @primaryTint10@; border-radius: 5px; }
 QScrollBar[themeRole="thin"]:vertical { width: 5px; background: transparent; margin: 0px; }
 QScrollBar[themeRole="thin"]::handle:vertical { background: @thinHandle@; border-radius: 2px;
   min-height: 24px; }

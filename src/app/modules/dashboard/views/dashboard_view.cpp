@@ -218,9 +218,9 @@ QWidget *failureBar(DashboardController *c)
     return bar;
 }
 
-QWidget *recentSalesList(DashboardController *c)
+QWidget *recentSalesList(DashboardController *c, QWidget *parent = nullptr)
 {
-    auto *list = new QWidget;
+    auto *list = new QWidget(parent);
     list->setObjectName(u"recentSales"_s);
     keptRows<RecentSaleTile>(
         list, {c->salesList()}, [c] { return c->sales().size(); },
@@ -286,6 +286,19 @@ QScrollArea *page(QWidget *content)
 {
     QScrollArea *area = ui::scrolling(content);
     area->setObjectName(u"dashboardPage"_s);
+    return area;
+}
+
+// A scrolling area made inside `place` before its content goes in, as the page's own below: the
+// area shows its content, which polishes it, and an area moved afterwards had all of it
+// unpolished and polished again. `content` makes the content in the area's viewport.
+QScrollArea *scrollingIn(QWidget *place, const std::function<QWidget *(QWidget *viewport)> &content)
+{
+    QScrollArea *area = ui::scrolling(new QWidget);
+    area->setParent(place);
+    QWidget *shown = content(area->viewport());
+    area->setWidget(shown);
+    shown->setAutoFillBackground(false);
     return area;
 }
 
@@ -438,10 +451,13 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     auto *sevenDays = new DashboardWidgetWrapper(
         u"Sales (Last 7 days)"_s, DashboardWidgetWrapper::emptyTrailing(26),
         padded(madeInPlace(chartBox)), std::max(lowHeight, 320));
-    auto *recent = new DashboardWidgetWrapper(
-        u"Recent Sales"_s, makeViewAllButton(&openSalesList),
-        padded(new DeferredWidget([c] { return ui::scrolling(recentSalesList(c)); })),
-        std::max(lowHeight, 320));
+    auto *recent = new DashboardWidgetWrapper(u"Recent Sales"_s, makeViewAllButton(&openSalesList),
+                                              padded(madeInPlace([c](QWidget *place) {
+                                                  return scrollingIn(place, [c](QWidget *viewport) {
+                                                      return recentSalesList(c, viewport);
+                                                  });
+                                              })),
+                                              std::max(lowHeight, 320));
 
     auto *content = ui::widget(
         ui::column(

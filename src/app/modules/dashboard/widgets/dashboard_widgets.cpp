@@ -342,8 +342,10 @@ SalesLineGraph::SalesLineGraph(DashboardController *controller, bool large, QWid
     , m_empty(centredText(u"No sales data available"_s, 0))
 {
     setObjectName(u"salesLineGraph"_s);
+    // The chart is made as the graph's child: a widget moved under another parent has all of it
+    // restyled.
     if (const charts::Library *library = charts::library())
-        m_chart = library->makeLineChart(nullptr);
+        m_chart = library->makeLineChart(this);
     m_pages->addWidget(m_empty);
     m_pages->addWidget(viewOrMissing(m_chart ? m_chart->widget() : nullptr));
     ui::setLayout(this, m_pages);
@@ -398,13 +400,15 @@ PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *p
     , m_legend(new QWidget)
 {
     setObjectName(u"expensePie"_s);
+    // The chart is made inside the page that shows it: a widget moved under another parent has
+    // all of it restyled.
+    auto *shown = new QWidget(this);
     if (const charts::Library *library = charts::library()) {
-        m_chart = library->makePieChart(nullptr);
+        m_chart = library->makePieChart(shown);
         // The pie takes the room the legend leaves, however small the panel.
         m_chart->widget()->setMinimumSize(120, 120);
         m_chart->widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     }
-    auto *shown = new QWidget;
     auto *legendColumn = ui::widget(ui::column({ui::stretch(), m_legend}));
     ui::setLayout(shown,
                   ui::row({ui::Item(viewOrMissing(m_chart ? m_chart->widget() : nullptr)).grow(1),

@@ -6,11 +6,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QEasingCurve>
-#include <QGraphicsLineItem>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPointer>
@@ -28,6 +29,14 @@ namespace {
 using namespace charts;
 
 constexpr int animationMs = 150;
+
+// The chart's stacking of its own items: the grid's lines under the axes' lines, both under the
+// series.
+constexpr qreal gridLevel = 2;
+constexpr qreal axisLevel = 3;
+// A value axis's ticks, standing out of the plot, and the count of the right side's.
+constexpr qreal tickLength = 4;
+constexpr int rightTicks = 5;
 
 QChart *plainChart()
 {
@@ -108,15 +117,95 @@ private:
     QRectF m_box;
 };
 
+// Straight lines in one pen, drawn one by one as Qt Charts draws its own (where two meet, a
+// translucent pen is laid down twice, as it was). Stacked among the chart's own items by its
+// z value, after those already there of the same value.
+class PlotLines final : public QGraphicsItem
+{
+public:
+    PlotLines(QGraphicsItem *chart, qreal z)
+        : QGraphicsItem(chart)
+    {
+        setZValue(z);
+    }
+
+    void setLines(QList<QLineF> lines, const QPen &pen)
+    {
+        prepareGeometryChange();
+        m_lines = std::move(lines);
+        m_pen = pen;
+        QRectF bounds;
+        for (const QLineF &line : std::as_const(m_lines))
+            bounds |= QRectF(line.p1(), line.p2()).normalized();
+        const qreal reach = m_pen.widthF() + 1;
+        m_bounds = bounds.adjusted(-reach, -reach, reach, reach);
+        update();
+    }
+    const QList<QLineF> &lines() const { return m_lines; }
+    const QPen &pen() const { return m_pen; }
+
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->setPen(m_pen);
+        for (const QLineF &line : std::as_const(m_lines))
+            painter->drawLine(line);
+    }
+
+private:
+    QList<QLineF> m_lines;
+    QPen m_pen;
+    QRectF m_bounds;
+};
+
+// A chart view whose chart is laid out when the view first gets its size, not before. Until
+// then the chart has a size of its own, its smallest: it was laid out there as soon as its scene
+// showed it, and again for the layout its first data posts, before the view gave it the size it
+// is seen at and it was laid out once more. Each layout measures every label.
+class SizedChartView : public QChartView
+{
+public:
+    explicit SizedChartView(QWidget *parent)
+        : QChartView(plainChart(), parent)
+    {
+        chart()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_sized && watched == chart() &&
+            (event->type() == QEvent::LayoutRequest ||
+             event->type() == QEvent::GraphicsSceneResize))
+            return true;
+        return QChartView::eventFilter(watched, event);
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        if (!m_sized) {
+            m_sized = true;
+            chart()->removeEventFilter(this);
+        }
+        QChartView::resizeEvent(event);
+        // The layout held back runs now if the chart's resize did not run it.
+        if (QGraphicsLayout *layout = chart()->layout(); layout && !layout->isActivated())
+            layout->activate();
+    }
+
+private:
+    bool m_sized = false;
+};
+
 class QtLineChart final
-    : public QChartView
+    : public SizedChartView
     , public LineChart
 {
 public:
     // The series and axes are made once and refilled by every setData: a series deleted while
     // its animation runs would be drawn after it is gone.
     explicit QtLineChart(QWidget *parent)
-        : QChartView(plainChart(), parent)
+        : SizedChartView(parent)
         , m_upper(new QLineSeries)
         , m_lower(new QLineSeries)
         , m_area(new QAreaSeries(m_upper, m_lower))
@@ -146,23 +235,24 @@ public:
             axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             axis->setLabelsFont(bold);
         }
-        // The labelled axes draw the lines across; the upright grid, a line every half step,
-        // is the top axis's, and the top and right axes are the border's other two sides.
+        // The labelled axes draw the lines across. The upright grid, a line every half step,
+        // and the border's top and right sides with their ticks are drawn by two items of our
+        // own (placeFrame). Drawn by the top and right axes, they had 18 blank labels laid out
+        // as rich text at every layout of the chart, more than the labelled axes have.
         m_y->setGridLineVisible(true);
         m_x->setGridLineVisible(false);
-        m_top->setTickType(QValueAxis::TicksDynamic);
-        m_top->setTickInterval(0.5);
-        for (QValueAxis *axis : {m_top, m_right}) {
-            axis->setLabelsVisible(false);
-            // Hidden labels are still written and laid out as rich text at every change of
-            // range: a blank one costs the least.
-            axis->setLabelFormat(u" "_s);
-            axis->setMinorGridLineVisible(false);
-        }
-        m_top->setGridLineVisible(true);
-        m_right->setGridLineVisible(false);
         c->addAxis(m_x, Qt::AlignBottom);
         c->addAxis(m_y, Qt::AlignLeft);
+        // The top and right axes stay, bare, for the room they take: the plot stands where it
+        // stood. Two ticks is the fewest labels an axis can have, each blank.
+        for (QValueAxis *axis : {m_top, m_right}) {
+            axis->setTickCount(2);
+            axis->setLabelsVisible(false);
+            axis->setLabelFormat(u" "_s);
+            axis->setGridLineVisible(false);
+            axis->setMinorGridLineVisible(false);
+            axis->setLineVisible(false);
+        }
         c->addAxis(m_top, Qt::AlignTop);
         c->addAxis(m_right, Qt::AlignRight);
         for (QAbstractSeries *series : c->series()) {
@@ -173,6 +263,10 @@ public:
         c->addSeries(m_carrier);
         m_carrier->attachAxis(m_top);
         m_carrier->attachAxis(m_right);
+        // Above the axes' own of the same level, as the two axes they stand for were.
+        m_uprights = new PlotLines(c, gridLevel);
+        m_frame = new PlotLines(c, axisLevel);
+        QObject::connect(c, &QChart::plotAreaChanged, c, [this] { placeFrame(); });
         m_tip->setZValue(10);
         m_tip->setVisible(false);
         scene()->addItem(m_tip);
@@ -233,18 +327,12 @@ public:
         }
         // A single day sits in the middle of a one-wide range rather than on a zero-wide one.
         refill(m_x, n > 1 ? 1.0 : 0.5, n > 1 ? double(n) : 1.5, xLabels, xValues);
-        m_top->setRange(m_x->min(), m_x->max());
-        m_top->setTickAnchor(m_x->min());
-        m_right->setRange(0, data.yMax);
         for (QCategoryAxis *axis : {m_x, m_y}) {
             axis->setLabelsColor(data.text);
             axis->setGridLineColor(data.grid);
             axis->setLinePenColor(data.border);
         }
-        for (QValueAxis *axis : {m_top, m_right}) {
-            axis->setGridLineColor(data.grid);
-            axis->setLinePenColor(data.grid);
-        }
+        placeFrame();
     }
 
     QStringList yLabels() const override { return m_y->categoriesLabels(); }
@@ -260,17 +348,16 @@ public:
 
     QString shownTip() const override { return m_tip->text(); }
 
-    // Read from what the scene draws: the full-height upright lines in the grid's colour.
+    // Read from what is drawn: the full-height upright lines in the grid's colour.
     QList<double> verticalGridLines() const override
     {
         const QRectF plot = chart()->plotArea();
         QList<double> at;
-        for (const QGraphicsItem *item : scene()->items()) {
-            const auto *line = qgraphicsitem_cast<const QGraphicsLineItem *>(item);
-            if (!line || !line->isVisible() || line->pen().color() != m_grid)
-                continue;
-            const QPointF a = line->mapToScene(line->line().p1());
-            const QPointF b = line->mapToScene(line->line().p2());
+        if (!m_uprights->isVisible() || m_uprights->pen().color() != m_grid)
+            return at;
+        for (const QLineF &line : m_uprights->lines()) {
+            const QPointF a = m_uprights->mapToScene(line.p1());
+            const QPointF b = m_uprights->mapToScene(line.p2());
             if (std::abs(a.x() - b.x()) > 0.5 || std::abs(a.y() - b.y()) < plot.height() - 1)
                 continue;
             const double x = chart()->mapToValue(QPointF(a.x(), plot.center().y()), m_area).x();
@@ -315,6 +402,42 @@ protected:
     }
 
 private:
+    // Where the ticks of the border's top and right sides stand, as Qt Charts lays out a value
+    // axis: the top's every half step from the x axis's start, the right's five, evenly from 0
+    // to the top of the scale. The pens are the axes' own (the chart theme's), in the grid's
+    // colour.
+    void placeFrame()
+    {
+        // Nothing is drawn before the first data gives the colours.
+        if (!m_grid.isValid())
+            return;
+        const QRectF plot = chart()->plotArea();
+        const double min = m_x->min();
+        const double max = m_x->max();
+        QList<QLineF> uprights;
+        QList<QLineF> frame{QLineF(plot.left(), plot.top(), plot.right(), plot.top())};
+        if (max > min && plot.width() > 0) {
+            const double step = plot.width() / (max - min);
+            for (double value = min; value <= max; value += 0.5) {
+                const double x = (value - min) * step + plot.left();
+                uprights.append(QLineF(x, plot.top(), x, plot.bottom()));
+                frame.append(QLineF(x, plot.top(), x, plot.top() - tickLength));
+            }
+        }
+        frame.append(QLineF(plot.right(), plot.top(), plot.right(), plot.bottom()));
+        const double rise = plot.height() / (rightTicks - 1);
+        for (int k = 0; k < rightTicks; ++k) {
+            const double y = k * -rise + plot.bottom();
+            frame.append(QLineF(plot.right(), y, plot.right() + tickLength, y));
+        }
+        QPen grid = m_y->gridLinePen();
+        grid.setColor(m_grid);
+        QPen border = m_y->linePen();
+        border.setColor(m_grid);
+        m_uprights->setLines(uprights, grid);
+        m_frame->setLines(frame, border);
+    }
+
     // An axis whose labels change lays every label out again, each a rich-text layout, at each
     // label removed or added: a reload that keeps an axis's labels (the same days, the same
     // scale) leaves it as it is.
@@ -343,6 +466,8 @@ private:
     QValueAxis *m_top;
     QValueAxis *m_right;
     PointTip *m_tip;
+    PlotLines *m_uprights = nullptr;
+    PlotLines *m_frame = nullptr;
     QList<QPointF> m_points;
     QStringList m_tips;
     QColor m_grid;
@@ -356,12 +481,12 @@ constexpr int labelSize = 14;
 constexpr int hoveredLabelSize = 20;
 
 class QtPieChart final
-    : public QChartView
+    : public SizedChartView
     , public PieChart
 {
 public:
     explicit QtPieChart(QWidget *parent)
-        : QChartView(plainChart(), parent)
+        : SizedChartView(parent)
     {
         clearBehind(this);
         m_series = new QPieSeries;
