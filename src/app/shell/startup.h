@@ -10,9 +10,9 @@ class MainWindow;
 // the window. Needs the application object; runs on the UI thread.
 QCoro::Task<MainWindow *> runStartup();
 
-// The dynamic loader reads the program's table of relocations (about 1 MiB, one entry for every
-// slot of every class's table of virtual functions that points into Qt) once, before main, and
-// nothing reads it again. Its pages are handed back to the system so that they no longer count
+// The dynamic loader reads the program's table of relocations (about 0.3 MiB, mostly the type
+// records of its classes pointing at the C++ runtime's) once, before main, and nothing reads it
+// again. Its pages are handed back to the system so that they no longer count
 // as the program's memory; they are clean pages of the executable file, read again from it
 // should anything ever look. Returns how many bytes were handed back (none where the program has
 // no such table).
