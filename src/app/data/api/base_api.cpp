@@ -437,6 +437,12 @@ QCoro::Task<api::detail::Transfer> api::detail::transfer(QString method, QString
     co_return wire;
 }
 
+void api::detail::letGoOfReply(boost::json::object reply)
+{
+    auto held = std::make_shared<boost::json::object>(std::move(reply));
+    let_go_behind::run([held = std::move(held)]() mutable { held.reset(); });
+}
+
 // The body is decoded before the status is looked at, whatever the status: a status the method
 // does not accept is read for the server's "response" text, and a body that is not one JSON
 // object (an HTML error page, a list) is unreadable whatever its status.

@@ -90,6 +90,10 @@ QCoro::Task<Transfer> transfer(QString method, QString path, QByteArray body);
 // The reply convention on a finished transfer: the object on a success status of the method,
 // otherwise the error. Pure; runs on a worker.
 Result<boost::json::object> convention(Transfer transfer);
+// A reply object from this many bytes up is let go of behind every other thread once read: the
+// parsed tree of a long list took the worker a frame's tenth to free while its records waited.
+inline constexpr qsizetype replyLetGoBehindFrom = 64 * 1024;
+void letGoOfReply(boost::json::object reply);
 Error unreadableData(const QString &method, const QString &path, const codec::ReadError &error);
 // Writes the failure to the log when it is one the log keeps (transport, deadline, unreadable).
 void logFailure(const Error &error);
@@ -128,14 +132,20 @@ Result<T> decodeWith(Transfer t, const Read &read)
 {
     const QString verb = t.method;
     const QString path = t.path;
+    const qsizetype bytes = t.body.size();
     Result<boost::json::object> reply = convention(std::move(t));
     if (!reply)
         return reply.error();
-    try {
-        return read(*reply);
-    } catch (const codec::ReadError &e) {
-        return unreadableData(verb, path, e);
-    }
+    Result<T> out = [&]() -> Result<T> {
+        try {
+            return read(*reply);
+        } catch (const codec::ReadError &e) {
+            return unreadableData(verb, path, e);
+        }
+    }();
+    if (bytes >= replyLetGoBehindFrom)
+        letGoOfReply(std::move(*reply));
+    return out;
 }
 
 } // namespace detail
