@@ -183,13 +183,17 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override
     {
+        QGraphicsLayout *layout = chart()->layout();
         if (!m_sized) {
             m_sized = true;
             chart()->removeEventFilter(this);
+            // Whatever size the chart took meanwhile, it is laid out at this one.
+            if (layout)
+                layout->invalidate();
         }
         QChartView::resizeEvent(event);
         // The layout held back runs now if the chart's resize did not run it.
-        if (QGraphicsLayout *layout = chart()->layout(); layout && !layout->isActivated())
+        if (layout && !layout->isActivated())
             layout->activate();
     }
 
