@@ -156,6 +156,9 @@ private:
     // Starts the fake network printer of tools/ on a free port; each job it takes is a file.
     bool startFakePrinter();
     QStringList printedJobs() const { return QDir(m_jobs.path()).entryList(QDir::Files); }
+    // The jobs the printer took since `before`, in order, as one stream. The fake printer ends
+    // a job at a pause in the bytes, so under load one print can come as two jobs.
+    QByteArray printedSince(const QStringList &before) const;
 
     QTemporaryDir m_files;
     QTemporaryDir m_jobs;
@@ -169,6 +172,17 @@ void TestE2eSettings::ending()
         m_printer.terminate();
         m_printer.waitForFinished(5'000);
     }
+}
+
+QByteArray TestE2eSettings::printedSince(const QStringList &before) const
+{
+    QByteArray printed;
+    for (const QString &name : printedJobs()) {
+        QFile job(QDir(m_jobs.path()).filePath(name));
+        if (!before.contains(name) && job.open(QIODevice::ReadOnly))
+            printed += job.readAll();
+    }
+    return printed;
 }
 
 bool TestE2eSettings::startFakePrinter()
@@ -612,15 +626,18 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
     e2e::typeOverField(lineOf(network, add->addressField), u"127.0.0.1"_s);
     e2e::typeOverField(lineOf(network, add->portField), port);
     screenshot(u"e2e_settings_add_printer_1366x768"_s);
+    QVERIFY(printedJobs().isEmpty());
     QTest::mouseClick(visibleIn<QAbstractButton>(add, u"printTestTicket"_s), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(printedJobs().size() == 1, stepWaitMs);
-    QFile job(QDir(m_jobs.path()).filePath(printedJobs().first()));
-    QVERIFY(job.open(QIODevice::ReadOnly));
-    const QByteArray ticket = job.readAll();
+    // The whole ticket, up to its cut: a job written while the rest is still on its way holds
+    // only its start.
+    QByteArray ticket;
+    QTRY_VERIFY2_WITH_TIMEOUT((ticket = printedSince({})).endsWith(QByteArray::fromHex("1d5630")),
+                              ticket.toHex(' ').constData(), stepWaitMs);
     QVERIFY2(ticket.startsWith(QByteArray::fromHex("1b40")) &&
                  ticket.contains(QByteArray::fromHex("1b7410")) && ticket.contains("Test Print") &&
                  ticket.contains("Product 2") && ticket.endsWith(QByteArray::fromHex("1d5630")),
              ticket.toHex(' ').constData());
+    const QStringList ticketJobs = printedJobs();
 
     QTest::mouseClick(visibleIn<QAbstractButton>(add, u"addNetworkPrinter"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor(
@@ -661,7 +678,8 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
         QByteArray::fromHex("1b40") + "E2E receipt\n", {}, u"e2e"_s, PrintRole::Invoice));
     QVERIFY2(report.ok() && report.printed == QStringList{u"127.0.0.1"_s},
              qPrintable(report.failed.join(u"; "_s)));
-    QTRY_VERIFY_WITH_TIMEOUT(printedJobs().size() == 2, stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(printedSince(ticketJobs).endsWith("E2E receipt\n"), stepWaitMs);
+    QCOMPARE(printedSince(ticketJobs), QByteArray::fromHex("1b40") + "E2E receipt\n");
 
     // Esc leaves the printers page; what was not saved stays in memory only.
     QTest::mouseClick(visibleIn<QAbstractButton>(section, u"printersTile"_s), Qt::LeftButton);
@@ -733,12 +751,7 @@ void TestE2eSettings::aPosSaleByClicksPrintsAtTheSavedPrinter()
     // The jobs the printer took since, as one stream: the receipt and its cut.
     QByteArray printed;
     const auto receipt = [&] {
-        printed.clear();
-        for (const QString &name : printedJobs()) {
-            QFile job(QDir(m_jobs.path()).filePath(name));
-            if (!jobsBefore.contains(name) && job.open(QIODevice::ReadOnly))
-                printed += job.readAll();
-        }
+        printed = printedSince(jobsBefore);
         return receipt_test::Printed(printed);
     };
     QTRY_VERIFY2_WITH_TIMEOUT(receipt().ok && !receipt().of(EscPosPrinter::Kind::Cut).isEmpty(),

@@ -1898,6 +1898,14 @@ void TestE2eSignIn::salesListAndDetail()
         TileGrid *tiles = list && list->cards() ? list->cards()->tiles() : nullptr;
         return tiles ? tiles->builtTiles() : QList<QWidget *>();
     };
+    // The cards are made on the turn after the list changes: until then the first card is still
+    // the sale the page showed before, and its buttons act on that sale.
+    const auto firstCardShows = [&](const std::optional<QString> &number) {
+        const QList<QWidget *> built = cards();
+        const auto *shown =
+            built.isEmpty() ? nullptr : built.first()->findChild<CustomText *>(u"invoiceNo"_s);
+        return shown && number && shown->text().trimmed() == *number;
+    };
     SalesController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -1956,7 +1964,7 @@ void TestE2eSignIn::salesListAndDetail()
     const CounterRollPrinter counter;
     QVERIFY2(counter.ok, qPrintable(trail()));
     const qsizetype printedBefore = m_printer.received.join().size();
-    QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(firstCardShows(c->sales.at(0).invoiceNo), stepWaitMs);
     heldClick(cards().first()->findChild<RoundedIconButton *>(u"Print"_s));
     QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Request has been sent to printer"_s),
                              stepWaitMs);
@@ -1991,7 +1999,8 @@ void TestE2eSignIn::salesListAndDetail()
     QTRY_VERIFY_WITH_TIMEOUT(!c->sales.isLoading() && c->sales.size() == 1 &&
                                  c->sales.at(0).invoiceNo == u"INV-D0012"_s,
                              stepWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(firstCardShows(u"INV-D0012"_s), stepWaitMs);
+    const QString foundId = c->sales.at(0).id.value_or(QString());
     heldClick(cards().first()->findChild<RoundedIconButton *>(u"View"_s));
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -2001,6 +2010,7 @@ void TestE2eSignIn::salesListAndDetail()
                  },
                  stepWaitMs),
              qPrintable(trail()));
+    QCOMPARE(detail->fieldText(u"Invoice No"_s), u"INV-D0012"_s);
     auto *menu = detail->findChild<CustomPopMenuButton *>(u"actionMenu"_s);
     QVERIFY(menu);
     heldClick(menu);
@@ -2021,6 +2031,12 @@ void TestE2eSignIn::salesListAndDetail()
     QVERIFY(m_server.requests().last().method == u"DELETE" ||
             std::any_of(m_server.requests().cbegin(), m_server.requests().cend(),
                         [](const auto &r) { return r.method == u"DELETE"; }));
+    // The sale deleted is the one found, not the one shown before it.
+    const QList<DemoServerProcess::Request> all = m_server.requests();
+    QVERIFY(std::any_of(all.cbegin(), all.cend(), [&](const auto &r) {
+        return r.method == u"DELETE" && r.path == u"sale"_s &&
+               r.body[u"_id"_s].toString() == foundId;
+    }));
 }
 
 // A clerk takes back a Kochi sale of two rates (rice at 5 %, two bottles of dish wash at 18 %,

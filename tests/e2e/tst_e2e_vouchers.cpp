@@ -203,25 +203,37 @@ bool TestE2eVouchers::splitOverProjects(const QList<std::pair<QString, QString>>
     for (const auto &[project, amount] : rows) {
         m_step = u"project "_s + project;
         const qsizetype before = view->controller()->projectLineList().size();
-        QWidget *cell =
-            view->lines()->cellInput(EntryTableBase::footLine, int(ProjectColumn::project));
-        if (!cell)
+        // The dialog's rows are built after it shows: its entry row may not be there yet.
+        QWidget *cell = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    return (cell = view->lines()->cellInput(EntryTableBase::footLine,
+                                                            int(ProjectColumn::project)));
+                },
+                stepWaitMs))
             return false;
         heldClick(cell);
         if (!pickByKeys(pickerOf(cell), project.left(4), project))
             return false;
-        QWidget *amountCell =
-            view->lines()->cellInput(EntryTableBase::footLine, int(ProjectColumn::amount));
-        if (!QTest::qWaitFor([amountCell] { return amountCell && amountCell->hasFocus(); },
-                             stepWaitMs))
+        m_step = u"project amount "_s + amount;
+        QWidget *amountCell = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    amountCell = view->lines()->cellInput(EntryTableBase::footLine,
+                                                          int(ProjectColumn::amount));
+                    return amountCell && amountCell->hasFocus();
+                },
+                stepWaitMs))
             return false;
         QTest::keyClicks(amountCell, amount);
         QTest::keyClick(amountCell, Qt::Key_Return);
+        m_step = u"project added "_s + project;
         if (!QTest::qWaitFor(
                 [&] { return view->controller()->projectLineList().size() == before + 1; },
                 stepWaitMs))
             return false;
     }
+    m_step = u"projects closed"_s;
     const QPointer<CustomDialogue> dialog = CustomDialogue::topmost();
     heldClick(rows.isEmpty() ? view->cancelButton() : view->saveButton());
     return QTest::qWaitFor([&] { return !dialog; }, stepWaitMs);
@@ -501,7 +513,8 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
              qPrintable(m_step + u" "_s + trail()));
     e2e::activate(m_window.get());
     // The keys go where the focus is once the split's dialog has given it back, as a user's do.
-    QTRY_VERIFY(QApplication::focusWidget() && entry->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY2(QApplication::focusWidget() && entry->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(e2e::focusTrail(m_toasts.get())));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_COMPARE_WITH_TIMEOUT(sent(u"PATCH"_s, u"payment"_s).size(), 1, stepWaitMs);
     QTRY_VERIFY(m_toasts->texts().contains(u"Payment Voucher has been updated"_s));

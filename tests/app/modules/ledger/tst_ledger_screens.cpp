@@ -168,9 +168,13 @@ class TstLedgerScreens : public QObject
         partial.id = u"A1"_s;
         partial.name = u"Sample Traders"_s;
         PageStack::push(routes::ledger, {partial});
+        // Both replies: the account's details, when they come, make the page's grid again
+        // (its columns carry the balance), so a grid read before them may be gone a moment
+        // later.
         return QTest::qWaitFor([] {
             auto *c = Container::find<LedgerController>();
-            return c && c->transactions.hasLoaded() && !c->transactions.isLoading();
+            return c && c->transactions.hasLoaded() && !c->transactions.isLoading() &&
+                   c->account.hasLoaded() && !c->account.isLoading();
         });
     }
     SessionFixture &session() { return *m_visit->session; }
