@@ -240,6 +240,9 @@ public:
     QStringList fieldLabels() const;
     QWidget *content() const { return m_content; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Placed
     {
@@ -251,6 +254,7 @@ private:
     };
 
     void arrange(bool small);
+    void letGo(QWidget *blocks);
     void showRecordState();
     void choose(qsizetype index);
     bool offered(const Placed &placed) const;
@@ -270,6 +274,10 @@ private:
     std::function<QString()> m_exportTitle;
     QWidget *m_content = nullptr;
     QPointer<QWidget> m_blocks;
+    // The blocks of earlier builds, hidden, deleted once the window has painted the frame that
+    // shows the new ones.
+    QList<QPointer<QWidget>> m_letGo;
+    QPointer<QWidget> m_watchedWindow;
     QVBoxLayout *m_column = nullptr;
     QList<QPair<QString, QString>> m_shown;
     bool m_small = false;

@@ -263,7 +263,9 @@ void RepairDetailsView::build(DetailPage &page)
     const bool quality = c->isFeatureEnabledChecker(u"postRepairCheckList"_s);
     const bool files = c->isFeatureEnabledChecker(u"attachments"_s);
     const auto customer = [&]() -> QWidget * {
-        return s.customer ? new CustomerDetailsCard(*s.customer) : nullptr;
+        // Made inside the page, the card reads the window's width class once: made alone it
+        // would take itself for a small window and make its content again when shown.
+        return s.customer ? new CustomerDetailsCard(*s.customer, std::nullopt, this) : nullptr;
     };
     const auto stepper = [c] { return new CustomStepperWidget(u"Status Logs"_s, c->statusSteps); };
     // The logs lie below the fold: they are made on the turn after the first frame.
