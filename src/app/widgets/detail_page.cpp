@@ -198,10 +198,14 @@ void DetailPage::arrange(bool small)
     const QRect room = m_blocks ? m_blocks->geometry() : m_content->contentsRect();
     if (m_blocks) {
         m_blocks->hide();
-        letGo(m_blocks);
+        if (m_afterFrame)
+            letGo(m_blocks);
+        else
+            m_blocks->deleteLater();
     }
     m_blocks = new QWidget(m_content);
-    m_blocks->lower();
+    if (m_afterFrame)
+        m_blocks->lower();
     m_blocks->setGeometry(room);
     m_column = ui::column({}, ui::space::large);
     ui::setLayout(m_blocks, m_column);

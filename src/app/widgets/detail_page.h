@@ -232,6 +232,13 @@ public:
         std::function<void()> fill;
     };
     void addColumns(QList<Column> columns);
+    // A page whose blocks grow long (a history of hundreds of entries) keeps a rebuild's old
+    // blocks, hidden, until the window has painted the frame that shows the new ones, and
+    // deletes them only then: deleting thousands of widgets costs more than that frame, and the
+    // event loop would do it before painting. Meanwhile the new blocks stand first among the
+    // page's children, so that a search meets them first. Off by default: the old blocks go
+    // with the loop's next deletions.
+    void setOldBlocksGoAfterFrame(bool afterFrame) { m_afterFrame = afterFrame; }
 
     // The value shown beside or under a label (fields and figures), as the user reads it; empty
     // when no block shows the label.
@@ -281,5 +288,6 @@ private:
     QVBoxLayout *m_column = nullptr;
     QList<QPair<QString, QString>> m_shown;
     bool m_small = false;
+    bool m_afterFrame = false;
     bool m_built = false;
 };

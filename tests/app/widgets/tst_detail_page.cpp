@@ -340,10 +340,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!now->visibleRegion().isEmpty());
     }
 
-    // A rebuild's old blocks, hidden at once, are deleted only once the window has painted the
-    // frame that shows the new ones (deleting a long page costs more than that frame); the blocks
-    // of several rebuilds before one frame all go after it. A page out of sight has no frame to
-    // wait for: its old blocks go with the loop's next deletions.
+    // A page that asks for it: a rebuild's old blocks, hidden at once, are deleted only once the
+    // window has painted the frame that shows the new ones (deleting a long page costs more than
+    // that frame); the blocks of several rebuilds before one frame all go after it. A page out of
+    // sight has no frame to wait for: its old blocks go with the loop's next deletions.
     void oldBlocksGoAfterTheFrame_data()
     {
         QTest::addColumn<bool>("shown");
@@ -363,6 +363,7 @@ private Q_SLOTS:
                                [](const QPointer<QWidget> &old) { return !old.isNull(); });
         };
         DetailPage page;
+        page.setOldBlocksGoAfterFrame(true);
         page.setBuilder([&](DetailPage &p, bool) {
             auto *block = new PaintWatch;
             block->painted = [&made, &oldThereAtNewPaint, oldThere, block] {

@@ -91,6 +91,8 @@ RepairDetailsView::RepairDetailsView(Layout layout, QWidget *parent)
                                              : u"repairDetailsSmall"_s);
     RepairDetailsController *c = m_controller;
     setDefaultFocus(this);
+    // A settled sheet holds thousands of widgets (its logs); deleted after the reload's frame.
+    setOldBlocksGoAfterFrame(true);
     setTitle(c->jobSheetLabel() + u" Details"_s);
     bindRecord(c->jobSheet, {.reloadKey = true, .blocksWhenEmpty = true});
 
