@@ -148,6 +148,43 @@ void DetailPage::rebuild()
     arrange(isSmall());
 }
 
+// Deleting a settled page's blocks (thousands of widgets for a long history) costs more than
+// making and painting the new ones; the event loop would do it before the next paint. Hidden,
+// they wait instead until the window has painted the frame that shows their successors: the new
+// page is on the screen first. Meanwhile they stand behind the new blocks among the page's
+// children, so that a search of the page's widgets meets the new ones first. A page out of sight
+// has no frame to wait for.
+void DetailPage::letGo(QWidget *blocks)
+{
+    QWidget *shown = isVisible() ? window() : nullptr;
+    if (!shown) {
+        blocks->deleteLater();
+        return;
+    }
+    m_letGo.append(blocks);
+    if (m_watchedWindow != shown) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = shown;
+        shown->installEventFilter(this);
+    }
+}
+
+// The window's update request is its frame: the blocks let go are deleted once it is painted.
+bool DetailPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::UpdateRequest) {
+        m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = nullptr;
+        for (const QPointer<QWidget> &blocks : std::as_const(m_letGo)) {
+            if (blocks)
+                blocks->deleteLater();
+        }
+        m_letGo.clear();
+    }
+    return ScreenBase::eventFilter(watched, event);
+}
+
 void DetailPage::arrange(bool small)
 {
     m_small = small;
@@ -161,9 +198,14 @@ void DetailPage::arrange(bool small)
     const QRect room = m_blocks ? m_blocks->geometry() : m_content->contentsRect();
     if (m_blocks) {
         m_blocks->hide();
-        m_blocks->deleteLater();
+        if (m_afterFrame)
+            letGo(m_blocks);
+        else
+            m_blocks->deleteLater();
     }
     m_blocks = new QWidget(m_content);
+    if (m_afterFrame)
+        m_blocks->lower();
     m_blocks->setGeometry(room);
     m_column = ui::column({}, ui::space::large);
     ui::setLayout(m_blocks, m_column);

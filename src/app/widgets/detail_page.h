@@ -232,6 +232,13 @@ public:
         std::function<void()> fill;
     };
     void addColumns(QList<Column> columns);
+    // A page whose blocks grow long (a history of hundreds of entries) keeps a rebuild's old
+    // blocks, hidden, until the window has painted the frame that shows the new ones, and
+    // deletes them only then: deleting thousands of widgets costs more than that frame, and the
+    // event loop would do it before painting. Meanwhile the new blocks stand first among the
+    // page's children, so that a search meets them first. Off by default: the old blocks go
+    // with the loop's next deletions.
+    void setOldBlocksGoAfterFrame(bool afterFrame) { m_afterFrame = afterFrame; }
 
     // The value shown beside or under a label (fields and figures), as the user reads it; empty
     // when no block shows the label.
@@ -239,6 +246,9 @@ public:
     // The labels shown, in order.
     QStringList fieldLabels() const;
     QWidget *content() const { return m_content; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Placed
@@ -251,6 +261,7 @@ private:
     };
 
     void arrange(bool small);
+    void letGo(QWidget *blocks);
     void showRecordState();
     void choose(qsizetype index);
     bool offered(const Placed &placed) const;
@@ -270,8 +281,13 @@ private:
     std::function<QString()> m_exportTitle;
     QWidget *m_content = nullptr;
     QPointer<QWidget> m_blocks;
+    // The blocks of earlier builds, hidden, deleted once the window has painted the frame that
+    // shows the new ones.
+    QList<QPointer<QWidget>> m_letGo;
+    QPointer<QWidget> m_watchedWindow;
     QVBoxLayout *m_column = nullptr;
     QList<QPair<QString, QString>> m_shown;
     bool m_small = false;
+    bool m_afterFrame = false;
     bool m_built = false;
 };

@@ -23,11 +23,29 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A block that says when it paints.
+class PaintWatch : public QWidget
+{
+public:
+    PaintWatch() { setMinimumHeight(40); }
+    std::function<void()> painted;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (painted)
+            painted();
+    }
+};
 
 // A voucher's page as a detail screen builds it from its record; `party` stands for the record.
 struct VoucherPage
@@ -320,6 +338,65 @@ private Q_SLOTS:
         QVERIFY(now);
         QCOMPARE(now->text(), u"Block 2"_s);
         QTRY_VERIFY(!now->visibleRegion().isEmpty());
+    }
+
+    // A page that asks for it: a rebuild's old blocks, hidden at once, are deleted only once the
+    // window has painted the frame that shows the new ones (deleting a long page costs more than
+    // that frame); the blocks of several rebuilds before one frame all go after it. A page out of
+    // sight has no frame to wait for: its old blocks go with the loop's next deletions.
+    void oldBlocksGoAfterTheFrame_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("rebuilds");
+        QTest::newRow("shown") << true << 1;
+        QTest::newRow("shown, two rebuilds before a frame") << true << 2;
+        QTest::newRow("out of sight") << false << 1;
+    }
+    void oldBlocksGoAfterTheFrame()
+    {
+        QFETCH(bool, shown);
+        QFETCH(int, rebuilds);
+        QList<QPointer<QWidget>> made;
+        std::optional<bool> oldThereAtNewPaint;
+        const auto oldThere = [&made] {
+            return std::all_of(made.cbegin(), made.cend() - 1,
+                               [](const QPointer<QWidget> &old) { return !old.isNull(); });
+        };
+        DetailPage page;
+        page.setOldBlocksGoAfterFrame(true);
+        page.setBuilder([&](DetailPage &p, bool) {
+            auto *block = new PaintWatch;
+            block->painted = [&made, &oldThereAtNewPaint, oldThere, block] {
+                if (made.size() > 1 && made.last().data() == block && !oldThereAtNewPaint)
+                    oldThereAtNewPaint = oldThere();
+            };
+            made.append(block);
+            p.addBlock(block);
+        });
+        if (shown) {
+            page.resize(800, 600);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QTRY_VERIFY(!made.first()->visibleRegion().isEmpty());
+        }
+        for (int i = 0; i < rebuilds; ++i)
+            page.rebuild();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!shown) {
+            QVERIFY(made.first().isNull());
+            return;
+        }
+        for (qsizetype i = 0; i < rebuilds; ++i) {
+            QVERIFY(made.at(i));
+            QVERIFY(!made.at(i)->isVisible());
+        }
+        QTRY_VERIFY(made.first().isNull());
+        QVERIFY(oldThereAtNewPaint.has_value());
+        QVERIFY(*oldThereAtNewPaint);
+        for (qsizetype i = 0; i < rebuilds; ++i)
+            QVERIFY(made.at(i).isNull());
+        QVERIFY(made.last());
+        QVERIFY(!made.last()->visibleRegion().isEmpty());
     }
 
     // The page of a record: the empty state while nothing was asked, the loading state for the

@@ -88,6 +88,8 @@ LeadDetailView::LeadDetailView(bool small, QWidget *parent)
     setObjectName(u"leadDetail"_s);
     if (!m_c)
         return;
+    // A settled lead holds hundreds of cards; deleted after the reload's frame.
+    setOldBlocksGoAfterFrame(true);
     setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
     bindRecord(m_c->leadData);
     const QPointer guarded(m_c);

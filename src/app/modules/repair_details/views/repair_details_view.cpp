@@ -91,6 +91,8 @@ RepairDetailsView::RepairDetailsView(Layout layout, QWidget *parent)
                                              : u"repairDetailsSmall"_s);
     RepairDetailsController *c = m_controller;
     setDefaultFocus(this);
+    // A settled sheet holds thousands of widgets (its logs); deleted after the reload's frame.
+    setOldBlocksGoAfterFrame(true);
     setTitle(c->jobSheetLabel() + u" Details"_s);
     bindRecord(c->jobSheet, {.reloadKey = true, .blocksWhenEmpty = true});
 
@@ -263,7 +265,9 @@ void RepairDetailsView::build(DetailPage &page)
     const bool quality = c->isFeatureEnabledChecker(u"postRepairCheckList"_s);
     const bool files = c->isFeatureEnabledChecker(u"attachments"_s);
     const auto customer = [&]() -> QWidget * {
-        return s.customer ? new CustomerDetailsCard(*s.customer) : nullptr;
+        // Made inside the page, the card reads the window's width class once: made alone it
+        // would take itself for a small window and make its content again when shown.
+        return s.customer ? new CustomerDetailsCard(*s.customer, std::nullopt, this) : nullptr;
     };
     const auto stepper = [c] { return new CustomStepperWidget(u"Status Logs"_s, c->statusSteps); };
     // The logs lie below the fold: they are made on the turn after the first frame.
