@@ -90,7 +90,8 @@ BottomSheetMobile *LineCardList::lineSheet(QList<QWidget *> rows, QWidget *over,
                      [sheet] { static_cast<QDialog *>(sheet)->reject(); });
     QObject::connect(saveButton, &IconButtonV2::tapped, sheet,
                      [sheet, onSave = std::move(onSave)] { onSave(sheet); });
-    QTimer::singleShot(0, first, [first] { first->lineEdit()->setFocus(); });
+    if (first)
+        QTimer::singleShot(0, first, [first] { first->lineEdit()->setFocus(); });
     return sheet;
 }
 
@@ -123,7 +124,8 @@ LineCardList::sheetOfRows(const QList<std::pair<QString, CustomInputFormField *>
     QList<QWidget *> shown;
     for (const auto &[caption, field] : rows)
         shown.append(ui::formRow(caption, field));
-    return lineSheet(shown, over, std::move(onSave), rows.first().second);
+    return lineSheet(shown, over, std::move(onSave),
+                     rows.isEmpty() ? nullptr : rows.first().second);
 }
 
 QAbstractButton *LineCardList::floatingAddButton(std::function<void()> onTap)

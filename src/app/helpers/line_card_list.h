@@ -78,7 +78,8 @@ public:
                                              std::function<QString()> shown,
                                              std::function<void()> pick);
     // A line's sheet over `over`: `rows`, then Cancel and Save (named "sheetSave"), the keys in
-    // `first`. Cancel closes it; Save runs `onSave` with the sheet, which closes it when done.
+    // `first` (when there is one). Cancel closes it; Save runs `onSave` with the sheet, which
+    // closes it when done.
     static BottomSheetMobile *lineSheet(QList<QWidget *> rows, QWidget *over,
                                         std::function<void(BottomSheetMobile *)> onSave,
                                         CustomInputFormField *first);
