@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -171,21 +173,29 @@ struct Page
     }
 };
 
+// Times `sheet` handed over until the frame that shows it, each round; the page is settled
+// (what is made after that frame) untimed between rounds. False when a frame showed no panel.
+bool handOverEachRound(benchmark::State &state, Page &page,
+                       const std::function<const JobSheetModel &()> &sheet)
+{
+    for (auto _ : state) {
+        const bool shown = page.handOver(sheet());
+        state.PauseTiming();
+        if (!shown) {
+            state.SkipWithError("the frame showed no panel");
+            return false;
+        }
+        page.settle();
+        state.ResumeTiming();
+    }
+    return true;
+}
+
 // The sheet's reply handed over until its first frame is painted.
 void SheetFirstFrame(benchmark::State &state)
 {
     Page page(int(state.range(0)));
-    for (auto _ : state) {
-        const bool shown = page.handOver(page.sheet);
-        state.PauseTiming();
-        if (!shown) {
-            state.SkipWithError("the frame showed no panel");
-            break;
-        }
-        // Untimed: what is made after the first frame.
-        page.settle();
-        state.ResumeTiming();
-    }
+    handOverEachRound(state, page, [&page]() -> const JobSheetModel & { return page.sheet; });
     state.counters["photos"] = page.count(u"attachmentThumb"_s);
 }
 
@@ -197,16 +207,7 @@ void SheetReloaded(benchmark::State &state)
     Page page(int(state.range(0)));
     page.controller->jobSheet.update([&page](JobSheetModel &r) { r = page.sheet; });
     page.settle();
-    for (auto _ : state) {
-        const bool shown = page.handOver(page.sheet);
-        state.PauseTiming();
-        if (!shown) {
-            state.SkipWithError("the frame showed no panel");
-            break;
-        }
-        page.settle();
-        state.ResumeTiming();
-    }
+    handOverEachRound(state, page, [&page]() -> const JobSheetModel & { return page.sheet; });
 }
 
 // The reply after a note was added (the action's reload): one part of the sheet changed, the
@@ -216,21 +217,14 @@ void SheetNoteAdded(benchmark::State &state)
     Page page(int(state.range(0)));
     JobSheetModel sheet = page.sheet;
     int added = 0;
-    for (auto _ : state) {
+    handOverEachRound(state, page, [&sheet, &added]() -> const JobSheetModel & {
         CrmNoteModel note;
         note.id = u"added-%1"_s.arg(++added);
         note.title = u"Added %1"_s.arg(added);
         note.description = u"Told the customer"_s;
         sheet.notes.prepend(note);
-        const bool shown = page.handOver(sheet);
-        state.PauseTiming();
-        if (!shown) {
-            state.SkipWithError("the frame showed no panel");
-            break;
-        }
-        page.settle();
-        state.ResumeTiming();
-    }
+        return sheet;
+    });
 }
 
 // The same reply until the page is settled: the logs below the fold made and painted too.
