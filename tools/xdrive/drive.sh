@@ -115,5 +115,5 @@ sign_in() {
 switch_theme() {
   click 1334 26
   sleep 1
-  click 1260 181
+  click 1260 209 # "Dark Theme" in the profile menu
 }
