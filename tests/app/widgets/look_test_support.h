@@ -168,11 +168,16 @@ inline QString missingFrom(const QWidget *root, const QStringList &texts,
 }
 
 // Writes the widget's picture to $ORVANE_TEST_OUTPUT/<name>.png when that folder is named.
+// A layout told of a change waits for its posted request, and a grab does not send it: the
+// picture would show the widgets where they stood before the last change (a pager's text cut
+// short, its buttons missing). A few rounds, as one layout's pass can ask its parent's again.
 inline void saveScreenshot(QWidget *widget, const QString &name)
 {
     const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
     if (folder.isEmpty())
         return;
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(screenshot_file::savePng(widget->grab(),
                                      QDir(folder).filePath(name + QStringLiteral(".png"))));
