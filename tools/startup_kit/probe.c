@@ -16,7 +16,6 @@
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
-#include <dirent.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -95,29 +94,17 @@ static void report(pid_t pid, const char *suffix)
         }
         fclose(f);
     }
-    /* CPU time of all its threads so far (ns in each thread's schedstat): unlike the time to
-     * the map, it hardly moves with the load of a shared machine. */
-    double cpuNs = 0;
-    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
-    DIR *tasks = opendir(path);
-    if (tasks) {
-        struct dirent *task;
-        while ((task = readdir(tasks))) {
-            if (task->d_name[0] == '.')
-                continue;
-            char stat[320];
-            snprintf(stat, sizeof stat, "/proc/%d/task/%s/schedstat", (int)pid, task->d_name);
-            FILE *s = fopen(stat, "r");
-            unsigned long long ns = 0;
-            if (s && fscanf(s, "%llu", &ns) == 1)
-                cpuNs += (double)ns;
-            if (s)
-                fclose(s);
-        }
-        closedir(tasks);
-    }
-    printf(" rss_kib%s=%ld threads%s=%ld objects%s=%d cpu_ms%s=%.1f", suffix, rss, suffix,
-           threads, suffix, objects, suffix, cpuNs / 1e6);
+    /* CPU time of the whole process so far, threads that already ended included: unlike the
+     * time to the map, it hardly moves with the load of a shared machine. Summing the live
+     * threads' own clocks missed any thread that had finished its work before the map (the
+     * font warm-up's, about a quarter of the program's CPU by then). */
+    double cpuMs = -1;
+    clockid_t cpuClock;
+    struct timespec used;
+    if (clock_getcpuclockid(pid, &cpuClock) == 0 && clock_gettime(cpuClock, &used) == 0)
+        cpuMs = used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+    printf(" rss_kib%s=%ld threads%s=%ld objects%s=%d cpu_ms%s=%.1f", suffix, rss, suffix, threads,
+           suffix, objects, suffix, cpuMs);
 }
 
 int main(int argc, char **argv)
