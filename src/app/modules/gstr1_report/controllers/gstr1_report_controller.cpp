@@ -37,28 +37,12 @@ Gstr1ReportController::Gstr1ReportController(QDate today, QObject *parent)
     , sales(&loadSales, api::FailureToast::on())
 {
     setFilterFields({taxType});
+    followRows(sales);
 }
 
-void Gstr1ReportController::loadOnce()
+api::Query Gstr1ReportController::ownQuery() const
 {
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    getReports();
-}
-
-api::Query Gstr1ReportController::query() const
-{
-    return {{u"from"_s, fromDate()},
-            {u"to"_s, toDate()},
-            {u"customer"_s, customerId()},
-            {u"customerTaxTreatment"_s, taxType()}};
-}
-
-void Gstr1ReportController::getReports()
-{
-    m_loaded = true;
-    sales.setParams(query());
+    return {{u"customerTaxTreatment"_s, taxType()}};
 }
 
 double Gstr1ReportController::taxLineAmount(const SaleModel &sale, const QString &title)

@@ -33,7 +33,9 @@ GstSummaryReportController::GstSummaryReportController(QString title, bool summa
                    api::FailureToast::on())
     , m_title(std::move(title))
     , m_summarised(summarised)
-{}
+{
+    followRows(summaryLines);
+}
 
 QCoro::Task<api::Result<QList<HsnSummaryModel>>> GstSummaryReportController::load(api::Query query)
 {
@@ -56,25 +58,6 @@ QCoro::Task<api::Result<QList<HsnSummaryModel>>> GstSummaryReportController::loa
 QString GstSummaryReportController::notice() const
 {
     return u"The "_s + QString(m_title).remove(u" Report"_s) + u" summary is not available yet"_s;
-}
-
-void GstSummaryReportController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    getReports();
-}
-
-api::Query GstSummaryReportController::query() const
-{
-    return {{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
-}
-
-void GstSummaryReportController::getReports()
-{
-    m_loaded = true;
-    summaryLines.setParams(query());
 }
 
 grid::RecordColumns<HsnSummaryModel> GstSummaryReportController::getTableHead()

@@ -28,6 +28,7 @@ HsnWiseReportController::HsnWiseReportController(QDate today, QObject *parent)
     : CustomerReportController(today, parent)
     , hsnRows([this](api::Query query) { return load(std::move(query)); }, api::FailureToast::on())
 {
+    followRows(hsnRows);
     // The count belongs to the rows on screen: it changes only with a load that applies.
     connect(&hsnRows, &RxBase::changed, this, [this] {
         if (!hsnRows.error())
@@ -54,24 +55,6 @@ QCoro::Task<api::Result<QList<HsnSummaryModel>>> HsnWiseReportController::load(a
     if (self && ticket == m_asked)
         m_lastCount = count;
     co_return rows;
-}
-
-void HsnWiseReportController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    getReports();
-}
-
-api::Query HsnWiseReportController::query() const
-{
-    return {{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
-}
-
-void HsnWiseReportController::getReports()
-{
-    m_loaded = true;
-    hsnRows.setParams(query());
 }
 
 QString HsnWiseReportController::countText() const

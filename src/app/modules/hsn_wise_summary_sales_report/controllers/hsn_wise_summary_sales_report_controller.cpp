@@ -83,24 +83,7 @@ HsnWiseSummarySalesReportController::HsnWiseSummarySalesReportController(QDate t
     , hsnSummaries(&load, api::FailureToast::on())
 {
     setResetRule({.emptiesPeriod = true, .reloads = true});
-}
-
-void HsnWiseSummarySalesReportController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    getReports();
-}
-
-api::Query HsnWiseSummarySalesReportController::query() const
-{
-    return {{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
-}
-
-void HsnWiseSummarySalesReportController::getReports()
-{
-    m_loaded = true;
-    hsnSummaries.setParams(query());
+    followRows(hsnSummaries);
 }
 
 grid::RecordColumns<HsnSummaryModel> HsnWiseSummarySalesReportController::getTableHead()

@@ -89,24 +89,7 @@ SalesTaxReportController::SalesTaxReportController(QDate today, QObject *parent)
     , allSales(&load, api::FailureToast::on())
 {
     setResetRule({.emptiesPeriod = true, .reloads = true});
-}
-
-void SalesTaxReportController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    getReports();
-}
-
-api::Query SalesTaxReportController::query() const
-{
-    return {{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
-}
-
-void SalesTaxReportController::getReports()
-{
-    m_loaded = true;
-    allSales.setParams(query());
+    followRows(allSales);
 }
 
 QString SalesTaxReportController::hsnText(const SaleModel &sale)
