@@ -5,7 +5,7 @@
 #include "app/data/api/single_record.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/transaction_model.h"
-#include "app/modules/ledger/controllers/card_pages.h"
+#include "app/helpers/card_pages.h"
 #include "app/widgets/grid/record_columns.h"
 
 #include <QDate>

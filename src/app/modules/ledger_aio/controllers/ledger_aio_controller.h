@@ -4,7 +4,7 @@
 #include "app/data/api/paged_list.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
-#include "app/modules/ledger/controllers/card_pages.h"
+#include "app/helpers/card_pages.h"
 #include "app/widgets/grid/record_columns.h"
 
 #include <QObject>

@@ -4,8 +4,8 @@
 
 #include <QList>
 
-// The small window's pages of cards over a ledger's entries loaded whole, twenty a page from
-// page 0: the ledger's and the all-in-one ledger's (ledger_aio).
+// Pages of cards over records loaded whole, twenty a page from page 0: the ledgers' small
+// windows and the sales profit reports' bills.
 namespace card_pages {
 
 inline constexpr int size = 20;
@@ -16,11 +16,16 @@ QList<R> of(const QList<R> &entries, int page)
     return entries.mid(qsizetype(page) * size, size);
 }
 
-// The index of the last page: forty entries are two full pages, not two and an empty third;
-// no entries still make one page.
-inline int last(qsizetype count)
+// How many pages `count` records fill: forty are two full pages, not two and an empty third.
+inline qsizetype count(qsizetype records)
 {
-    return count == 0 ? 0 : int((count + size - 1) / size) - 1;
+    return (records + size - 1) / size;
+}
+
+// The index of the last page; no records still make one page.
+inline int last(qsizetype records)
+{
+    return records == 0 ? 0 : int(count(records)) - 1;
 }
 
 // A page on or back; nothing while the entries load, nor past either end.
