@@ -1,7 +1,7 @@
 #include "app/modules/hsn_wise_report/controllers/hsn_wise_report_controller.h"
 
-#include "app/data/api/services/reports_services.h"
 #include "app/utils/background_process_handler.h"
+#include "app/widgets/report_frame/customer_sales.h"
 #include "app/widgets/report_frame/report_columns.h"
 
 #include <QPointer>
@@ -38,12 +38,10 @@ HsnWiseReportController::HsnWiseReportController(QDate today, QObject *parent)
 
 QCoro::Task<api::Result<QList<HsnSummaryModel>>> HsnWiseReportController::load(api::Query query)
 {
-    using report_frame::queryValue;
     QPointer self(this);
     const quint64 ticket = ++m_asked;
-    QCoro::Task<api::Result<QList<SaleModel>>> asking = ReportsServices::getSalesReports(
-        queryValue(query, u"from"_s), queryValue(query, u"to"_s), std::nullopt,
-        queryValue(query, u"customer"_s), std::nullopt, u"Sales"_s);
+    QCoro::Task<api::Result<QList<SaleModel>>> asking =
+        report_frame::customerSales(query, u"Sales"_s);
     api::Result<QList<SaleModel>> reply = co_await std::move(asking);
     if (!reply)
         co_return reply.error();
