@@ -38,15 +38,15 @@ ListScreenBinding *bindVoucherList(ScreenBase *screen, RecordGrid<R> *grid, C *c
     return binding;
 }
 
-// The row button `key` hands its record to `handler`, a member of `controller` (an entry to open,
-// a delete to ask), and starts the task it gives; nothing once the controller went.
+// The row button `key` hands its record to `handler`, a member of `owner` (the controller's entry
+// or delete, the page's own menu), and starts the task it gives; nothing once `owner` went.
 template<typename R, typename C, typename F>
-void bindVoucherRow(RecordGrid<R> *grid, const QString &key, C *controller, F handler)
+void bindVoucherRow(RecordGrid<R> *grid, const QString &key, C *owner, F handler)
 {
-    grid->onAction(key, controller, [controller, handler](const R &record) {
+    grid->onAction(key, owner, [owner, handler](const R &record) {
         if constexpr (std::is_void_v<std::invoke_result_t<F, C *, const R &>>)
-            std::invoke(handler, controller, record);
+            std::invoke(handler, owner, record);
         else
-            startTask(std::invoke(handler, controller, record));
+            startTask(std::invoke(handler, owner, record));
     });
 }
