@@ -2,6 +2,7 @@
 
 #include "app/core/toast_center.h"
 #include "app/helpers/multi_location_helper.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/report_filters.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
@@ -72,6 +73,14 @@ bool StatementFilter::datesAreDays() const
 QString StatementFilter::locationIds() const
 {
     return report_filters::joinedIds(selectedLocations());
+}
+
+QCoro::Task<> previewStatement(QPointer<QWidget> context, QCoro::Task<QByteArray> pdf,
+                               QString title)
+{
+    const QByteArray bytes = co_await std::move(pdf);
+    if (context && !bytes.isEmpty())
+        pushPdfPreview(bytes, title, true);
 }
 
 statement_pdf::Letterhead statementLetterhead()

@@ -5,8 +5,12 @@
 #include "app/data/models/multi_select_item.h"
 #include "app/utils/date_periods.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <QCoroTask>
 
 #include <functional>
 #include <optional>
@@ -47,6 +51,11 @@ public:
     // The chosen ids joined by ",".
     QString locationIds() const;
 };
+
+// A statement's A4 print in the PDF preview under `title`, while `context` stands; nothing when
+// the document could not be made (empty bytes), as for every statement.
+QCoro::Task<> previewStatement(QPointer<QWidget> context, QCoro::Task<QByteArray> pdf,
+                               QString title);
 
 // The letterhead of the session's business and selected location (not the statement's own
 // location filter), with the logo of the local settings when one is set and readable.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/utils/start_task.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/screen_base.h"
@@ -7,7 +8,11 @@
 #include <QPointer>
 #include <QString>
 
-// What a list of vouchers puts on its page: "Refresh" (the controller's `refresh`), the grid bound
+#include <functional>
+#include <type_traits>
+
+// What a list of vouchers puts on its page: "Refresh" (the controller's `refresh`, or the page
+// shown loaded again as it stands where the controller has none), the grid bound
 // to the controller's `vouchers` as `options` says, "New Voucher" (its `newVoucher`) and the
 // cursor in the grid. Neither action does anything once the controller went. The stock vouchers'
 // lists and the landed cost vouchers stand on it.
@@ -17,8 +22,12 @@ ListScreenBinding *bindVoucherList(ScreenBase *screen, RecordGrid<R> *grid, C *c
 {
     const QPointer guarded(controller);
     screen->addAction(QStringLiteral("Refresh"), QStringLiteral("refresh"), [guarded] {
-        if (guarded)
-            guarded->refresh();
+        if constexpr (requires(C & c) { c.refresh(); }) {
+            if (guarded)
+                guarded->refresh();
+        } else if (guarded) {
+            guarded->vouchers.reload();
+        }
     });
     ListScreenBinding *binding = bindList(screen, grid, &controller->vouchers, std::move(options));
     screen->addAction(QStringLiteral("New Voucher"), QStringLiteral("plus"), [guarded] {
@@ -27,4 +36,17 @@ ListScreenBinding *bindVoucherList(ScreenBase *screen, RecordGrid<R> *grid, C *c
     });
     screen->setDefaultFocus(grid->view());
     return binding;
+}
+
+// The row button `key` hands its record to `handler`, a member of `owner` (the controller's entry
+// or delete, the page's own menu), and starts the task it gives; nothing once `owner` went.
+template<typename R, typename C, typename F>
+void bindVoucherRow(RecordGrid<R> *grid, const QString &key, C *owner, F handler)
+{
+    grid->onAction(key, owner, [owner, handler](const R &record) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F, C *, const R &>>)
+            std::invoke(handler, owner, record);
+        else
+            startTask(std::invoke(handler, owner, record));
+    });
 }

@@ -34,4 +34,21 @@ inline QCoro::Task<bool> remove(QObject *owner, api::PagedListBase &list, Guard 
     co_return true;
 }
 
+// The same for the record whose id is `id`, which `call` is handed: a record without one (never
+// saved) asks nothing and removes nothing.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
+inline QCoro::Task<bool> removeById(QObject *owner, api::PagedListBase &list,
+                                    std::optional<QString> id, Guard guard,
+                                    std::function<QCoro::Task<api::Result<bool>>(QString)> call,
+                                    QString removed,
+                                    api::FailureToast failure = api::FailureToast::on())
+{
+    if (!id || id->isEmpty())
+        co_return false;
+    QCoro::Task<bool> removing = voucher_list::remove(
+        owner, list, std::move(guard), [call = std::move(call), id = *id] { return call(id); },
+        std::move(removed), std::move(failure));
+    co_return co_await std::move(removing);
+}
+
 } // namespace voucher_list

@@ -75,3 +75,28 @@ void CustomerReportController::resetOwnFilters()
 {
     customer.reset();
 }
+
+void CustomerReportController::loadOnce()
+{
+    if (!m_asked)
+        getReports();
+}
+
+void CustomerReportController::getReports()
+{
+    m_asked = true;
+    askRows();
+}
+
+void CustomerReportController::askRows()
+{
+    if (m_rows)
+        m_rows->setParams(query());
+}
+
+api::Query CustomerReportController::query() const
+{
+    api::Query query{{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
+    query.append(ownQuery());
+    return query;
+}

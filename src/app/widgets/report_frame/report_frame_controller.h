@@ -69,8 +69,24 @@ public:
     PickerField<AccountModel> customer;
     QString customerId() const;
 
+    // The first load, once, when a layout shows: a report shown again keeps what it shows.
+    void loadOnce();
+    // The report's rows (followRows) asked for again with query().
+    void getReports() override;
+    // "from", "to", "customer", then the report's own keys (ownQuery).
+    api::Query query() const;
+
 protected:
     // The customer, the period, then the report's `own` fields.
     void setFilterFields(std::initializer_list<FormGroup::Item> own = {});
     void resetOwnFilters() override;
+    // The list of the report's rows, which a load hands the query; the report's to keep.
+    void followRows(api::ListBase &rows) { m_rows = &rows; }
+    virtual api::Query ownQuery() const { return {}; }
+    // How a load asks for the rows, where a report does not hand its query to one list.
+    virtual void askRows();
+
+private:
+    api::ListBase *m_rows = nullptr;
+    bool m_asked = false;
 };

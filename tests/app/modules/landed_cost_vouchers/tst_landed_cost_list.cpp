@@ -10,6 +10,7 @@
 #include "app/modules/landed_cost_vouchers/landed_cost_vouchers_screens.h"
 #include "app/modules/landed_cost_vouchers/views/landed_cost_vouchers_view.h"
 #include "app/modules/pending/pending_screens.h"
+#include "app/routes/arguments/purchases.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
@@ -23,6 +24,7 @@
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -105,7 +107,7 @@ private Q_SLOTS:
             m_visit->navigator->findChild<LandedCostVouchersLargeView *>();
         QVERIFY(view);
         RecordGrid<LandedCostVoucherModel> *grid = view->table();
-        QCOMPARE(after([c] { c->getData(2, 25); }), u"pageNo=2&limit=25&location=L1"_s);
+        QCOMPARE(after([c] { c->vouchers.goTo(2, 25); }), u"pageNo=2&limit=25&location=L1"_s);
         const grid::GridSort descending{u"voucherNo"_s, grid::SortOrder::descending};
         QCOMPARE(after([&] { grid->setSort(descending); }),
                  u"pageNo=2&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
@@ -121,13 +123,13 @@ private Q_SLOTS:
                  u"pageNo=0&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
         // A burst of changes asks once, as things stand at the last.
         QCOMPARE(after([c] {
-                     c->getData(1, 25);
-                     c->getData(0, 50);
+                     c->vouchers.goTo(1, 25);
+                     c->vouchers.goTo(0, 50);
                  }),
                  u"pageNo=0&limit=50&sort=voucherNo%3Adescending&location=L1"_s);
-        QCOMPARE(after([c] { c->getData(1, 25); }),
+        QCOMPARE(after([c] { c->vouchers.goTo(1, 25); }),
                  u"pageNo=1&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
-        QCOMPARE(after([c] { c->getList(); }),
+        QCOMPARE(after([c] { c->vouchers.reload(); }),
                  u"pageNo=1&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
     }
 
@@ -170,6 +172,52 @@ private Q_SLOTS:
         QTRY_COMPARE(page->fieldText(u"Voucher No"_s), u"LC-0"_s);
     }
 
+    // What the page's buttons reach: Refresh asks the page shown as it stands, a row's edit opens
+    // the entry on its voucher (the list loads again when the entry closes), a row's delete asks
+    // first; a voucher without an id is never asked about nor sent.
+    void theButtonsReachTheVouchers()
+    {
+        QVERIFY(open());
+        LandedCostVouchersController *c = controller();
+        QTRY_COMPARE(c->vouchers.size(), 3);
+        auto *view = m_visit->navigator->findChild<LandedCostVouchersLargeView *>();
+        QVERIFY(view);
+        QCOMPARE(after([c] { c->vouchers.goTo(1, 25); }), u"pageNo=1&limit=25&location=L1"_s);
+        auto *refresh = qobject_cast<QAbstractButton *>(
+            view->actionButtonAt(view->actionTitles().indexOf(u"Refresh"_s)));
+        QVERIFY(refresh);
+        QCOMPARE(after([refresh] { refresh->click(); }), u"pageNo=1&limit=25&location=L1"_s);
+
+        RecordGrid<LandedCostVoucherModel> *grid = view->table();
+        QTRY_COMPARE(grid->model()->rowCount(), 3);
+        Q_EMIT grid->actionTriggered(2, u"edit"_s);
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::addLandedCostVoucher.toString());
+        const std::optional<route_args::AddLandedCostVoucher> given =
+            PageStack::arguments(routes::addLandedCostVoucher);
+        QVERIFY(given && given->isEdit && given->id == u"lc2"_s && given->onClose);
+        QCOMPARE(after([&given] { given->onClose(); }), u"pageNo=1&limit=25&location=L1"_s);
+        QVERIFY(PageStack::back());
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::landedCostVouchers.toString());
+
+        Q_EMIT grid->actionTriggered(0, u"remove"_s);
+        CustomDialogue *question = nullptr;
+        QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
+        dialog_test::button(question, u"No"_s)->click();
+        QTRY_VERIFY(!dialog_test::surface(u"confirmationPopupDialogue"_s));
+
+        bool done = false;
+        bool removed = true;
+        QCoro::connect(c->deleteHandler(LandedCostVoucherModel{}), this, [&](bool r) {
+            removed = r;
+            done = true;
+        });
+        QTRY_VERIFY(done);
+        QVERIFY(!removed);
+        QVERIFY(!dialog_test::surface(u"confirmationPopupDialogue"_s));
+        for (const FakeServer::Request &sent : session().server().requests())
+            QVERIFY2(sent.method != u"DELETE", qPrintable(sent.path));
+    }
+
     // A failed page and a failed delete are told once each: the page in the client's text, the
     // page shown kept; the delete in the client's text and then "Voucher Delete Failed", the list
     // not read again.
@@ -181,7 +229,7 @@ private Q_SLOTS:
         session().server().onJson(u"GET"_s, u"landed-cost/get"_s, 500,
                                   R"({"response":"Server down"})");
         session().toasts().clear();
-        QCOMPARE(after([c] { c->getList(); }), u"pageNo=0&limit=25&location=L1"_s);
+        QCOMPARE(after([c] { c->vouchers.reload(); }), u"pageNo=0&limit=25&location=L1"_s);
         QTRY_VERIFY(c->vouchers.error() && !c->vouchers.isLoading());
         QCOMPARE(session().toasts().texts(), QStringList{u"Server down"_s});
         QCOMPARE(c->vouchers.size(), 3);

@@ -1,7 +1,8 @@
 // The stock journals of a location over the fake server: a page at a time, the S/G cell with
 // "N/A" for a side without a location, "N/A" for a journal without narration, the Amount column
-// kept by the consumed value, the delete behind its right and its question, the workbook without
-// a total line, a saved journal reloading the page, and the page refused without the view right.
+// kept by the consumed value, a row's menu, the delete behind its right and its question, the
+// workbook without a total line, a saved journal reloading the page, and the page refused without
+// the view right.
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/modules/add_stock_journal/stock_journal_events.h"
@@ -25,8 +26,10 @@
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -134,6 +137,23 @@ private Q_SLOTS:
         QCOMPARE(queries().last(), u"pageNo=0&limit=25&location=L1"_s);
         EventHub::publish(StockJournalSavedEvent{});
         QTRY_COMPARE(queries().size(), 4);
+    }
+
+    // A row's "•••" button opens that row's menu: edit, delete and the delivery challan.
+    void aRowsButtonOpensItsMenu()
+    {
+        QVERIFY(open());
+        QTRY_VERIFY(view());
+        RecordGrid<StockJournalVoucherModel> *grid = view()->table();
+        QTRY_COMPARE(grid->model()->rowCount(), 25);
+        Q_EMIT grid->actionTriggered(0, u"menu"_s);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QStringList titles;
+        for (const QAction *action : menu->actions())
+            titles.append(action->text());
+        QCOMPARE(titles, (QStringList{u"Edit"_s, u"Delete"_s, u"Print Delivery Challan"_s}));
+        menu->close();
     }
 
     // Without "Delete Stock Journals" nothing is asked; with it the question names the journal,

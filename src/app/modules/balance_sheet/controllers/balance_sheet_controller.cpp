@@ -66,37 +66,9 @@ BalanceSheetController::BalanceSheetController(QObject *parent)
 
 BalanceSheetController::BalanceSheetController(std::optional<DatePeriod::Range> financialYear,
                                                QObject *parent)
-    : StatementFilter(financialYear, parent)
-    , groups(QList<TrialBalanceModel>{},
-             [this] { return ReportsServices::getBalanceSheet(getPayLoad()); })
-{
-    groups.failure = api::FailureToast::followedBy(reports_failures::balanceSheet);
-}
-
-void BalanceSheetController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    getData();
-}
-
-void BalanceSheetController::getData()
-{
-    if (!datesAreDays())
-        return;
-    groups.reload();
-}
-
-void BalanceSheetController::resetHandler()
-{
-    clearDates();
-}
-
-api::Query BalanceSheetController::getPayLoad() const
-{
-    return {{u"location"_s, locationIds()}, {u"from"_s, fromDate()}, {u"to"_s, toDate()}};
-}
+    : GroupStatement(financialYear, &ReportsServices::getBalanceSheet,
+                     reports_failures::balanceSheet, parent)
+{}
 
 QList<SideLine> BalanceSheetController::liabilities() const
 {

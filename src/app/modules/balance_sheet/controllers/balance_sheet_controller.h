@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/data/api/single_record.h"
-#include "app/data/models/trial_balance_model.h"
-#include "app/helpers/statement_filter.h"
+#include "app/helpers/group_statement.h"
 #include "app/utils/export/styled_sheet.h"
 #include "app/utils/pdf/pdf_layout.h"
 #include "app/widgets/grid/export_helper.h"
@@ -46,10 +44,8 @@ double totalOf(const QList<SideLine> &lines);
 } // namespace balance_sheet
 
 // "/balance-sheet": the groups from the start of the financial year up to a chosen day at the
-// chosen locations, sorted onto the liabilities and assets sides, with each side's total. The
-// filter is the trial balance's (only the to-date is chosen). Only the latest load applies; a
-// failed or unreadable reply keeps what is shown.
-class BalanceSheetController : public StatementFilter
+// chosen locations, sorted onto the liabilities and assets sides, with each side's total.
+class BalanceSheetController : public GroupStatement
 {
     Q_OBJECT
 public:
@@ -60,17 +56,6 @@ public:
                            QObject *parent = nullptr);
 
     static const QStringList viewPermissions;
-
-    Rx<bool> isExpanded{false};
-    api::SingleRecord<QList<TrialBalanceModel>> groups;
-
-    void loadOnce();
-    // Refuses a date that names no day, with a message naming it; otherwise loads.
-    void getData();
-    // Empties both dates; the locations stay and nothing is loaded.
-    void resetHandler();
-    // "location", "from", "to", always all three and in this order, empty values sent as such.
-    api::Query getPayLoad() const;
 
     QList<balance_sheet::SideLine> liabilities() const;
     QList<balance_sheet::SideLine> assets() const;
@@ -101,7 +86,4 @@ public:
     static QString amountText(double value);
     // An account's amount: the same, but an empty cell for exactly zero.
     static QString accountAmount(double value);
-
-private:
-    bool m_loaded = false;
 };

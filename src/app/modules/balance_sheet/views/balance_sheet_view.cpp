@@ -1,6 +1,5 @@
 #include "app/modules/balance_sheet/views/balance_sheet_view.h"
 
-#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/statement_filter.h"
 #include "app/modules/balance_sheet/controllers/balance_sheet_controller.h"
 #include "app/theme/theme_helper.h"
@@ -175,22 +174,11 @@ void BalanceSheetView::showGroups()
 
 QCoro::Task<> BalanceSheetView::printPdf()
 {
-    QPointer self(this);
-    auto *c = controller<BalanceSheetController>();
-    const QByteArray pdf = co_await c->generatePdf();
-    // No preview when the document could not be made, as for every statement.
-    if (self && !pdf.isEmpty())
-        pushPdfPreview(pdf, u"Balance Sheet"_s, true);
+    return previewStatement(this, controller<BalanceSheetController>()->generatePdf(),
+                            u"Balance Sheet"_s);
 }
 
 CustomDialogue *BalanceSheetView::openFilterMenuHandler()
 {
-    auto *c = controller<BalanceSheetController>();
-    return openStatementFilterSheet(
-        c,
-        {.toDateOnly = true,
-         .note = u"Only 'Date To' is considered,\nFrom Date will be start of current F.Y"_s,
-         .onFilter = [c] { c->getData(); },
-         .onReset = [c] { c->resetHandler(); }},
-        this);
+    return controller<BalanceSheetController>()->openFilterSheet(this);
 }

@@ -5,9 +5,9 @@
 #include "app/modules/day_book/controllers/day_book_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
-#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/export_actions.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -107,19 +107,7 @@ DayBookSmallscreenView::DayBookSmallscreenView(QWidget *parent)
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->getReports(); }, {.ownButton = true});
     addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
     exportOptions.title = DayBookController::exportTitle();
-    const auto exporting = [this](grid_export::ExportFormat format) {
-        return [this, format] {
-            startTask([](QPointer<DayBookSmallscreenView> view,
-                         grid_export::ExportFormat format) -> QCoro::Task<> {
-                if (view)
-                    co_await view->exportTo(format);
-            }(QPointer(this), format));
-        };
-    };
-    addAction(u"PDF"_s, u"pdf"_s, exporting(grid_export::ExportFormat::pdf),
-              {.fold = u"more"_s, .sheetTitle = u"Export to PDF"_s});
-    addAction(u"Excel"_s, u"excel"_s, exporting(grid_export::ExportFormat::xlsx),
-              {.fold = u"more"_s, .sheetTitle = u"Export to Excel"_s});
+    export_actions::add(this);
     rx::observe(this, {&c->dayBookItems, &c->dayBookItems.isLoading}, [this] { showState(); });
     c->loadOnce();
     showState();

@@ -1,6 +1,6 @@
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
 
-#include "app/data/api/services/reports_services.h"
+#include "app/widgets/report_frame/customer_sales.h"
 #include "app/widgets/report_frame/report_columns.h"
 
 using namespace Qt::StringLiterals;
@@ -13,12 +13,10 @@ const QString figures = u"#,###.###"_s;
 
 QCoro::Task<api::Result<QList<SaleModel>>> loadSales(api::Query query)
 {
-    using report_frame::queryValue;
     SalesReportOptions options;
-    options.query = {{u"customerTaxTreatment"_s, queryValue(query, u"customerTaxTreatment"_s)}};
-    return ReportsServices::getSalesReports(
-        queryValue(query, u"from"_s), queryValue(query, u"to"_s), std::nullopt,
-        queryValue(query, u"customer"_s), std::nullopt, u"Sales"_s, std::move(options));
+    options.query = {
+        {u"customerTaxTreatment"_s, report_frame::queryValue(query, u"customerTaxTreatment"_s)}};
+    return report_frame::customerSales(query, u"Sales"_s, std::move(options));
 }
 
 } // namespace
@@ -37,28 +35,12 @@ Gstr1ReportController::Gstr1ReportController(QDate today, QObject *parent)
     , sales(&loadSales, api::FailureToast::on())
 {
     setFilterFields({taxType});
+    followRows(sales);
 }
 
-void Gstr1ReportController::loadOnce()
+api::Query Gstr1ReportController::ownQuery() const
 {
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    getReports();
-}
-
-api::Query Gstr1ReportController::query() const
-{
-    return {{u"from"_s, fromDate()},
-            {u"to"_s, toDate()},
-            {u"customer"_s, customerId()},
-            {u"customerTaxTreatment"_s, taxType()}};
-}
-
-void Gstr1ReportController::getReports()
-{
-    m_loaded = true;
-    sales.setParams(query());
+    return {{u"customerTaxTreatment"_s, taxType()}};
 }
 
 double Gstr1ReportController::taxLineAmount(const SaleModel &sale, const QString &title)

@@ -25,12 +25,6 @@ public:
 
     api::RecordList<SaleModel> sales;
 
-    // The first load, once, when a layout shows.
-    void loadOnce();
-    void getReports() override;
-    // "from", "to", "customer", "customerTaxTreatment".
-    api::Query query() const;
-
     static grid::RecordColumns<SaleModel> getTableHead();
     static report_frame::Look look();
 
@@ -40,6 +34,7 @@ public:
     // "<place of supply> (<state code>)", a part it lacks as empty text.
     static QString stateOfSupply(const SaleModel &sale);
 
-private:
-    bool m_loaded = false;
+protected:
+    // "customerTaxTreatment", after the customer.
+    api::Query ownQuery() const override;
 };

@@ -1,7 +1,6 @@
 #include "app/modules/gstr3b_report/controllers/gst_summary_report_controller.h"
 
-#include "app/data/api/services/reports_services.h"
-#include "app/utils/background_process_handler.h"
+#include "app/widgets/report_frame/customer_sales.h"
 #include "app/widgets/report_frame/report_columns.h"
 
 using namespace Qt::StringLiterals;
@@ -13,6 +12,11 @@ using H = HsnSummaryModel;
 QList<HsnSummaryModel> summaryOf(QList<SaleModel> sales)
 {
     return hsn_summary::taxSummaryRows(sales);
+}
+
+QList<HsnSummaryModel> noLines(QList<SaleModel>)
+{
+    return {};
 }
 
 grid::GridValue text(const std::optional<QString> &value)
@@ -33,48 +37,20 @@ GstSummaryReportController::GstSummaryReportController(QString title, bool summa
                    api::FailureToast::on())
     , m_title(std::move(title))
     , m_summarised(summarised)
-{}
+{
+    followRows(summaryLines);
+}
 
 QCoro::Task<api::Result<QList<HsnSummaryModel>>> GstSummaryReportController::load(api::Query query)
 {
-    using report_frame::queryValue;
-    const bool summarised = m_summarised;
-    QCoro::Task<api::Result<QList<SaleModel>>> asking = ReportsServices::getSalesReports(
-        queryValue(query, u"from"_s), queryValue(query, u"to"_s), std::nullopt,
-        queryValue(query, u"customer"_s), std::nullopt, u"All"_s);
-    api::Result<QList<SaleModel>> reply = co_await std::move(asking);
-    if (!reply)
-        co_return reply.error();
-    if (!summarised)
-        co_return QList<HsnSummaryModel>();
-    // A year's sales hold a quarter of a million lines: longer than a frame to go through.
-    QCoro::Task<QList<HsnSummaryModel>> making =
-        BackgroundProcessHandler::run(&summaryOf, std::move(*reply));
-    co_return co_await std::move(making);
+    // Lines not worked out (the GSTR-2's): the sales are still asked for, a failure told.
+    return report_frame::customerSalesAs(std::move(query), u"All"_s,
+                                         m_summarised ? &summaryOf : &noLines);
 }
 
 QString GstSummaryReportController::notice() const
 {
     return u"The "_s + QString(m_title).remove(u" Report"_s) + u" summary is not available yet"_s;
-}
-
-void GstSummaryReportController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    getReports();
-}
-
-api::Query GstSummaryReportController::query() const
-{
-    return {{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
-}
-
-void GstSummaryReportController::getReports()
-{
-    m_loaded = true;
-    summaryLines.setParams(query());
 }
 
 grid::RecordColumns<HsnSummaryModel> GstSummaryReportController::getTableHead()

@@ -35,11 +35,6 @@ public:
     // "The GSTR 2 summary is not available yet", where the lines are not worked out.
     QString notice() const;
 
-    void loadOnce();
-    void getReports() override;
-    // "from", "to", "customer".
-    api::Query query() const;
-
     // Sixteen columns from "HSN", no "S/n".
     static grid::RecordColumns<HsnSummaryModel> getTableHead();
     // Ten columns from "S/n".
@@ -51,7 +46,6 @@ private:
 
     QString m_title;
     bool m_summarised;
-    bool m_loaded = false;
 };
 
 // "/gstr3b-report", "GSTR 3B Report".

@@ -1,7 +1,7 @@
 #include "app/modules/hsn_wise_report/controllers/hsn_wise_report_controller.h"
 
-#include "app/data/api/services/reports_services.h"
 #include "app/utils/background_process_handler.h"
+#include "app/widgets/report_frame/customer_sales.h"
 #include "app/widgets/report_frame/report_columns.h"
 
 #include <QPointer>
@@ -28,6 +28,7 @@ HsnWiseReportController::HsnWiseReportController(QDate today, QObject *parent)
     : CustomerReportController(today, parent)
     , hsnRows([this](api::Query query) { return load(std::move(query)); }, api::FailureToast::on())
 {
+    followRows(hsnRows);
     // The count belongs to the rows on screen: it changes only with a load that applies.
     connect(&hsnRows, &RxBase::changed, this, [this] {
         if (!hsnRows.error())
@@ -37,12 +38,10 @@ HsnWiseReportController::HsnWiseReportController(QDate today, QObject *parent)
 
 QCoro::Task<api::Result<QList<HsnSummaryModel>>> HsnWiseReportController::load(api::Query query)
 {
-    using report_frame::queryValue;
     QPointer self(this);
     const quint64 ticket = ++m_asked;
-    QCoro::Task<api::Result<QList<SaleModel>>> asking = ReportsServices::getSalesReports(
-        queryValue(query, u"from"_s), queryValue(query, u"to"_s), std::nullopt,
-        queryValue(query, u"customer"_s), std::nullopt, u"Sales"_s);
+    QCoro::Task<api::Result<QList<SaleModel>>> asking =
+        report_frame::customerSales(query, u"Sales"_s);
     api::Result<QList<SaleModel>> reply = co_await std::move(asking);
     if (!reply)
         co_return reply.error();
@@ -54,24 +53,6 @@ QCoro::Task<api::Result<QList<HsnSummaryModel>>> HsnWiseReportController::load(a
     if (self && ticket == m_asked)
         m_lastCount = count;
     co_return rows;
-}
-
-void HsnWiseReportController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    getReports();
-}
-
-api::Query HsnWiseReportController::query() const
-{
-    return {{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
-}
-
-void HsnWiseReportController::getReports()
-{
-    m_loaded = true;
-    hsnRows.setParams(query());
 }
 
 QString HsnWiseReportController::countText() const

@@ -25,10 +25,6 @@ public:
     // How many sales the rows were made from, counted or not.
     Rx<qsizetype> salesCount{0};
 
-    void loadOnce();
-    void getReports() override;
-    // "from", "to", "customer".
-    api::Query query() const;
     // "12 / 5 Sales": the rows over the sales they came from.
     QString countText() const;
 
@@ -41,5 +37,4 @@ private:
 
     quint64 m_asked = 0;
     qsizetype m_lastCount = 0;
-    bool m_loaded = false;
 };

@@ -1,7 +1,6 @@
 #include "app/modules/hsn_wise_summary_sales_report/controllers/hsn_wise_summary_sales_report_controller.h"
 
-#include "app/data/api/services/reports_services.h"
-#include "app/utils/background_process_handler.h"
+#include "app/widgets/report_frame/customer_sales.h"
 #include "app/widgets/report_frame/report_columns.h"
 
 using namespace Qt::StringLiterals;
@@ -17,17 +16,7 @@ QList<HsnSummaryModel> summaries(QList<SaleModel> sales)
 
 QCoro::Task<api::Result<QList<HsnSummaryModel>>> load(api::Query query)
 {
-    using report_frame::queryValue;
-    QCoro::Task<api::Result<QList<SaleModel>>> asking = ReportsServices::getSalesReports(
-        queryValue(query, u"from"_s), queryValue(query, u"to"_s), std::nullopt,
-        queryValue(query, u"customer"_s), std::nullopt, u"Sales"_s);
-    api::Result<QList<SaleModel>> reply = co_await std::move(asking);
-    if (!reply)
-        co_return reply.error();
-    // A year's lines take longer than a frame to add up.
-    QCoro::Task<QList<HsnSummaryModel>> adding =
-        BackgroundProcessHandler::run(&summaries, std::move(*reply));
-    co_return co_await std::move(adding);
+    return report_frame::customerSalesAs(std::move(query), u"Sales"_s, &summaries);
 }
 
 grid::GridValue hsnOf(const H &r)
@@ -83,24 +72,7 @@ HsnWiseSummarySalesReportController::HsnWiseSummarySalesReportController(QDate t
     , hsnSummaries(&load, api::FailureToast::on())
 {
     setResetRule({.emptiesPeriod = true, .reloads = true});
-}
-
-void HsnWiseSummarySalesReportController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    getReports();
-}
-
-api::Query HsnWiseSummarySalesReportController::query() const
-{
-    return {{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
-}
-
-void HsnWiseSummarySalesReportController::getReports()
-{
-    m_loaded = true;
-    hsnSummaries.setParams(query());
+    followRows(hsnSummaries);
 }
 
 grid::RecordColumns<HsnSummaryModel> HsnWiseSummarySalesReportController::getTableHead()

@@ -23,15 +23,7 @@ public:
 
     api::RecordList<HsnSummaryModel> hsnSummaries;
 
-    void loadOnce();
-    void getReports() override;
-    // "from", "to", "customer".
-    api::Query query() const;
-
     static grid::RecordColumns<HsnSummaryModel> getTableHead();
     static grid::RecordColumns<HsnSummaryModel> getTableHeadMobile();
     static report_frame::Look look();
-
-private:
-    bool m_loaded = false;
 };

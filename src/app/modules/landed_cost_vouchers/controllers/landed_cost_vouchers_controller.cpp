@@ -59,13 +59,8 @@ void LandedCostVouchersController::openDetail(const LandedCostVoucherModel &vouc
 
 QCoro::Task<bool> LandedCostVouchersController::deleteHandler(LandedCostVoucherModel voucher)
 {
-    const QString id = voucher.id.value_or(QString());
-    if (id.isEmpty())
-        co_return false;
-    QCoro::Task<bool> removing = voucher_list::remove(
-        this, vouchers, {.confirm = u"Are you sure want to delete?"_s},
-        [id] { return LandedCostVoucherServices::deleteVoucher(id); },
-        u"Voucher Has Been Deleted Successfully"_s,
+    return voucher_list::removeById(
+        this, vouchers, voucher.id, {.confirm = u"Are you sure want to delete?"_s},
+        &LandedCostVoucherServices::deleteVoucher, u"Voucher Has Been Deleted Successfully"_s,
         api::FailureToast::followedBy(landed_cost_failures::deleted));
-    co_return co_await std::move(removing);
 }

@@ -24,10 +24,6 @@ public:
     api::PagedList<LandedCostVoucherModel> vouchers;
     static grid::RecordColumns<LandedCostVoucherModel> columns();
 
-    // The page on screen again; page `page` (from 0) of `size` vouchers, 0 for all of them.
-    void refresh() { vouchers.reload(); }
-    void getList() { refresh(); }
-    void getData(int page, int size) { vouchers.goTo(page, size); }
     // The entry, of a new voucher or of `voucher`; the list loads again when it closes.
     void openEntry(std::optional<LandedCostVoucherModel> voucher = std::nullopt);
     void newVoucher() { openEntry(); }

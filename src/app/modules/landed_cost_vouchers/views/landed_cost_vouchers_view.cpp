@@ -2,7 +2,6 @@
 
 #include "app/helpers/voucher_list.h"
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
-#include "app/utils/start_task.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +18,6 @@ LandedCostVouchersLargeView::LandedCostVouchersLargeView(QWidget *parent)
     m_table->setMode(RecordTableModel::Mode::select);
     bind(c, {.paging = {.keepsPage = true}});
     m_table->onRecordActivated(this, &LandedCostVouchersController::openDetail);
-    m_table->onAction(u"edit"_s, c, [c](const LandedCostVoucherModel &v) { c->openEntry(v); });
-    m_table->onAction(u"remove"_s, c,
-                      [c](const LandedCostVoucherModel &v) { startTask(c->deleteHandler(v)); });
+    bindVoucherRow(m_table, u"edit"_s, c, &LandedCostVouchersController::openEntry);
+    bindVoucherRow(m_table, u"remove"_s, c, &LandedCostVouchersController::deleteHandler);
 }

@@ -156,28 +156,22 @@ double LedgerController::totalCreditValue() const
 
 QList<TransactionModel> LedgerController::pagintedList() const
 {
-    return transactions().mid(qsizetype(currentPage()) * pageSize, pageSize);
+    return card_pages::of(transactions(), currentPage());
 }
 
 int LedgerController::allPages() const
 {
-    // Forty entries are two full pages, not two and an empty third.
-    const qsizetype n = transactions.size();
-    return n == 0 ? 0 : int((n + pageSize - 1) / pageSize) - 1;
+    return card_pages::last(transactions.size());
 }
 
 void LedgerController::nextPageHandler()
 {
-    if (transactions.isLoading() || currentPage() >= allPages())
-        return;
-    currentPage = currentPage() + 1;
+    card_pages::next(currentPage, allPages(), transactions.isLoading());
 }
 
 void LedgerController::prevPageHandler()
 {
-    if (transactions.isLoading() || currentPage() == 0)
-        return;
-    currentPage = currentPage() - 1;
+    card_pages::previous(currentPage, transactions.isLoading());
 }
 
 grid::RecordColumns<TransactionModel> LedgerController::columns(const QString &accountId,

@@ -5,6 +5,7 @@
 #include "app/data/api/single_record.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/transaction_model.h"
+#include "app/helpers/card_pages.h"
 #include "app/widgets/grid/record_columns.h"
 
 #include <QDate>
@@ -33,7 +34,7 @@ public:
     // The first load (the account's details and its entries), once.
     void loadOnce();
 
-    static constexpr int pageSize = 20;
+    static constexpr int pageSize = card_pages::size;
     enum Format { f1 = 0, f2 = 1 };
 
     Rx<int> ledgerFormat{f1};

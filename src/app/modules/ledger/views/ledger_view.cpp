@@ -1,6 +1,7 @@
 #include "app/modules/ledger/views/ledger_view.h"
 
 #include "app/modules/ledger/controllers/ledger_controller.h"
+#include "app/modules/ledger/views/ledger_parts.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -33,13 +34,9 @@ QString titleOf(const AccountModel &account)
     return account.name.value_or(QString()) + u" Ledger"_s;
 }
 
-CustomText *label(const QString &text, int size = 13, int weight = 400, QColor colour = QColor(),
-                  Qt::Alignment align = Qt::AlignLeft)
-{
-    CustomText::Style style = CustomText::style(size, weight, align);
-    style.color = colour;
-    return new CustomText(text, style);
-}
+using ledger_parts::label;
+using ledger_parts::periodPicker;
+using ledger_parts::textButton;
 
 // A balance on its coloured chip: green above zero, orange otherwise; an absent one reads 0.00.
 QWidget *balanceChip(const QString &caption, std::optional<double> value, bool signColoured)
@@ -196,14 +193,6 @@ QWidget *totalsTable(const LedgerController *c)
     return box;
 }
 
-QPushButton *textButton(const QString &text, std::function<void()> onTap)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(text);
-    QObject::connect(button, &QPushButton::clicked, button, std::move(onTap));
-    return button;
-}
-
 } // namespace
 
 QWidget *ledgerPage()
@@ -268,13 +257,7 @@ LedgerLargescreenView::LedgerLargescreenView(QWidget *parent)
 
     m_range = label(c->rangeLabel(), 13, 400, ThemeHelper::roles().muted);
     m_range->setObjectName(u"ledgerRange"_s);
-    auto *period = new DateFilterDropDown(u"Select Date"_s,
-                                          [guarded](const QString &start, const QString &end) {
-                                              if (!guarded)
-                                                  return;
-                                              guarded->fromDate = start;
-                                              guarded->toDate = end;
-                                          });
+    auto *period = periodPicker(c, c->fromDate, c->toDate);
     period->setObjectName(u"ledgerPeriod"_s);
     auto *expandedSwitch = new CustomToggleButton(u"Expanded"_s, c->expanded(), [guarded](bool on) {
         if (guarded)
@@ -497,14 +480,8 @@ void LedgerMobileView::openFilter()
         return;
     const QPointer guarded(c);
     auto *range = label(c->rangeLabel(), 13, 400, ThemeHelper::roles().primary);
-    auto *period = new DateFilterDropDown(
-        u"Select Date"_s, [guarded, range](const QString &start, const QString &end) {
-            if (!guarded)
-                return;
-            guarded->fromDate = start;
-            guarded->toDate = end;
-            range->setText(guarded->rangeLabel());
-        });
+    auto *period = periodPicker(c, c->fromDate, c->toDate,
+                                [guarded, range] { range->setText(guarded->rangeLabel()); });
     QPushButton *reset = textButton(u"Reset"_s, [] {});
     QPushButton *search = textButton(u"Search"_s, [] {});
     QWidget *buttons = ui::widget(ui::row({reset, ui::Item(search).grow(1)}));

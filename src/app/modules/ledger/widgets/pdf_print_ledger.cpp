@@ -20,8 +20,7 @@ using namespace Qt::StringLiterals;
 using ledger_print::Format;
 using ledger_print::Statement;
 
-namespace pdf {
-namespace {
+namespace ledger_print {
 
 QString money(std::optional<double> value)
 {
@@ -34,6 +33,32 @@ QString day(const std::optional<DateTimeValue> &date)
 {
     return date && date->isValid() ? date->dateTime().toString(u"dd-MM-yyyy"_s) : QString();
 }
+
+QString locationLine(const LocationModel &location)
+{
+    const location_model::Address a = location.address.value_or(location_model::Address{});
+    return QStringList{a.buildingNo.value_or(QString()), a.address1.value_or(QString()),
+                       a.address2.value_or(QString()), a.landmark.value_or(QString())}
+        .join(u' ');
+}
+
+QString accountLine(const AccountModel &account)
+{
+    const account_model::Address a = account.address.value_or(account_model::Address{});
+    const QString phone = account.phone ? QString::number(*account.phone) : QString();
+    return phone + u' ' + a.state.value_or(QString()) + u" - "_s + a.stateCode.value_or(QString()) +
+           u' ' + a.country.value_or(QString());
+}
+
+} // namespace ledger_print
+
+namespace pdf {
+namespace {
+
+using ledger_print::accountLine;
+using ledger_print::day;
+using ledger_print::locationLine;
+using ledger_print::money;
 
 // The faces of the statement: Questrial where it names one, the default face elsewhere.
 struct Faces
@@ -75,22 +100,6 @@ ElementPtr centredRow(std::vector<ElementPtr> children)
 {
     auto r = row(std::move(children), MainAxisAlignment::center);
     return r;
-}
-
-QString locationLine(const LocationModel &location)
-{
-    const location_model::Address a = location.address.value_or(location_model::Address{});
-    return QStringList{a.buildingNo.value_or(QString()), a.address1.value_or(QString()),
-                       a.address2.value_or(QString()), a.landmark.value_or(QString())}
-        .join(u' ');
-}
-
-QString accountLine(const AccountModel &account)
-{
-    const account_model::Address a = account.address.value_or(account_model::Address{});
-    const QString phone = account.phone ? QString::number(*account.phone) : QString();
-    return phone + u' ' + a.state.value_or(QString()) + u" - "_s + a.stateCode.value_or(QString()) +
-           u' ' + a.country.value_or(QString());
 }
 
 QString contact(const LocationModel &location)

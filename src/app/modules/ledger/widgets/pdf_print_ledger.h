@@ -35,6 +35,15 @@ struct Statement
 inline constexpr int f1PageSize = 37;
 inline constexpr int f2PageSize = 35;
 
+// What the ledgers' statements print (this one and the all-in-one's): an amount at two decimals
+// ("NaN" for one that is not a number, empty without one); a day "dd-MM-yyyy" (empty without a
+// valid one); a location's building, street, area and landmark on one line; an account's phone,
+// "state - code" and country.
+QString money(std::optional<double> value);
+QString day(const std::optional<DateTimeValue> &date);
+QString locationLine(const LocationModel &location);
+QString accountLine(const AccountModel &account);
+
 } // namespace ledger_print
 
 // The A4 statement of an account's ledger: each page of entries on a sheet of its own (flowing

@@ -125,27 +125,22 @@ LedgerAioController::getTableRows(const QList<ledger_aio_item_model::ItemLine> &
 
 QList<LedgerAioItemModel> LedgerAioController::pagintedList() const
 {
-    return ledgerItems().mid(qsizetype(currentPage()) * pageSize, pageSize);
+    return card_pages::of(ledgerItems(), currentPage());
 }
 
 int LedgerAioController::allPages() const
 {
-    const qsizetype n = ledgerItems.size();
-    return n == 0 ? 0 : int((n + pageSize - 1) / pageSize) - 1;
+    return card_pages::last(ledgerItems.size());
 }
 
 void LedgerAioController::nextPageHandler()
 {
-    if (ledgerItems.isLoading() || currentPage() >= allPages())
-        return;
-    currentPage = currentPage() + 1;
+    card_pages::next(currentPage, allPages(), ledgerItems.isLoading());
 }
 
 void LedgerAioController::prevPageHandler()
 {
-    if (ledgerItems.isLoading() || currentPage() == 0)
-        return;
-    currentPage = currentPage() - 1;
+    card_pages::previous(currentPage, ledgerItems.isLoading());
 }
 
 double LedgerAioController::totalDebititValue() const

@@ -4,6 +4,7 @@
 #include "app/data/api/paged_list.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
+#include "app/helpers/card_pages.h"
 #include "app/widgets/grid/record_columns.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ public:
     // The first load, once.
     void loadOnce();
 
-    static constexpr int pageSize = 20;
+    static constexpr int pageSize = card_pages::size;
 
     AccountModel accountModel;
     // The period as "dd-MM-yyyy" texts; both empty at first, the server then choosing the range.

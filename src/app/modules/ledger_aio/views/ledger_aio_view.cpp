@@ -1,6 +1,7 @@
 #include "app/modules/ledger_aio/views/ledger_aio_view.h"
 
 #include "app/helpers/ledger_entry_cards.h"
+#include "app/modules/ledger/views/ledger_parts.h"
 #include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
@@ -18,25 +19,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-CustomText *label(const QString &text, int size = 13, int weight = 400, QColor colour = QColor(),
-                  Qt::Alignment align = Qt::AlignLeft)
-{
-    CustomText::Style style = CustomText::style(size, weight, align);
-    style.color = colour;
-    return new CustomText(text, style);
-}
-
-QPushButton *textButton(const QString &text, std::function<void()> onTap)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(text);
-    QObject::connect(button, &QPushButton::clicked, button, std::move(onTap));
-    return button;
-}
-
-} // namespace
+using ledger_parts::label;
+using ledger_parts::periodPicker;
+using ledger_parts::textButton;
 
 QWidget *ledgerAioPage()
 {
@@ -85,13 +70,7 @@ LedgerAioView::LedgerAioView(bool small, QWidget *parent)
 
     auto *column = new QVBoxLayout;
     if (!small) {
-        auto *period = new DateFilterDropDown(u"Select Date"_s,
-                                              [guarded](const QString &start, const QString &end) {
-                                                  if (!guarded)
-                                                      return;
-                                                  guarded->fromDate = start;
-                                                  guarded->toDate = end;
-                                              });
+        auto *period = periodPicker(c, c->fromDate, c->toDate);
         period->setObjectName(u"ledgerAioPeriod"_s);
         QPushButton *search = textButton(u"Search"_s, [guarded] {
             if (guarded)
@@ -162,14 +141,8 @@ void LedgerAioView::openFilter()
         return;
     const QPointer guarded(c);
     auto *range = label(c->rangeLabel(), 13, 400, ThemeHelper::roles().primary);
-    auto *period = new DateFilterDropDown(
-        u"Select Date"_s, [guarded, range](const QString &start, const QString &end) {
-            if (!guarded)
-                return;
-            guarded->fromDate = start;
-            guarded->toDate = end;
-            range->setText(guarded->rangeLabel());
-        });
+    auto *period = periodPicker(c, c->fromDate, c->toDate,
+                                [guarded, range] { range->setText(guarded->rangeLabel()); });
     QPushButton *reset = textButton(u"Reset"_s, [] {});
     QPushButton *search = textButton(u"Search"_s, [] {});
     QWidget *buttons = ui::widget(ui::row({ui::Item(reset).grow(1), ui::Item(search).grow(1)}));

@@ -1,7 +1,6 @@
 #include "app/modules/ledger_aio/widgets/pdf_print_ledger_aio.h"
 
 #include "app/modules/ledger/widgets/pdf_print_ledger.h"
-#include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
 #include "app/utils/pdf/print_inks.h"
@@ -11,8 +10,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroFuture>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using ledger_aio_print::Shown;
@@ -25,17 +22,10 @@ const QColor &purchaseBlue = pdf::ink::purchaseBlue;
 const QColor &voucherOrange = pdf::ink::voucherOrange;
 const QColor &journalPurple = pdf::ink::journalPurple;
 
-QString printedMoney(std::optional<double> value)
-{
-    if (!value)
-        return {};
-    return std::isnan(*value) ? u"NaN"_s : formatting::twoDecimals(*value);
-}
-
-QString printedDay(const std::optional<DateTimeValue> &date)
-{
-    return date && date->isValid() ? date->dateTime().toString(u"dd-MM-yyyy"_s) : QString();
-}
+using ledger_print::accountLine;
+using ledger_print::day;
+using ledger_print::locationLine;
+using ledger_print::money;
 
 QString partyName(const std::optional<ledger_aio_item_model::From> &party)
 {
@@ -103,7 +93,7 @@ ElementPtr framed(ElementPtr content, QColor colour, bool first, bool last)
 
 ElementPtr dateRow(const LedgerAioItemModel &e, const QString &caption, const QString &value)
 {
-    return row({text(u"Date: "_s, Faces::plain(8)), text(printedDay(e.date), Faces::plain(9)),
+    return row({text(u"Date: "_s, Faces::plain(8)), text(day(e.date), Faces::plain(9)),
                 expanded(sizedBox(std::nullopt, 1)), text(caption, Faces::plain(8)),
                 text(value, Faces::plain(9))});
 }
@@ -147,21 +137,20 @@ std::vector<ElementPtr> documentBlock(const Faces &f, const LedgerAioItemModel &
             for (qsizetype i = from; i < to; ++i) {
                 const ledger_aio_item_model::ItemLine &l = lines.at(i);
                 TableRow r;
-                r.cells = {
-                    cell(QString::number(i + 1), f.q(8)),
-                    cell(l.sku.value_or(QString()), f.q(8)),
-                    cell(l.name.value_or(QString()), f.q(8)),
-                    cell(printedMoney(l.quantity.value_or(0)), f.q(8)),
-                    cell(printedMoney(l.price.value_or(0)), f.q(8)),
-                    cell(printedMoney(l.tax.value_or(0)), f.q(8)),
-                    cell(printedMoney(l.price.value_or(0) * l.quantity.value_or(0)), f.q(8))};
+                r.cells = {cell(QString::number(i + 1), f.q(8)),
+                           cell(l.sku.value_or(QString()), f.q(8)),
+                           cell(l.name.value_or(QString()), f.q(8)),
+                           cell(money(l.quantity.value_or(0)), f.q(8)),
+                           cell(money(l.price.value_or(0)), f.q(8)),
+                           cell(money(l.tax.value_or(0)), f.q(8)),
+                           cell(money(l.price.value_or(0) * l.quantity.value_or(0)), f.q(8))};
                 table->rows.push_back(std::move(r));
             }
             items.push_back(table);
         }
         if (last) {
             items.push_back(gap(15));
-            items.push_back(row({text(u"Total: "_s, f.q(9)), text(printedMoney(e.amount), f.q(9))},
+            items.push_back(row({text(u"Total: "_s, f.q(9)), text(money(e.amount), f.q(9))},
                                 MainAxisAlignment::center));
         }
         blocks.push_back(framed(column(std::move(items)), colour, first, last));
@@ -177,7 +166,7 @@ ElementPtr voucherBlock(const Faces &f, const LedgerAioItemModel &e)
     for (const QString &t : {u"From"_s, u"To"_s, u"Description"_s, u"Credit"_s, u"Debit"_s})
         head.cells.push_back(cell(t, f.q(8), TextAlign::center));
     table->rows.push_back(std::move(head));
-    const QString amount = printedMoney(e.amount.value_or(0));
+    const QString amount = money(e.amount.value_or(0));
     TableRow values;
     values.cells = {cell(partyName(e.from), f.q(8)), cell(partyName(e.to), f.q(8)),
                     cell(e.description.value_or(QString()), f.q(8)),
@@ -185,7 +174,7 @@ ElementPtr voucherBlock(const Faces &f, const LedgerAioItemModel &e)
                     cell(e.isCredit == false ? amount : QString(), f.q(8))};
     table->rows.push_back(std::move(values));
     auto box = std::make_shared<Box>();
-    box->child = column({dateRow(e, u"Balance: "_s, printedMoney(e.balance)),
+    box->child = column({dateRow(e, u"Balance: "_s, money(e.balance)),
                          centred(u"VOUCHER #"_s + e.voucherNo.value_or(QString()),
                                  Faces::plain(10, true, voucherOrange)),
                          gap(5), centred(e.description.value_or(QString()), Faces::plain(9, true)),
@@ -198,22 +187,6 @@ ElementPtr voucherBlock(const Faces &f, const LedgerAioItemModel &e)
     box->padding = QMarginsF(12, 10, 12, 10);
     box->margin = QMarginsF(4, 4, 4, 4);
     return box;
-}
-
-QString locationLine(const LocationModel &location)
-{
-    const location_model::Address a = location.address.value_or(location_model::Address{});
-    return QStringList{a.buildingNo.value_or(QString()), a.address1.value_or(QString()),
-                       a.address2.value_or(QString()), a.landmark.value_or(QString())}
-        .join(u' ');
-}
-
-QString accountLine(const AccountModel &account)
-{
-    const account_model::Address a = account.address.value_or(account_model::Address{});
-    const QString phone = account.phone ? QString::number(*account.phone) : QString();
-    return phone + u' ' + a.state.value_or(QString()) + u" - "_s + a.stateCode.value_or(QString()) +
-           u' ' + a.country.value_or(QString());
 }
 
 } // namespace
@@ -311,9 +284,9 @@ pdf::Document PdfPrintLedgerAio::document(const Shown &shown, const QString &fam
         captions.cells.push_back(cell(t, f.q(8), TextAlign::center));
     totals->rows.push_back(std::move(captions));
     TableRow values;
-    values.cells = {cell(printedMoney(credit), f.q(8), TextAlign::center),
-                    cell(printedMoney(debit), f.q(8), TextAlign::center),
-                    cell(printedMoney(shown.account.balance), f.q(8), TextAlign::center)};
+    values.cells = {cell(money(credit), f.q(8), TextAlign::center),
+                    cell(money(debit), f.q(8), TextAlign::center),
+                    cell(money(shown.account.balance), f.q(8), TextAlign::center)};
     totals->rows.push_back(std::move(values));
     flow.body.push_back(gap(20));
     flow.body.push_back(totals);

@@ -1,6 +1,5 @@
 #include "app/modules/profit_loss_2/views/profit_loss_2_view.h"
 
-#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/statement_filter.h"
 #include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/routes/arguments/accounts.h"
@@ -203,12 +202,8 @@ bool ProfitLoss2View::openLedger(int table, int row)
 
 QCoro::Task<> ProfitLoss2View::printPdf()
 {
-    QPointer self(this);
-    auto *c = controller<ProfitLoss2Controller>();
-    const QByteArray pdf = co_await c->generatePdf();
-    // No preview when the document could not be made, as for every statement.
-    if (self && !pdf.isEmpty())
-        pushPdfPreview(pdf, u"Profit and Loss V2"_s, true);
+    return previewStatement(this, controller<ProfitLoss2Controller>()->generatePdf(),
+                            u"Profit and Loss V2"_s);
 }
 
 CustomDialogue *ProfitLoss2View::openFilterMenuHandler()

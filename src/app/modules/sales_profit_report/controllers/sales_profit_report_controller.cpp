@@ -71,30 +71,22 @@ void SalesProfitReportController::getReports()
 
 QList<sales_profit_model::BillWise> SalesProfitReportController::salesPaginated() const
 {
-    const QList<sales_profit_model::BillWise> &bills = report().billWise;
-    const qsizetype start = billsPerPage * qsizetype(pageIndex());
-    if (start >= bills.size())
-        return {};
-    return bills.mid(start, billsPerPage);
+    return card_pages::of(report().billWise, pageIndex());
 }
 
 qsizetype SalesProfitReportController::pageCount() const
 {
-    return (report().billWise.size() + billsPerPage - 1) / billsPerPage;
+    return card_pages::count(report().billWise.size());
 }
 
 void SalesProfitReportController::nextPageHandler()
 {
-    if (report.isLoading() || pageIndex() + 1 >= pageCount())
-        return;
-    pageIndex = pageIndex() + 1;
+    card_pages::next(pageIndex, card_pages::last(report().billWise.size()), report.isLoading());
 }
 
 void SalesProfitReportController::prevPageHandler()
 {
-    if (report.isLoading() || pageIndex() == 0)
-        return;
-    pageIndex = pageIndex() - 1;
+    card_pages::previous(pageIndex, report.isLoading());
 }
 
 void SalesProfitReportController::toggleCategory(const QString &id, const QString &name)

@@ -7,6 +7,7 @@
 #include "app/data/models/multi_select_item.h"
 #include "app/data/models/sales_profit_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/card_pages.h"
 #include "app/widgets/report_frame/report_frame_controller.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ public:
     explicit SalesProfitReportController(QObject *parent = nullptr);
 
     static const QStringList viewPermissions;
-    static constexpr qsizetype billsPerPage = 20;
+    static constexpr qsizetype billsPerPage = card_pages::size;
 
     PickerField<AccountModel> selectedCustomer;
     PickerField<UserModel> selectedStaff;

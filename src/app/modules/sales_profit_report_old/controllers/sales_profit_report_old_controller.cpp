@@ -137,29 +137,22 @@ void SalesProfitReportOldController::getReports()
 
 QList<ProfitBill> SalesProfitReportOldController::salesPaginated() const
 {
-    const qsizetype start = billsPerPage * qsizetype(pageIndex());
-    if (start >= bills.size())
-        return {};
-    return bills.get().mid(start, billsPerPage);
+    return card_pages::of(bills.get(), pageIndex());
 }
 
 qsizetype SalesProfitReportOldController::pageCount() const
 {
-    return (bills.size() + billsPerPage - 1) / billsPerPage;
+    return card_pages::count(bills.size());
 }
 
 void SalesProfitReportOldController::nextPageHandler()
 {
-    if (bills.isLoading() || pageIndex() + 1 >= pageCount())
-        return;
-    pageIndex = pageIndex() + 1;
+    card_pages::next(pageIndex, card_pages::last(bills.size()), bills.isLoading());
 }
 
 void SalesProfitReportOldController::prevPageHandler()
 {
-    if (bills.isLoading() || pageIndex() == 0)
-        return;
-    pageIndex = pageIndex() - 1;
+    card_pages::previous(pageIndex, bills.isLoading());
 }
 
 void SalesProfitReportOldController::resetOwnFilters()

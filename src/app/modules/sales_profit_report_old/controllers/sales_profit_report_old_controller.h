@@ -6,6 +6,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/card_pages.h"
 #include "app/widgets/report_frame/report_frame_controller.h"
 
 #include <QList>
@@ -74,7 +75,7 @@ public:
     explicit SalesProfitReportOldController(QDate today, QObject *parent = nullptr);
 
     static const QStringList viewPermissions;
-    static constexpr qsizetype billsPerPage = 20;
+    static constexpr qsizetype billsPerPage = card_pages::size;
 
     PickerField<AccountModel> selectedCustomer;
     PickerField<UserModel> selectedStaff;

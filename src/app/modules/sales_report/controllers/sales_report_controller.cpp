@@ -206,15 +206,8 @@ SalesReportController::SalesReportController(QDate today, bool mayShowProfit, QO
     }
 }
 
-void SalesReportController::loadOnce()
+void SalesReportController::askRows()
 {
-    if (!m_loaded)
-        getReports();
-}
-
-void SalesReportController::getReports()
-{
-    m_loaded = true;
     startTask(load());
 }
 

@@ -125,8 +125,6 @@ public:
     static const QStringList pdfHeaderOptions;
     static const QStringList pdfTableOptions;
 
-    void loadOnce();
-    void getReports() override;
     QCoro::Task<> load();
     // Switches "Show Profit"; refused without "View Profit Loss".
     bool setShowProfit(bool on);
@@ -139,9 +137,10 @@ public:
 
 protected:
     void resetOwnFilters() override;
+    // The report's figures and its two lists, loaded together.
+    void askRows() override;
 
 private:
     bool m_mayShowProfit;
-    bool m_loaded = false;
     document_report::LatestLoad m_loads;
 };

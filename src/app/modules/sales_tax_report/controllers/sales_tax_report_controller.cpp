@@ -1,7 +1,6 @@
 #include "app/modules/sales_tax_report/controllers/sales_tax_report_controller.h"
 
-#include "app/data/api/services/reports_services.h"
-#include "app/utils/background_process_handler.h"
+#include "app/widgets/report_frame/customer_sales.h"
 #include "app/widgets/report_frame/report_columns.h"
 
 #include <QStringList>
@@ -20,16 +19,7 @@ QList<SaleModel> taxed(QList<SaleModel> sales)
 
 QCoro::Task<api::Result<QList<SaleModel>>> load(api::Query query)
 {
-    using report_frame::queryValue;
-    QCoro::Task<api::Result<QList<SaleModel>>> asking = ReportsServices::getSalesReports(
-        queryValue(query, u"from"_s), queryValue(query, u"to"_s), std::nullopt,
-        queryValue(query, u"customer"_s), std::nullopt, u"Sales"_s);
-    api::Result<QList<SaleModel>> reply = co_await std::move(asking);
-    if (!reply)
-        co_return reply.error();
-    QCoro::Task<QList<SaleModel>> keeping =
-        BackgroundProcessHandler::run(&taxed, std::move(*reply));
-    co_return co_await std::move(keeping);
+    return report_frame::customerSalesAs(std::move(query), u"Sales"_s, &taxed);
 }
 
 template<typename W>
@@ -89,24 +79,7 @@ SalesTaxReportController::SalesTaxReportController(QDate today, QObject *parent)
     , allSales(&load, api::FailureToast::on())
 {
     setResetRule({.emptiesPeriod = true, .reloads = true});
-}
-
-void SalesTaxReportController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    getReports();
-}
-
-api::Query SalesTaxReportController::query() const
-{
-    return {{u"from"_s, fromDate()}, {u"to"_s, toDate()}, {u"customer"_s, customerId()}};
-}
-
-void SalesTaxReportController::getReports()
-{
-    m_loaded = true;
-    allSales.setParams(query());
+    followRows(allSales);
 }
 
 QString SalesTaxReportController::hsnText(const SaleModel &sale)

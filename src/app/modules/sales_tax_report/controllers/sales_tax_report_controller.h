@@ -23,11 +23,6 @@ public:
     // The taxed sales (a tax above 0), in the server's order.
     api::RecordList<SaleModel> allSales;
 
-    void loadOnce();
-    void getReports() override;
-    // "from", "to", "customer".
-    api::Query query() const;
-
     static grid::RecordColumns<SaleModel> getTableHead();
     static grid::RecordColumns<SaleModel> getTableHeadMobile();
     static report_frame::Look look();
@@ -38,7 +33,4 @@ public:
     static QString stateOfSupply(const SaleModel &sale);
     // The payment lines' names, "Cash, Card".
     static QString paymentsText(const SaleModel &sale);
-
-private:
-    bool m_loaded = false;
 };

@@ -3,8 +3,6 @@
 #include "app/data/models/physical_stock_voucher.h"
 #include "app/helpers/voucher_list_screen.h"
 
-#include <QPointer>
-
 class StockAdjustmentsController;
 
 // "/stock-adjustments": the grid on a large window, the switch-to-desktop page on a small one.
@@ -18,7 +16,4 @@ class StockAdjustmentsLargescreenView : public VoucherListScreen<PhysicalStockVo
 public:
     explicit StockAdjustmentsLargescreenView(StockAdjustmentsController *controller,
                                              QWidget *parent = nullptr);
-
-private:
-    QPointer<StockAdjustmentsController> m_controller;
 };

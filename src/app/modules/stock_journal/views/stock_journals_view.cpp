@@ -29,8 +29,7 @@ StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController
 {
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     bind(controller);
-    m_table->onAction(u"menu"_s, this,
-                      [this](const StockJournalVoucherModel &voucher) { openMenu(voucher); });
+    bindVoucherRow(m_table, u"menu"_s, this, &StockJournalLargeScreenView::openMenu);
 }
 
 void StockJournalLargeScreenView::openMenu(const StockJournalVoucherModel &voucher)

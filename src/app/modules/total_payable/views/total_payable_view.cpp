@@ -5,10 +5,10 @@
 #include "app/helpers/multi_location_helper.h"
 #include "app/modules/total_payable/controllers/total_payable_controller.h"
 #include "app/theme/theme_helper.h"
-#include "app/utils/start_task.h"
 #include "app/widgets/account_group_dropdown.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/export_actions.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -71,19 +71,7 @@ TotalPayableView::TotalPayableView(PayableKind kind, bool small, QWidget *parent
                              {.title = c->exportTitle(0), .exports = false, .body = false});
     m_billList = bindList(this, m_bills, &c->bills,
                           {.title = c->exportTitle(1), .exports = false, .body = false});
-    const auto exporting = [this](grid_export::ExportFormat format) {
-        return [this, format] {
-            startTask([](QPointer<TotalPayableView> view,
-                         grid_export::ExportFormat format) -> QCoro::Task<> {
-                if (view)
-                    co_await view->exportTo(format);
-            }(QPointer(this), format));
-        };
-    };
-    addAction(u"PDF"_s, u"pdf"_s, exporting(grid_export::ExportFormat::pdf),
-              {.fold = u"more"_s, .sheetTitle = u"Export to PDF"_s});
-    addAction(u"Excel"_s, u"excel"_s, exporting(grid_export::ExportFormat::xlsx),
-              {.fold = u"more"_s, .sheetTitle = u"Export to Excel"_s});
+    export_actions::add(this);
 
     QPointer guarded(c);
     const auto choose = [guarded](int index) {

@@ -23,38 +23,10 @@ TrialBalanceController::TrialBalanceController(QObject *parent)
 TrialBalanceController::TrialBalanceController(QDate today,
                                                std::optional<DatePeriod::Range> financialYear,
                                                QObject *parent)
-    : StatementFilter(financialYear, parent)
-    , groups(QList<TrialBalanceModel>{},
-             [this] { return ReportsServices::getTrialBalance(getPayLoad()); })
+    : GroupStatement(financialYear, &ReportsServices::getTrialBalance,
+                     reports_failures::trialBalance, parent)
     , m_today(today)
-{
-    groups.failure = api::FailureToast::followedBy(reports_failures::trialBalance);
-}
-
-void TrialBalanceController::loadOnce()
-{
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    getData();
-}
-
-void TrialBalanceController::getData()
-{
-    if (!datesAreDays())
-        return;
-    groups.reload();
-}
-
-void TrialBalanceController::resetHandler()
-{
-    clearDates();
-}
-
-api::Query TrialBalanceController::getPayLoad() const
-{
-    return {{u"location"_s, locationIds()}, {u"from"_s, fromDate()}, {u"to"_s, toDate()}};
-}
+{}
 
 double TrialBalanceController::totalDebitValue() const
 {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/data/api/single_record.h"
-#include "app/data/models/trial_balance_model.h"
-#include "app/helpers/statement_filter.h"
+#include "app/helpers/group_statement.h"
 #include "app/utils/date_periods.h"
 #include "app/utils/export/statement_pdf.h"
 #include "app/utils/export/styled_sheet.h"
@@ -18,10 +16,8 @@
 #include <optional>
 
 // "/trial-balance": the groups' balances from the start of the financial year up to a chosen
-// day, at the chosen locations. Only the to-date is chosen; the from-date stays the year's
-// start. Totals add the groups' balances only, never their accounts'. Only the latest load
-// applies; a failed or unreadable reply keeps what is shown.
-class TrialBalanceController : public StatementFilter
+// day, at the chosen locations. Totals add the groups' balances only, never their accounts'.
+class TrialBalanceController : public GroupStatement
 {
     Q_OBJECT
 public:
@@ -30,17 +26,6 @@ public:
                            QObject *parent = nullptr);
 
     static const QStringList viewPermissions;
-
-    Rx<bool> isExpanded{false};
-    api::SingleRecord<QList<TrialBalanceModel>> groups;
-
-    void loadOnce();
-    // Refuses a to-date that names no day, with a message naming it; otherwise loads.
-    void getData();
-    // Empties both dates; the locations stay and nothing is loaded.
-    void resetHandler();
-    // "location", "from", "to", always all three and in this order, empty values sent as such.
-    api::Query getPayLoad() const;
 
     double totalDebitValue() const;
     double totalCreditValue() const;
@@ -70,5 +55,4 @@ public:
 
 private:
     QDate m_today;
-    bool m_loaded = false;
 };

@@ -1,6 +1,5 @@
 #include "app/modules/trial_balance/views/trial_balance_view.h"
 
-#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/statement_filter.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/utils/start_task.h"
@@ -54,22 +53,11 @@ void TrialBalanceView::showGroups()
 
 QCoro::Task<> TrialBalanceView::printPdf()
 {
-    QPointer self(this);
-    auto *c = controller<TrialBalanceController>();
-    const QByteArray pdf = co_await c->generatePdf();
-    // No preview when the document could not be made, as for every statement.
-    if (self && !pdf.isEmpty())
-        pushPdfPreview(pdf, u"Trial Balance"_s, true);
+    return previewStatement(this, controller<TrialBalanceController>()->generatePdf(),
+                            u"Trial Balance"_s);
 }
 
 CustomDialogue *TrialBalanceView::openFilterMenuHandler()
 {
-    auto *c = controller<TrialBalanceController>();
-    return openStatementFilterSheet(
-        c,
-        {.toDateOnly = true,
-         .note = u"Only 'Date To' is considered,\nFrom Date will be start of current F.Y"_s,
-         .onFilter = [c] { c->getData(); },
-         .onReset = [c] { c->resetHandler(); }},
-        this);
+    return controller<TrialBalanceController>()->openFilterSheet(this);
 }
