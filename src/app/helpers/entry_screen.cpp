@@ -138,6 +138,11 @@ bool isGst(QStringView taxType)
     return taxType == u"LGST" || taxType == u"IGST";
 }
 
+bool isTaxed(QStringView taxType)
+{
+    return isGst(taxType) || taxType == u"Domestic";
+}
+
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax)
 {
@@ -183,7 +188,7 @@ void TaxSummary::fill(sale_model::TaxData &block, const QString &taxType, double
 void TaxSummary::fill(sale_model::TaxData &block, const QString &taxType, double taxable,
                       double tax, double untaxedTotal) const
 {
-    if (!isGst(taxType) && taxType != u"Domestic") {
+    if (!isTaxed(taxType)) {
         block.totalTaxableAmount = untaxedTotal;
         block.totalTaxAmount = 0;
         return;

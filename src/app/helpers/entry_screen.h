@@ -59,6 +59,9 @@ QString lineRefusal(QStringView caption, qsizetype index);
 
 // "LGST" and "IGST": the regimes whose tax is summed per code and rate and split into lines.
 bool isGst(QStringView taxType);
+// "LGST", "IGST" and "Domestic": the tax types under which a document's lines carry tax; none,
+// "Intra GCC" and "Outside GCC" carry none.
+bool isTaxed(QStringView taxType);
 
 // An entry's tax type fields, one per regime, both editing its one tax type and each showing
 // it: `gst` offers no tax, "LGST" and "IGST"; `vat` "Domestic", "Intra GCC" and "Outside GCC",

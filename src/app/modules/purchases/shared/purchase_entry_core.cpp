@@ -178,7 +178,7 @@ double PurchaseEntryCore::tax(const std::optional<ProductModel> &product, double
 double PurchaseEntryCore::lineUnitTax(const ProductModel &product, double cost) const
 {
     const QString type = gstType();
-    return purchase_document::taxed(type) ? purchase_document::unitTax(product, type, cost) : 0;
+    return entry_screen::isTaxed(type) ? purchase_document::unitTax(product, type, cost) : 0;
 }
 
 std::optional<ProductVariationModel> PurchaseEntryCore::firstHere(const ProductModel &product) const
