@@ -16,8 +16,6 @@
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 
-#include <QPointer>
-
 #include <cmath>
 #include <vector>
 
@@ -135,27 +133,6 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
     return true;
 }
 
-QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariationHandler(
-    ProductModel product, QList<ProductVariationModel> batches, bool isStaticLine,
-    QList<product_variation_model::PriceGroupLines> priceGroupLines)
-{
-    if (!batchEntry)
-        co_return {};
-    this->batches.priceGroups = priceGroups;
-    this->batches.decimalPoints = decimalPoints;
-    const PurchaseLine &entry = staticProductLine();
-    for (const QString &refusal :
-         this->batches.load(product, batches, isStaticLine, entry.quantity.text, entry.unitMrp.text,
-                            entry.unitPrice.text, priceGroupLines))
-        refuse(refusal);
-    QPointer self(this);
-    QList<ProductVariationModel> entered = co_await batchEntry(
-        std::move(product), std::move(batches), isStaticLine, std::move(priceGroupLines));
-    if (!self)
-        co_return {};
-    co_return entered;
-}
-
 QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
                                                                   qsizetype index)
 {
@@ -185,10 +162,14 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
                            return std::optional(batch);
                        },
                    .newBatch = newBatch(product),
-                   .sheet =
-                       [this, product](QList<ProductVariationModel> given, bool isStatic) {
-                           return selectVariationHandler(product, std::move(given), isStatic,
-                                                         priceGroupLinesOf(product));
+                   .load =
+                       [this, product](const QList<ProductVariationModel> &given, bool isStatic) {
+                           batches.priceGroups = priceGroups;
+                           batches.decimalPoints = decimalPoints;
+                           const PurchaseLine &entry = staticProductLine();
+                           return batches.load(product, given, isStatic, entry.quantity.text,
+                                               entry.unitMrp.text, entry.unitPrice.text,
+                                               priceGroupLinesOf(product));
                        },
                    .noBatches = u"Please Add Variations To Continue"_s,
                    .blankIsOne = true};

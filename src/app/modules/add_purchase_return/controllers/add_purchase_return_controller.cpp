@@ -160,25 +160,6 @@ bool AddPurchaseReturnController::selectProductHandler(const ProductModel &produ
     return true;
 }
 
-QCoro::Task<QList<ProductVariationModel>> AddPurchaseReturnController::selectVariationHandler(
-    ProductModel product, QList<ProductVariationModel> given, bool isNewLine)
-{
-    if (!batchEntry)
-        co_return given;
-    batches.decimalPoints = decimalPoints;
-    const PurchaseLine &entry = staticProductLine();
-    for (const QString &refusal :
-         batches.load(product, given, isNewLine, entry.unitMrp.text, entry.unitPrice.text))
-        refuse(refusal);
-    QPointer self(this);
-    const std::optional<QList<ProductVariationModel>> saved =
-        co_await batchEntry(std::move(product));
-    if (!self)
-        co_return {};
-    // Left without saving: the line keeps the batches it had.
-    co_return saved ? *saved : given;
-}
-
 QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isStaticLine,
                                                                         qsizetype index)
 {
@@ -195,9 +176,12 @@ QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isS
                                batch->purchaseQty = batch->inStock;
                            return batch;
                        },
-                   .sheet =
-                       [this, product](QList<ProductVariationModel> given, bool isStatic) {
-                           return selectVariationHandler(product, std::move(given), isStatic);
+                   .load =
+                       [this, product](const QList<ProductVariationModel> &given, bool isStatic) {
+                           batches.decimalPoints = decimalPoints;
+                           const PurchaseLine &entry = staticProductLine();
+                           return batches.load(product, given, isStatic, entry.unitMrp.text,
+                                               entry.unitPrice.text);
                        },
                    .noBatches = u"Please Add Atleast One Variation To Continue"_s};
     QCoro::Task<bool> confirming = confirmRow(*row, isStaticLine, index, std::move(how));

@@ -467,7 +467,8 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
                 co_return false;
             row.variations = {*batch};
         } else {
-            QList<ProductVariationModel> entered = co_await how.sheet({}, true);
+            QList<ProductVariationModel> entered =
+                co_await enteredBatches(product, {}, true, how.load);
             if (!self)
                 co_return false;
             if (entered.isEmpty()) {
@@ -500,7 +501,8 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
             batches = {batch};
         }
     } else {
-        QList<ProductVariationModel> entered = co_await how.sheet(batches, false);
+        QList<ProductVariationModel> entered =
+            co_await enteredBatches(product, batches, false, how.load);
         if (!self)
             co_return false;
         if (entered.isEmpty()) {
@@ -510,6 +512,23 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
         batches = std::move(entered);
     }
     co_return settleLine(index, product, std::move(batches));
+}
+
+QCoro::Task<QList<ProductVariationModel>>
+PurchaseEntryCore::enteredBatches(ProductModel product, QList<ProductVariationModel> given,
+                                  bool isStaticLine, Confirming::Load load)
+{
+    if (!batchEntry)
+        co_return given;
+    for (const QString &refusal : load(given, isStaticLine))
+        refuse(refusal);
+    QPointer self(this);
+    const std::optional<QList<ProductVariationModel>> saved =
+        co_await batchEntry(std::move(product));
+    if (!self)
+        co_return {};
+    // Left without saving: the line keeps the batches it had.
+    co_return saved ? *saved : given;
 }
 
 void PurchaseEntryCore::placeEntry(PurchaseLine entry)
