@@ -138,6 +138,17 @@ bool isGst(QStringView taxType)
     return taxType == u"LGST" || taxType == u"IGST";
 }
 
+QString stockProductRefusal(const ProductModel &product, const QString &comboRefusal)
+{
+    if (product.isCombo.value_or(false))
+        return comboRefusal;
+    if (!product.isStockManaged)
+        return u"Stock managed products are only available for purchase"_s;
+    if (product.isForExpenseOnly.value_or(false))
+        return u"Expense products are not available for purchase"_s;
+    return {};
+}
+
 bool isTaxed(QStringView taxType)
 {
     return isGst(taxType) || taxType == u"Domestic";

@@ -70,6 +70,11 @@ bool isTaxed(QStringView taxType);
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax = {});
 
+// Why a product cannot come into a document of stock bought or moved: a combo (`comboRefusal`,
+// in the document's own words), a product whose stock is not managed, or one for expenses only;
+// empty when it can.
+QString stockProductRefusal(const ProductModel &product, const QString &comboRefusal);
+
 // Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
 // code.
 bool scannedCode(const QString &scanned);

@@ -115,16 +115,10 @@ AddPurchaseController::priceGroupLinesOf(const ProductModel &product) const
 
 bool AddPurchaseController::selectProductHandler(const ProductModel &product)
 {
-    if (product.isCombo.value_or(false)) {
-        refuse(u"Combo products are not available for purchase"_s);
-        return false;
-    }
-    if (!product.isStockManaged) {
-        refuse(u"Stock managed products are only available for purchase"_s);
-        return false;
-    }
-    if (product.isForExpenseOnly.value_or(false)) {
-        refuse(u"Expense products are not available for purchase"_s);
+    if (const QString refusal = entry_screen::stockProductRefusal(
+            product, u"Combo products are not available for purchase"_s);
+        !refusal.isEmpty()) {
+        refuse(refusal);
         return false;
     }
     addProductHandler(product, stock_batch::startingAt(

@@ -180,16 +180,10 @@ void AddStockTransferOrderController::change(bool isStatic, qsizetype index, F &
 
 bool AddStockTransferOrderController::selectProductHandler(const ProductModel &product)
 {
-    if (product.isCombo.value_or(false)) {
-        refuse(u"Combo products cannot be added in stock transfer order"_s);
-        return false;
-    }
-    if (!product.isStockManaged) {
-        refuse(u"Stock managed products are only available for purchase"_s);
-        return false;
-    }
-    if (product.isForExpenseOnly.value_or(false)) {
-        refuse(u"Expense products are not available for purchase"_s);
+    if (const QString refusal = entry_screen::stockProductRefusal(
+            product, u"Combo products cannot be added in stock transfer order"_s);
+        !refusal.isEmpty()) {
+        refuse(refusal);
         return false;
     }
     const QList<ProductVariationModel> variations =
