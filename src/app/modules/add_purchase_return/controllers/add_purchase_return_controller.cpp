@@ -76,15 +76,9 @@ void AddPurchaseReturnController::loadStored(const PurchaseModel &stored)
     // An edit keeps the time of day the return was made at.
     loadStoredDocument(stored, true);
     // The goods go back from where they came in: a purchase's return starts at its location.
-    if (!isEdit() && stored.location) {
-        if (const SessionState *session = SessionState::instance()) {
-            for (const LocationModel &at : session->locations.get()) {
-                if (at.id == stored.location) {
-                    location = at;
-                    break;
-                }
-            }
-        }
+    if (const SessionState *session = SessionState::instance(); session && !isEdit()) {
+        if (const std::optional<LocationModel> at = session->locationOf(stored.location))
+            location = *at;
     }
     QList<purchase_model::ItemLine> lines;
     QList<ProductModel> products;

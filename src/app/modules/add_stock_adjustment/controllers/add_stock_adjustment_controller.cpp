@@ -79,9 +79,8 @@ AddStockAdjustmentController::AddStockAdjustmentController(QObject *parent)
 LocationModel AddStockAdjustmentController::location() const
 {
     if (const SessionState *session = SessionState::instance()) {
-        for (const LocationModel &l : session->locations.get())
-            if (l.id == locationId())
-                return l;
+        if (const std::optional<LocationModel> at = session->locationOf(locationId()))
+            return *at;
         if (session->selectedLocation().id == locationId())
             return session->selectedLocation();
     }

@@ -62,11 +62,9 @@ QString AddStockJournalController::title() const
 
 QString AddStockJournalController::locationName(const QString &id) const
 {
-    if (const SessionState *session = SessionState::instance())
-        for (const LocationModel &l : session->locations.get())
-            if (l.id == id)
-                return l.name.value_or(QString());
-    return QString();
+    const SessionState *session = SessionState::instance();
+    const std::optional<LocationModel> at = session ? session->locationOf(id) : std::nullopt;
+    return at ? at->name.value_or(QString()) : QString();
 }
 
 EntryFigure AddStockJournalController::written(double value) const
