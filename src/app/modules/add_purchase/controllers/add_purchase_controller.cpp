@@ -2,6 +2,7 @@
 #include "app/modules/purchases/shared/purchase_document.h"
 
 #include "app/core/provided.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"

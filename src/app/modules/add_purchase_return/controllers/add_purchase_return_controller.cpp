@@ -1,6 +1,7 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 
 #include "app/core/provided.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"

@@ -1,6 +1,7 @@
 #include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/settings_getters.h"
@@ -26,11 +27,6 @@ namespace {
 using stock_transfer_order::VariationLine;
 
 constexpr QStringView qtyCaption = u"Qty";
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
 
 int businessDecimals()
 {

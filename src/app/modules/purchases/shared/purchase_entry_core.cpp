@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
@@ -43,11 +44,6 @@ QString PurchaseEntryCore::currencySymbol()
 {
     const SessionState *session = SessionState::instance();
     return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
-void PurchaseEntryCore::refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
 }
 
 QString PurchaseEntryCore::amountText(double value) const

@@ -155,8 +155,6 @@ public:
     entry_save::Ask askCheckAgain;
 
 protected:
-    // A refusal of what the user asked, told as an error.
-    static void refuse(const QString &message);
     // Whether a line whose product is replaced keeps its own code (the expense purchase) rather
     // than showing the new product's.
     virtual bool keepsCodeOnProductChange() const { return false; }
