@@ -42,9 +42,6 @@ AddPurchaseView::AddPurchaseView(QWidget *parent)
 {
     if (!m_controller)
         return;
-    QPointer<AddPurchaseView> self(this);
-    m_controller->batchEntry = [self](ProductModel product) {
-        return batch_entry::openFitting<AddVariationLinesView, SelectVariationPurchaseView>(
-            self.data(), self ? self->m_controller : nullptr, std::move(product));
-    };
+    batch_entry::enterBatchesOver<AddVariationLinesView, SelectVariationPurchaseView>(
+        this, *m_controller);
 }
