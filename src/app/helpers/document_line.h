@@ -67,7 +67,7 @@ struct TaxRules
 {
     QString type;
     bool exclusive = false;
-    bool taxed() const { return entry_screen::isGst(type) || type == u"Domestic"; }
+    bool taxed() const { return entry_screen::isTaxed(type); }
 };
 
 // A line's figures, as its row shows them and as the save writes them.

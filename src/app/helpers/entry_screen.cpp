@@ -138,6 +138,22 @@ bool isGst(QStringView taxType)
     return taxType == u"LGST" || taxType == u"IGST";
 }
 
+QString stockProductRefusal(const ProductModel &product, const QString &comboRefusal)
+{
+    if (product.isCombo.value_or(false))
+        return comboRefusal;
+    if (!product.isStockManaged)
+        return u"Stock managed products are only available for purchase"_s;
+    if (product.isForExpenseOnly.value_or(false))
+        return u"Expense products are not available for purchase"_s;
+    return {};
+}
+
+bool isTaxed(QStringView taxType)
+{
+    return isGst(taxType) || taxType == u"Domestic";
+}
+
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax)
 {
@@ -183,7 +199,7 @@ void TaxSummary::fill(sale_model::TaxData &block, const QString &taxType, double
 void TaxSummary::fill(sale_model::TaxData &block, const QString &taxType, double taxable,
                       double tax, double untaxedTotal) const
 {
-    if (!isGst(taxType) && taxType != u"Domestic") {
+    if (!isTaxed(taxType)) {
         block.totalTaxableAmount = untaxedTotal;
         block.totalTaxAmount = 0;
         return;

@@ -59,6 +59,9 @@ QString lineRefusal(QStringView caption, qsizetype index);
 
 // "LGST" and "IGST": the regimes whose tax is summed per code and rate and split into lines.
 bool isGst(QStringView taxType);
+// "LGST", "IGST" and "Domestic": the tax types under which a document's lines carry tax; none,
+// "Intra GCC" and "Outside GCC" carry none.
+bool isTaxed(QStringView taxType);
 
 // An entry's tax type fields, one per regime, both editing its one tax type and each showing
 // it: `gst` offers no tax, "LGST" and "IGST"; `vat` "Domestic", "Intra GCC" and "Outside GCC",
@@ -66,6 +69,11 @@ bool isGst(QStringView taxType);
 // offer a blank under GST only).
 void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
                   const QString &noTax = {});
+
+// Why a product cannot come into a document of stock bought or moved: a combo (`comboRefusal`,
+// in the document's own words), a product whose stock is not managed, or one for expenses only;
+// empty when it can.
+QString stockProductRefusal(const ProductModel &product, const QString &comboRefusal);
 
 // Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
 // code.

@@ -59,6 +59,17 @@ CurrencyModel SessionState::currency() const
     return rupee;
 }
 
+std::optional<LocationModel> SessionState::locationOf(const std::optional<QString> &id) const
+{
+    if (!id)
+        return std::nullopt;
+    for (const LocationModel &at : locations.get()) {
+        if (at.id == id)
+            return at;
+    }
+    return std::nullopt;
+}
+
 bool SessionState::showLocationDataOnInvoice() const
 {
     return business().showLocationDataOnInvoice.value_or(false);

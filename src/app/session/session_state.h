@@ -65,6 +65,8 @@ public:
     Rx<ThemeMode> themeMode{ThemeMode::system};
 
     CurrencyModel currency() const;
+    // The business's location of that id, or nothing (no id, or one the business has not).
+    std::optional<LocationModel> locationOf(const std::optional<QString> &id) const;
     bool showLocationDataOnInvoice() const;
     qint64 getPosLayout() const;
     bool isDarkThemeInForce() const;

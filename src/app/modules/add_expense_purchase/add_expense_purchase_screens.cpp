@@ -6,25 +6,14 @@
 #include "app/modules/purchases/shared/add_purchase_payment_view.h"
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/page_stack.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/route_names.h"
-
-namespace {
-
-// Every visit's controller is made when "/add-expense-purchase" is shown, so it starts with that
-// route's arguments.
-void startVisit(AddExpensePurchaseController *controller)
-{
-    controller->onInit(PageStack::arguments(routes::addExpensePurchase));
-}
-
-} // namespace
 
 void registerAddExpensePurchaseScreens()
 {
     AppPages::provideScreen(
         routes::addExpensePurchase, [] { return new AddExpensePurchaseView; },
-        {ControllerKind::withViews<AddExpensePurchaseController, startVisit>()});
+        {controller_start::startedAt<AddExpensePurchaseController, routes::addExpensePurchase>()});
     // The small layout's pages over the visit's controller.
     const auto entry = []() -> PurchaseEntryCore * {
         return Container::find<AddExpensePurchaseController>();

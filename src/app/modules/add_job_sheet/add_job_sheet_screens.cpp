@@ -5,21 +5,12 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/repairs.h"
 #include "app/routes/controller_kind.h"
-#include "app/routes/page_stack.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/route_names.h"
-
-namespace {
-
-// Every visit's controller starts with the route's arguments: an edit or a new job sheet.
-void startVisit(AddJobSheetController *controller)
-{
-    controller->onInit(PageStack::arguments(routes::addJobSheet));
-}
-
-} // namespace
 
 void registerAddJobSheetScreens()
 {
-    AppPages::provideScreen(routes::addJobSheet, [] { return new AddJobSheetView; },
-                            {ControllerKind::withViews<AddJobSheetController, startVisit>()});
+    AppPages::provideScreen(
+        routes::addJobSheet, [] { return new AddJobSheetView; },
+        {controller_start::startedAt<AddJobSheetController, routes::addJobSheet>()});
 }

@@ -4,19 +4,17 @@
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/add_stock_adjustment/views/add_stock_adjustment_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/page_stack.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/route_names.h"
 
 namespace {
 
-// Every visit's controller is made when the route is shown, so it starts with that route's
-// arguments; several variations of a product at the location are chosen in the picker.
-void startVisit(AddStockAdjustmentController *controller)
+// Several variations of a product at the location are chosen in the picker.
+void connectViews(AddStockAdjustmentController *controller)
 {
     controller->batchPicker = [](ProductModel product, QList<ProductVariationModel> batches) {
         return selectVariationHandlerView(std::move(product), std::move(batches));
     };
-    controller->onInit(PageStack::arguments(routes::addStockAdjustment));
 }
 
 } // namespace
@@ -25,5 +23,6 @@ void registerAddStockAdjustmentScreens()
 {
     AppPages::provideScreen(
         routes::addStockAdjustment, [] { return new AddStockAdjustmentView; },
-        {ControllerKind::withViews<AddStockAdjustmentController, startVisit>()});
+        {controller_start::startedAt<AddStockAdjustmentController, routes::addStockAdjustment,
+                                     connectViews>()});
 }

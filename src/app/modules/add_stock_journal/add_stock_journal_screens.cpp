@@ -4,19 +4,17 @@
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/add_stock_journal/views/add_stock_journal_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/page_stack.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/route_names.h"
 
 namespace {
 
-// Every visit's controller is made when the route is shown, so it starts with that route's
-// arguments (a new journal or the one to edit); several batches are chosen in the picker.
-void startVisit(AddStockJournalController *controller)
+// Several batches of a product are chosen in the picker.
+void connectViews(AddStockJournalController *controller)
 {
     controller->batchPicker = [](ProductModel product, QList<ProductVariationModel> batches) {
         return selectVariationHandlerView(std::move(product), std::move(batches));
     };
-    controller->onInit(PageStack::arguments(routes::addStockJournal));
 }
 
 } // namespace
@@ -24,5 +22,6 @@ void startVisit(AddStockJournalController *controller)
 void registerAddStockJournalScreens()
 {
     AppPages::provideScreen(routes::addStockJournal, [] { return new AddStockJournalView; },
-                            {ControllerKind::withViews<AddStockJournalController, startVisit>()});
+                            {controller_start::startedAt<AddStockJournalController,
+                                                         routes::addStockJournal, connectViews>()});
 }

@@ -5,22 +5,13 @@
 #include "app/modules/bom_details/views/bom_details_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/manufacturing.h"
-#include "app/routes/page_stack.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/route_names.h"
-
-namespace {
-
-void startVisit(BomDetailsController *controller)
-{
-    controller->onInit(PageStack::arguments(routes::bomDetails));
-}
-
-} // namespace
 
 void registerBomDetailsScreens()
 {
     AppPages::provideScreen(
         routes::bomDetails,
         [] { return new BomDetailsView(Container::find<BomDetailsController>()); },
-        {ControllerKind::withViews<BomDetailsController, startVisit>()});
+        {controller_start::startedAt<BomDetailsController, routes::bomDetails>()});
 }

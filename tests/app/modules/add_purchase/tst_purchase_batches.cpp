@@ -184,6 +184,33 @@ private Q_SLOTS:
         QVERIFY(b.variationLines.isEmpty());
     }
 
+    // The batch-wise entry is loaded anew for each line: what an entry row left open before
+    // held (another product's values, an expiry) comes neither into a stored batch nor into the
+    // line's entry row.
+    void loadingForgetsTheRowLeftOpen()
+    {
+        const ProductModel p = productOf(1, true);
+        PurchaseBatches b;
+        ProductVariationModel stored;
+        stored.id = u"B1"_s;
+        stored.variation1 = product_variation_model::Variation{type(u"V1"_s, u"Size"_s), u"M"_s};
+        stored.purchaseQty = 1;
+        typeRow(b, {u"XL"_s}, u"9"_s, u"1"_s, u"1"_s, u"05-05-2025"_s);
+        b.load(p, {stored}, false, {}, {}, {}, {});
+        QCOMPARE(b.variationLines.size(), 1);
+        QCOMPARE(b.variationLines.at(0).values[0], u"M"_s);
+        QCOMPARE(b.variationLines.at(0).expiry, QString());
+        QCOMPARE(b.entryRow().values[0], QString());
+
+        b.resetVariationDependencies();
+        typeRow(b, {u"XL"_s}, u"9"_s, u"1"_s, u"1"_s, u"05-05-2025"_s);
+        b.load(p, {}, true, u"2"_s, u"130"_s, u"125"_s, {});
+        QCOMPARE(b.entryRow().values[0], QString());
+        QCOMPARE(b.entryRow().expiry, QString());
+        QCOMPARE(b.entryRow().quantity, u"2"_s);
+        QCOMPARE(b.entryRow().mrp, u"130"_s);
+    }
+
     // Save reads the texts; an empty price-group field gives no price line; an unreadable figure
     // or date is refused naming the batch and the field, and every batch stays as typed.
     void saving_data()

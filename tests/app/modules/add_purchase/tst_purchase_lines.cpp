@@ -418,14 +418,14 @@ private Q_SLOTS:
         QList<ProductVariationModel> answer;
         int asked = 0;
         bool askedForEntry = false;
-        c->batchEntry = [&](ProductModel product, QList<ProductVariationModel> batches,
-                            bool isStaticLine, QList<product_variation_model::PriceGroupLines>)
-            -> QCoro::Task<QList<ProductVariationModel>> {
+        c->batchEntry =
+            [&](ProductModel product) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
             ++asked;
-            askedForEntry = isStaticLine;
+            // Opened for the entry row: it starts from the row's typed quantity, with no batches.
+            askedForEntry =
+                c->batches.variationLines.isEmpty() && c->batches.entryRow().quantity == u"2"_s;
             Q_UNUSED(product);
-            Q_UNUSED(batches);
-            QList<ProductVariationModel> given = answer;
+            std::optional<QList<ProductVariationModel>> given = answer;
             co_return given;
         };
         typeEntry(*c, p, u"2"_s, u"100"_s);

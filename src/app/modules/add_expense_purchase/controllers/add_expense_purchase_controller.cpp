@@ -1,6 +1,7 @@
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/add_expense_purchase/add_expense_purchase_constants.h"

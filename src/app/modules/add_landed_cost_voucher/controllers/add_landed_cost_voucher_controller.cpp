@@ -1,6 +1,6 @@
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/voucher_series_dropdown.h"
@@ -17,11 +17,6 @@ namespace {
 constexpr QStringView seriesType = u"Landed Cost Voucher";
 constexpr QStringView purchaseInvoice = u"Purchase Invoice";
 constexpr QStringView chargeCaption = u"Applicable Charges";
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
 
 QString accountName(const AccountModel &account)
 {

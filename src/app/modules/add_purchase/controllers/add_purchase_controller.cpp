@@ -2,6 +2,7 @@
 #include "app/modules/purchases/shared/purchase_document.h"
 
 #include "app/core/provided.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
@@ -15,8 +16,6 @@
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
-
-#include <QPointer>
 
 #include <cmath>
 #include <vector>
@@ -117,43 +116,16 @@ AddPurchaseController::priceGroupLinesOf(const ProductModel &product) const
 
 bool AddPurchaseController::selectProductHandler(const ProductModel &product)
 {
-    if (product.isCombo.value_or(false)) {
-        refuse(u"Combo products are not available for purchase"_s);
-        return false;
-    }
-    if (!product.isStockManaged) {
-        refuse(u"Stock managed products are only available for purchase"_s);
-        return false;
-    }
-    if (product.isForExpenseOnly.value_or(false)) {
-        refuse(u"Expense products are not available for purchase"_s);
+    if (const QString refusal = entry_screen::stockProductRefusal(
+            product, u"Combo products are not available for purchase"_s);
+        !refusal.isEmpty()) {
+        refuse(refusal);
         return false;
     }
     addProductHandler(product, stock_batch::startingAt(
                                    product.variationLines.value_or(QList<ProductVariationModel>{}),
                                    location().id.value_or(QString())));
     return true;
-}
-
-QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariationHandler(
-    ProductModel product, QList<ProductVariationModel> batches, bool isStaticLine,
-    QList<product_variation_model::PriceGroupLines> priceGroupLines)
-{
-    if (!batchEntry)
-        co_return {};
-    this->batches.priceGroups = priceGroups;
-    this->batches.decimalPoints = decimalPoints;
-    const PurchaseLine &entry = staticProductLine();
-    for (const QString &refusal :
-         this->batches.load(product, batches, isStaticLine, entry.quantity.text, entry.unitMrp.text,
-                            entry.unitPrice.text, priceGroupLines))
-        refuse(refusal);
-    QPointer self(this);
-    QList<ProductVariationModel> entered = co_await batchEntry(
-        std::move(product), std::move(batches), isStaticLine, std::move(priceGroupLines));
-    if (!self)
-        co_return {};
-    co_return entered;
 }
 
 QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
@@ -185,10 +157,14 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
                            return std::optional(batch);
                        },
                    .newBatch = newBatch(product),
-                   .sheet =
-                       [this, product](QList<ProductVariationModel> given, bool isStatic) {
-                           return selectVariationHandler(product, std::move(given), isStatic,
-                                                         priceGroupLinesOf(product));
+                   .load =
+                       [this, product](const QList<ProductVariationModel> &given, bool isStatic) {
+                           batches.priceGroups = priceGroups;
+                           batches.decimalPoints = decimalPoints;
+                           const PurchaseLine &entry = staticProductLine();
+                           return batches.load(product, given, isStatic, entry.quantity.text,
+                                               entry.unitMrp.text, entry.unitPrice.text,
+                                               priceGroupLinesOf(product));
                        },
                    .noBatches = u"Please Add Variations To Continue"_s,
                    .blankIsOne = true};

@@ -53,13 +53,6 @@ public:
     // as paid.
     PurchasePayments payments;
 
-    // The batch-wise entry: the batches of `product` the user enters, starting from `batches`,
-    // for the entry row (`isStaticLine`) or a placed line; empty when the user entered none or
-    // left. Unset, nothing is entered.
-    using BatchEntry = std::function<QCoro::Task<QList<ProductVariationModel>>(
-        ProductModel product, QList<ProductVariationModel> batches, bool isStaticLine,
-        QList<product_variation_model::PriceGroupLines> priceGroupLines)>;
-    BatchEntry batchEntry;
     // What the batch-wise entry shows and edits while it is open.
     PurchaseBatches batches;
 
@@ -67,11 +60,6 @@ public:
     // False (with the reason shown) for a product that cannot be bought: a combo, one whose
     // stock is not managed, an expense-only one.
     bool selectProductHandler(const ProductModel &product) override;
-    // Asks the batch-wise entry for the batches of the product.
-    QCoro::Task<QList<ProductVariationModel>>
-    selectVariationHandler(ProductModel product, QList<ProductVariationModel> batches,
-                           bool isStaticLine,
-                           QList<product_variation_model::PriceGroupLines> priceGroupLines);
     // The batches taken from the row's figures, or entered in the batch-wise entry.
     QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;
 

@@ -35,22 +35,24 @@ PurchaseBatches::load(const ProductModel &product, const QList<ProductVariationM
 {
     QStringList refusals;
     for (const ProductVariationModel &batch : batches) {
-        entryRow.update([&](PurchaseBatch &row) {
-            row.quantity = cleanDoubleValueDecimals(batch.purchaseQty.value_or(0), decimalPoints);
-            row.mrp = cleanDoubleValueDecimals(batch.mrpInc.value_or(0), decimalPoints);
-            row.salePrice = cleanDoubleValueDecimals(batch.salePriceInc.value_or(0), decimalPoints);
-            row.values = purchase_batch::valuesOf(batch);
-            if (batch.expiresOn && batch.expiresOn->isValid())
-                row.expiry = formatting::date(batch.expiresOn->toLocal().dateTime(), u"dd-MM-yyyy");
-            row.priceGroups = priceTexts(
-                batch.priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{}));
-        });
-        const QString refusal = refusalFor(product, entryRow());
+        // A row of its own: nothing typed into an entry row left open before (an expiry, another
+        // product's values) comes into it.
+        PurchaseBatch row;
+        row.quantity = cleanDoubleValueDecimals(batch.purchaseQty.value_or(0), decimalPoints);
+        row.mrp = cleanDoubleValueDecimals(batch.mrpInc.value_or(0), decimalPoints);
+        row.salePrice = cleanDoubleValueDecimals(batch.salePriceInc.value_or(0), decimalPoints);
+        row.values = purchase_batch::valuesOf(batch);
+        if (batch.expiresOn && batch.expiresOn->isValid())
+            row.expiry = formatting::date(batch.expiresOn->toLocal().dateTime(), u"dd-MM-yyyy");
+        row.priceGroups = priceTexts(
+            batch.priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{}));
+        const QString refusal = refusalFor(product, row);
         if (!refusal.isEmpty())
             refusals.append(refusal);
-        append(product, entryRow(), batch.id, refusal);
-        restVariationStaticHandler(false);
+        append(product, row, batch.id, refusal);
     }
+    // The entry row starts empty, for this line's product alone.
+    restVariationStaticHandler(false);
     if (isNewLine) {
         entryRow.update([&](PurchaseBatch &row) {
             row.mrp = mrp;
@@ -91,9 +93,7 @@ void PurchaseBatches::append(const ProductModel &product, PurchaseBatch row,
     ProductVariationModel record = recordOf(product, row);
     record.id = id;
     record.priceGroupLines = lines;
-    row.record = std::move(record);
-    row.flag = std::move(flag);
-    variationLines.append(std::move(row));
+    keep(std::move(row), std::move(record), std::move(flag));
 }
 
 QString PurchaseBatches::addVariationDependenciesHandler(const ProductModel &product,

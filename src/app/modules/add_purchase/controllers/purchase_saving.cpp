@@ -18,7 +18,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         return {{}, u"Enter a valid date in Ref. Date"_s};
 
     const QString type = gstType();
-    const bool taxed = purchase_document::taxed(type);
+    const bool taxed = entry_screen::isTaxed(type);
     const QString locationId =
         isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
     purchase_document::Lines lines(type);

@@ -42,15 +42,6 @@ AddPurchaseView::AddPurchaseView(QWidget *parent)
 {
     if (!m_controller)
         return;
-    QPointer<AddPurchaseView> self(this);
-    m_controller->batchEntry = [self](ProductModel product, QList<ProductVariationModel> batches,
-                                      bool, QList<product_variation_model::PriceGroupLines>)
-        -> QCoro::Task<QList<ProductVariationModel>> {
-        QCoro::Task<batch_entry::Result> opening =
-            batch_entry::openFitting<AddVariationLinesView, SelectVariationPurchaseView>(
-                self.data(), self ? self->m_controller : nullptr, std::move(product));
-        const batch_entry::Result saved = co_await std::move(opening);
-        // Left without saving: the line keeps what it had.
-        co_return saved ? *saved : batches;
-    };
+    batch_entry::enterBatchesOver<AddVariationLinesView, SelectVariationPurchaseView>(
+        this, *m_controller);
 }

@@ -1,6 +1,7 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 
 #include "app/core/provided.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
@@ -76,15 +77,9 @@ void AddPurchaseReturnController::loadStored(const PurchaseModel &stored)
     // An edit keeps the time of day the return was made at.
     loadStoredDocument(stored, true);
     // The goods go back from where they came in: a purchase's return starts at its location.
-    if (!isEdit() && stored.location) {
-        if (const SessionState *session = SessionState::instance()) {
-            for (const LocationModel &at : session->locations.get()) {
-                if (at.id == stored.location) {
-                    location = at;
-                    break;
-                }
-            }
-        }
+    if (const SessionState *session = SessionState::instance(); session && !isEdit()) {
+        if (const std::optional<LocationModel> at = session->locationOf(stored.location))
+            location = *at;
     }
     QList<purchase_model::ItemLine> lines;
     QList<ProductModel> products;
@@ -160,25 +155,6 @@ bool AddPurchaseReturnController::selectProductHandler(const ProductModel &produ
     return true;
 }
 
-QCoro::Task<QList<ProductVariationModel>> AddPurchaseReturnController::selectVariationHandler(
-    ProductModel product, QList<ProductVariationModel> given, bool isNewLine)
-{
-    if (!batchEntry)
-        co_return given;
-    batches.decimalPoints = decimalPoints;
-    const PurchaseLine &entry = staticProductLine();
-    for (const QString &refusal :
-         batches.load(product, given, isNewLine, entry.unitMrp.text, entry.unitPrice.text))
-        refuse(refusal);
-    QPointer self(this);
-    const std::optional<QList<ProductVariationModel>> saved =
-        co_await batchEntry(std::move(product));
-    if (!self)
-        co_return {};
-    // Left without saving: the line keeps the batches it had.
-    co_return saved ? *saved : given;
-}
-
 QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isStaticLine,
                                                                         qsizetype index)
 {
@@ -195,9 +171,12 @@ QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isS
                                batch->purchaseQty = batch->inStock;
                            return batch;
                        },
-                   .sheet =
-                       [this, product](QList<ProductVariationModel> given, bool isStatic) {
-                           return selectVariationHandler(product, std::move(given), isStatic);
+                   .load =
+                       [this, product](const QList<ProductVariationModel> &given, bool isStatic) {
+                           batches.decimalPoints = decimalPoints;
+                           const PurchaseLine &entry = staticProductLine();
+                           return batches.load(product, given, isStatic, entry.unitMrp.text,
+                                               entry.unitPrice.text);
                        },
                    .noBatches = u"Please Add Atleast One Variation To Continue"_s};
     QCoro::Task<bool> confirming = confirmRow(*row, isStaticLine, index, std::move(how));

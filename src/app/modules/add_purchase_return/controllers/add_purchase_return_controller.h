@@ -42,20 +42,12 @@ public:
     // Start-up from the route's arguments (none: a new return of no purchase).
     void onInit(const std::optional<route_args::AddPurchaseReturn> &arguments);
 
-    // The batch-wise entry over `batches`: the stored batches the user returns of `product`,
-    // or nothing when the user left without saving. Unset, nothing is entered.
-    using BatchEntry = std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(
-        ProductModel product)>;
-    BatchEntry batchEntry;
+    // The stored batches the user returns of a product, while the batch-wise entry is open.
     PurchaseReturnBatches batches;
 
     // ---- Lines
     // Puts the product into the entry row with its first stored batch at the return's location.
     bool selectProductHandler(const ProductModel &product) override;
-    // The batches the line returns: `given` when the user left the batch-wise entry.
-    QCoro::Task<QList<ProductVariationModel>>
-    selectVariationHandler(ProductModel product, QList<ProductVariationModel> given,
-                           bool isNewLine);
     // The entry row into the return (`isStaticLine`), or placed line `index` settled. False,
     // with the reason shown, when nothing was added.
     QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;

@@ -68,9 +68,7 @@ void PurchaseReturnBatches::append(const ProductModel &product, PurchaseBatch ro
     ProductVariationModel record = recordOf(product, row);
     record.id = id;
     record.subSku = subSku;
-    row.record = std::move(record);
-    row.flag = std::move(flag);
-    variationLines.append(std::move(row));
+    keep(std::move(row), std::move(record), std::move(flag));
 }
 
 QString PurchaseReturnBatches::addVariationDependenciesHandler(const ProductModel &product,

@@ -15,10 +15,6 @@ AddPurchaseReturnView::AddPurchaseReturnView(QWidget *parent)
 {
     if (!m_controller)
         return;
-    QPointer<AddPurchaseReturnView> self(this);
-    m_controller->batchEntry = [self](ProductModel product) {
-        return batch_entry::openFitting<AddVariationLinesReturnView,
-                                        SelectVariationPurchaseReturnView>(
-            self.data(), self ? self->m_controller : nullptr, std::move(product));
-    };
+    batch_entry::enterBatchesOver<AddVariationLinesReturnView, SelectVariationPurchaseReturnView>(
+        this, *m_controller);
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/event_hub.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/helpers/entry_screen.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr QStringView voucherType = u"Physical Stock Voucher";
 constexpr QStringView physicalCaption = u"Physical Stock";
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
 
 // A figure the program sets, its text the number's shortest form ("18.0").
 EntryFigure written(double value)
@@ -79,9 +75,8 @@ AddStockAdjustmentController::AddStockAdjustmentController(QObject *parent)
 LocationModel AddStockAdjustmentController::location() const
 {
     if (const SessionState *session = SessionState::instance()) {
-        for (const LocationModel &l : session->locations.get())
-            if (l.id == locationId())
-                return l;
+        if (const std::optional<LocationModel> at = session->locationOf(locationId()))
+            return *at;
         if (session->selectedLocation().id == locationId())
             return session->selectedLocation();
     }

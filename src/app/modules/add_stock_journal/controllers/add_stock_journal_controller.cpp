@@ -1,7 +1,7 @@
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 
 #include "app/core/event_hub.h"
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/voucher_series_dropdown.h"
@@ -23,11 +23,6 @@ namespace {
 constexpr QStringView voucherType = u"Stock Journal Voucher";
 constexpr QStringView quantityCaption = u"Quantity";
 constexpr QStringView priceCaption = u"Unit Price";
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
 
 int sessionDecimals()
 {
@@ -62,11 +57,9 @@ QString AddStockJournalController::title() const
 
 QString AddStockJournalController::locationName(const QString &id) const
 {
-    if (const SessionState *session = SessionState::instance())
-        for (const LocationModel &l : session->locations.get())
-            if (l.id == id)
-                return l.name.value_or(QString());
-    return QString();
+    const SessionState *session = SessionState::instance();
+    const std::optional<LocationModel> at = session ? session->locationOf(id) : std::nullopt;
+    return at ? at->name.value_or(QString()) : QString();
 }
 
 EntryFigure AddStockJournalController::written(double value) const

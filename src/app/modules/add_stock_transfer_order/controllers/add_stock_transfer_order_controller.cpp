@@ -1,6 +1,7 @@
 #include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/settings_getters.h"
@@ -26,11 +27,6 @@ namespace {
 using stock_transfer_order::VariationLine;
 
 constexpr QStringView qtyCaption = u"Qty";
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
 
 int businessDecimals()
 {
@@ -180,16 +176,10 @@ void AddStockTransferOrderController::change(bool isStatic, qsizetype index, F &
 
 bool AddStockTransferOrderController::selectProductHandler(const ProductModel &product)
 {
-    if (product.isCombo.value_or(false)) {
-        refuse(u"Combo products cannot be added in stock transfer order"_s);
-        return false;
-    }
-    if (!product.isStockManaged) {
-        refuse(u"Stock managed products are only available for purchase"_s);
-        return false;
-    }
-    if (product.isForExpenseOnly.value_or(false)) {
-        refuse(u"Expense products are not available for purchase"_s);
+    if (const QString refusal = entry_screen::stockProductRefusal(
+            product, u"Combo products cannot be added in stock transfer order"_s);
+        !refusal.isEmpty()) {
+        refuse(refusal);
         return false;
     }
     const QList<ProductVariationModel> variations =

@@ -1,5 +1,6 @@
 #include "app/modules/import_sales_from_excel/controllers/sale_rows.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/utils/formatting.h"
 #include "platform/spreadsheet/cell_reference.h"
 
@@ -11,11 +12,6 @@ using namespace Qt::StringLiterals;
 namespace sale_rows {
 
 namespace {
-
-bool isGst(const QString &gstType)
-{
-    return gstType == u"LGST" || gstType == u"IGST";
-}
 
 // A cell the file holds something in; a text of only blanks counts (it names no customer, and
 // the lookup says so).
@@ -146,7 +142,7 @@ Built getSaleModel(const SaleModel &rowSale, const Settings &settings)
     if (!rowSale.customer || rowSale.customer->id.value_or(QString()).isEmpty())
         return {std::nullopt, Refusal::noCustomer};
 
-    const bool gst = isGst(settings.gstType);
+    const bool gst = entry_screen::isGst(settings.gstType);
     sale_model::TaxData taxData;
     double total = 0;
     double taxTotal = 0;

@@ -60,6 +60,17 @@ QCoro::Task<Result> openFitting(QPointer<QWidget> over, QPointer<Controller> con
     co_return saved;
 }
 
+// The batch-wise entry of an entry `controller` (its `batchEntry`): opened over `over` as
+// `openFitting` has it, while both stand.
+template<typename Page, typename Sheet, typename Controller>
+void enterBatchesOver(QWidget *over, Controller &controller)
+{
+    controller.batchEntry = [over = QPointer<QWidget>(over),
+                             c = QPointer<Controller>(&controller)](ProductModel product) {
+        return openFitting<Page, Sheet>(over, c, std::move(product));
+    };
+}
+
 // A row's button in the middle of its cell: the entry row's add, or a batch's remove.
 QWidget *rowButton(bool add, std::function<void()> onTap);
 // The columns both batch tables are drawn with, over the batches (`entry` false) or the entry

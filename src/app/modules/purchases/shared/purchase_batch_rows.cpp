@@ -37,6 +37,13 @@ void PurchaseBatchRows::resetVariationDependencies()
     variationLines.clear();
 }
 
+void PurchaseBatchRows::keep(PurchaseBatch row, ProductVariationModel record, QString flag)
+{
+    row.record = std::move(record);
+    row.flag = std::move(flag);
+    variationLines.append(std::move(row));
+}
+
 bool PurchaseBatchRows::valued(const ProductModel &product, const PurchaseBatch &row)
 {
     const qsizetype types = typesOf(product).size();

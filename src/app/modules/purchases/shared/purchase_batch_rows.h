@@ -76,6 +76,8 @@ public:
     };
 
 protected:
+    // `row` among the batches entered, as `record`, flagged with `flag` (empty: none).
+    void keep(PurchaseBatch row, ProductVariationModel record, QString flag);
     // Whether the row gives a value for each of the product's variation types.
     static bool valued(const ProductModel &product, const PurchaseBatch &row);
     // The record a row becomes: its value at each of the product's variation types, for the

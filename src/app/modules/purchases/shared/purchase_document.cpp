@@ -12,11 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace purchase_document {
 
-bool taxed(const QString &type)
-{
-    return entry_screen::isGst(type) || type == u"Domestic";
-}
-
 double unitTax(const std::optional<ProductModel> &product, const QString &type, double cost,
                bool inclusive)
 {

@@ -19,8 +19,6 @@
 
 namespace purchase_document {
 
-// "LGST", "IGST" and "Domestic": the tax types under which a line carries tax.
-bool taxed(const QString &type);
 // The tax of one unit: inside `cost` (`inclusive`) or on top of it; none without a product.
 double unitTax(const std::optional<ProductModel> &product, const QString &type, double cost,
                bool inclusive = false);

@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
@@ -43,11 +44,6 @@ QString PurchaseEntryCore::currencySymbol()
 {
     const SessionState *session = SessionState::instance();
     return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
-void PurchaseEntryCore::refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
 }
 
 QString PurchaseEntryCore::amountText(double value) const
@@ -178,7 +174,7 @@ double PurchaseEntryCore::tax(const std::optional<ProductModel> &product, double
 double PurchaseEntryCore::lineUnitTax(const ProductModel &product, double cost) const
 {
     const QString type = gstType();
-    return purchase_document::taxed(type) ? purchase_document::unitTax(product, type, cost) : 0;
+    return entry_screen::isTaxed(type) ? purchase_document::unitTax(product, type, cost) : 0;
 }
 
 std::optional<ProductVariationModel> PurchaseEntryCore::firstHere(const ProductModel &product) const
@@ -467,7 +463,8 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
                 co_return false;
             row.variations = {*batch};
         } else {
-            QList<ProductVariationModel> entered = co_await how.sheet({}, true);
+            QList<ProductVariationModel> entered =
+                co_await enteredBatches(product, {}, true, how.load);
             if (!self)
                 co_return false;
             if (entered.isEmpty()) {
@@ -500,7 +497,8 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
             batches = {batch};
         }
     } else {
-        QList<ProductVariationModel> entered = co_await how.sheet(batches, false);
+        QList<ProductVariationModel> entered =
+            co_await enteredBatches(product, batches, false, how.load);
         if (!self)
             co_return false;
         if (entered.isEmpty()) {
@@ -510,6 +508,23 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
         batches = std::move(entered);
     }
     co_return settleLine(index, product, std::move(batches));
+}
+
+QCoro::Task<QList<ProductVariationModel>>
+PurchaseEntryCore::enteredBatches(ProductModel product, QList<ProductVariationModel> given,
+                                  bool isStaticLine, Confirming::Load load)
+{
+    if (!batchEntry)
+        co_return given;
+    for (const QString &refusal : load(given, isStaticLine))
+        refuse(refusal);
+    QPointer self(this);
+    const std::optional<QList<ProductVariationModel>> saved =
+        co_await batchEntry(std::move(product));
+    if (!self)
+        co_return {};
+    // Left without saving: the line keeps the batches it had.
+    co_return saved ? *saved : given;
 }
 
 void PurchaseEntryCore::placeEntry(PurchaseLine entry)

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <QCoroTask>
@@ -74,6 +75,12 @@ public:
 
     // ---- Product search (the small layout's panel)
     EntryProductSearch search{*this, isLoading};
+
+    // The batch-wise entry of `product` over the entry's batches as loaded for it: the batches
+    // the user saved, or nothing when they left without saving. Unset, nothing is entered.
+    using BatchEntry = std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(
+        ProductModel product)>;
+    BatchEntry batchEntry;
 
     // ---- Lines
     // Puts the product into the entry row; false (with the reason shown) when it may not be.
@@ -148,8 +155,6 @@ public:
     entry_save::Ask askCheckAgain;
 
 protected:
-    // A refusal of what the user asked, told as an error.
-    static void refuse(const QString &message);
     // Whether a line whose product is replaced keeps its own code (the expense purchase) rather
     // than showing the new product's.
     virtual bool keepsCodeOnProductChange() const { return false; }
@@ -281,10 +286,11 @@ protected:
         // A placed line without batches takes the product's stock here as its one batch, and
         // that batch's id unless the line buys into a new one.
         bool newBatch = false;
-        // The batch-wise entry over `given` (none for the entry row): what was saved, or nothing.
-        std::function<QCoro::Task<QList<ProductVariationModel>>(QList<ProductVariationModel> given,
-                                                                bool isStaticLine)>
-            sheet;
+        // Fills the entry's batches from `given` (none for the entry row) before the batch-wise
+        // entry opens over them; the refusals met are told.
+        using Load = std::function<QStringList(const QList<ProductVariationModel> &given,
+                                               bool isStaticLine)>;
+        Load load;
         // Told when the batch-wise entry ends with none; the line keeps what it had.
         QString noBatches;
         // The entry row's line counts one when its quantity was left blank.
@@ -294,6 +300,12 @@ protected:
     // batches as `how` gets them; false where nothing changed.
     QCoro::Task<bool> confirmRow(PurchaseLine row, bool isStaticLine, qsizetype index,
                                  Confirming how);
+    // The batch-wise entry of `product` once `load` filled it from `given`: what the user saved,
+    // else (left without saving, or no batch-wise entry) `given`, which the line keeps.
+    QCoro::Task<QList<ProductVariationModel>> enteredBatches(ProductModel product,
+                                                             QList<ProductVariationModel> given,
+                                                             bool isStaticLine,
+                                                             Confirming::Load load);
 
     // The time of day the document is dated at: the stored one of an edit, else the opening's.
     QTime m_timeOfDay;

@@ -13,7 +13,6 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/date_time_pickers.h"
 #include "app/widgets/dialog_frame.h"
-#include "app/widgets/layout_builder.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -25,15 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-CustomInputFormField *sheetField(const QString &name, const QString &text, const QString &hint,
-                                 bool readOnly, std::function<void(const QString &)> onChanged = {})
-{
-    CustomInputFormField *field =
-        LineCardList::sheetFigure(text, hint, readOnly, std::move(onChanged));
-    field->setObjectName(name);
-    return field;
-}
 
 QString shownDate(const QDate &day)
 {
@@ -103,70 +93,52 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
     if (line < 0 || line >= entry.itemLines.size())
         return nullptr;
     QPointer<PurchaseEntryCore> c = &entry;
-    const PurchaseLine &l = entry.itemLines.at(line);
     const bool onEnter = shape.workOutOnEnter;
-    const auto writer = [c, line, onEnter](PurchaseFigure member) {
-        return [c, line, member, onEnter](const QString &text) {
-            if (!c)
-                return;
-            c->setLineText(false, line, member, text);
-            // Where typing works nothing out, a quantity typed still works the line out at once,
-            // once it is not blank.
-            if (onEnter && member == &PurchaseLine::quantity && !text.isEmpty())
-                c->subTotalAmountHandler(false, line);
-        };
+    using Figure = LineCardList::SheetFigure<PurchaseLine>;
+    // A figure of the line, typed into it at once unless it only shows; one the entry works out
+    // (`follows`) shows the line's again, except while it is typed into.
+    const auto figure = [c, line, onEnter](const QString &caption, const QString &name,
+                                           PurchaseFigure member, const QString &hint, bool follows,
+                                           bool typed = true) {
+        Figure f{.caption = caption,
+                 .name = name,
+                 .shown = [member](const PurchaseLine &l) { return (l.*member).text; },
+                 .follows = follows,
+                 .hint = hint};
+        if (typed) {
+            f.typed = [c, line, member, onEnter](const QString &text) {
+                if (!c)
+                    return;
+                c->setLineText(false, line, member, text);
+                // Where typing works nothing out, a quantity typed still works the line out at
+                // once, once it is not blank.
+                if (onEnter && member == &PurchaseLine::quantity && !text.isEmpty())
+                    c->subTotalAmountHandler(false, line);
+            };
+        }
+        return f;
     };
-    CustomInputFormField *quantity =
-        sheetField(u"sheetQty"_s, l.quantity.text, u"1"_s, false, writer(&PurchaseLine::quantity));
-    CustomInputFormField *cost = sheetField(u"sheetCost"_s, l.unitCostBeforeTax.text, u"0"_s, false,
-                                            writer(&PurchaseLine::unitCostBeforeTax));
-    CustomInputFormField *costInc =
-        shape.costWithTax ? sheetField(u"sheetCostInc"_s, l.unitCostIncTax.text, u"0"_s, false,
-                                       writer(&PurchaseLine::unitCostIncTax))
-                          : nullptr;
-    CustomInputFormField *total = sheetField(u"sheetLineTotal"_s, l.lineTotal.text, u"0"_s, true);
-    // The figures the entry works out follow it; the one being typed into keeps its keys.
-    QObject::connect(&entry.itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
-        if (!c || line >= c->itemLines.size())
-            return;
-        const PurchaseLine &now = c->itemLines.at(line);
-        total->setText(now.lineTotal.text);
-        for (auto [field, text] : {std::pair{cost, now.unitCostBeforeTax.text},
-                                   std::pair{costInc, now.unitCostIncTax.text}})
-            if (field && !field->lineEdit()->hasFocus())
-                field->setText(text);
-    });
-    if (onEnter && costInc) {
-        QObject::connect(costInc->lineEdit(), &QLineEdit::returnPressed, costInc, [c, line] {
-            if (c)
-                c->convertIncExcAmountHandler(false, line);
-        });
-    }
-    if (onEnter)
-        QObject::connect(cost->lineEdit(), &QLineEdit::returnPressed, cost, [c, line] {
-            if (c)
-                c->subTotalAmountHandler(false, line);
-        });
-    QList<QWidget *> rows{ui::formRow(purchase_line::qtyCaption.toString(), quantity),
-                          ui::formRow(shape.costCaption, cost)};
-    if (costInc)
-        rows.append(ui::formRow(shape.costIncCaption, costInc));
-    QWidget *totalRow = ui::formRow(purchase_line::lineTotalCaption.toString(), total);
+    QList<Figure> figures{
+        figure(purchase_line::qtyCaption.toString(), u"sheetQty"_s, &PurchaseLine::quantity, u"1"_s,
+               false),
+        figure(shape.costCaption, u"sheetCost"_s, &PurchaseLine::unitCostBeforeTax, u"0"_s, true)};
+    if (shape.costWithTax)
+        figures.append(figure(shape.costIncCaption, u"sheetCostInc"_s,
+                              &PurchaseLine::unitCostIncTax, u"0"_s, true));
+    const Figure total = figure(purchase_line::lineTotalCaption.toString(), u"sheetLineTotal"_s,
+                                &PurchaseLine::lineTotal, u"0"_s, true, false);
     if (shape.totalAfterCosts)
-        rows.append(totalRow);
+        figures.append(total);
     if (shape.prices) {
-        CustomInputFormField *mrp = sheetField(u"sheetMrp"_s, l.unitMrp.text, shape.priceHint,
-                                               false, writer(&PurchaseLine::unitMrp));
-        CustomInputFormField *price = sheetField(u"sheetPrice"_s, l.unitPrice.text, shape.priceHint,
-                                                 false, writer(&PurchaseLine::unitPrice));
-        rows.append(ui::formRow(purchase_line::mrpCaption.toString(), mrp));
-        rows.append(ui::formRow(shape.priceCaption, price));
+        figures.append(figure(purchase_line::mrpCaption.toString(), u"sheetMrp"_s,
+                              &PurchaseLine::unitMrp, shape.priceHint, false));
+        figures.append(figure(shape.priceCaption, u"sheetPrice"_s, &PurchaseLine::unitPrice,
+                              shape.priceHint, false));
     }
     if (!shape.totalAfterCosts)
-        rows.append(totalRow);
-    return LineCardList::lineSheet(
-        rows, over,
-        [c, line](BottomSheetMobile *sheet) {
+        figures.append(total);
+    BottomSheetMobile *sheet = LineCardList::figureSheet<PurchaseLine>(
+        over, entry.itemLines, line, figures, [c, line](BottomSheetMobile *sheet) {
             if (!c)
                 return;
             c->subTotalAmountHandler(false, line);
@@ -175,8 +147,23 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
                 if (open)
                     static_cast<QDialog *>(open.data())->accept();
             });
-        },
-        quantity);
+        });
+    if (!onEnter)
+        return sheet;
+    // Enter in a cost works the line out from it.
+    const std::pair<QString, void (PurchaseEntryCore::*)(bool, qsizetype)> enters[] = {
+        {u"sheetCost"_s, &PurchaseEntryCore::subTotalAmountHandler},
+        {u"sheetCostInc"_s, &PurchaseEntryCore::convertIncExcAmountHandler}};
+    for (const auto &enter : enters) {
+        if (auto *field = sheet->findChild<CustomInputFormField *>(enter.first)) {
+            QObject::connect(field->lineEdit(), &QLineEdit::returnPressed, field,
+                             [c, line, workOut = enter.second] {
+                                 if (c)
+                                     (c.data()->*workOut)(false, line);
+                             });
+        }
+    }
+    return sheet;
 }
 
 LineCardList *returnLineCards(PurchaseEntryCore &entry, LineCardList::Options options)

@@ -1,7 +1,7 @@
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 
 #include "app/core/event_hub.h"
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/stock_transfer/stock_transfer_events.h"
@@ -16,11 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
 
 double taxRate(const std::optional<ProductModel> &product)
 {
