@@ -131,7 +131,7 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
         if (guardedClip) {
             const QMargins margins =
                 guardedClip->layout() ? guardedClip->layout()->contentsMargins() : QMargins();
-            room = guardedClip->height() - margins.top() - margins.bottom();
+            room = guardedClip->contentsRect().height() - margins.top() - margins.bottom();
         }
         qsizetype wanted = count();
         int filled = 0;
@@ -184,16 +184,18 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
     }
 }
 
-// A figure with its icon over the caption; the amount without a currency symbol.
-QWidget *figureEntry(const QString &icon, const Rx<double> &value, const QString &caption)
+// A figure with its icon over the caption; the amount without a currency symbol. A row of the
+// panel's layout, not a widget of its own: each widget of the page is polished against the
+// style sheet, and every one under it reads the style sheet of each of its ancestors.
+QHBoxLayout *figureEntry(const QString &icon, const Rx<double> &value, const QString &caption)
 {
     auto *amount = shownText(two(value()), 18, 600, {}, u"figure:"_s + caption);
     QObject::connect(&value, &RxBase::changed, amount,
                      [amount, &value] { amount->setText(two(value())); });
-    return ui::widget(
-        ui::row({glyph(icon, 26),
-                 ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
-                 ui::stretch()}));
+    return ui::row(
+        {glyph(icon, 26),
+         ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
+         ui::stretch()});
 }
 
 // The error state of a failed load, over the figures: they stay as they were.
@@ -277,9 +279,13 @@ DeferredWidget *madeInPlace(std::function<QWidget *(QWidget *place)> make)
     return deferred;
 }
 
-QWidget *padded(QWidget *content)
+// The panel's padding as the place's own margins, not a widget around it: each widget of the
+// page is polished against the style sheet, and every widget under it reads the style sheet of
+// each ancestor.
+QWidget *padded(QWidget *place)
 {
-    return ui::widget(ui::column({content}), QMargins(12, 8, 12, 8));
+    place->setContentsMargins(12, 8, 12, 8);
+    return place;
 }
 
 QScrollArea *page(QWidget *content)
@@ -367,7 +373,6 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
                          [card, value] { card->setValue(two((*value)())); });
         cardRow->addWidget(card, 1);
     }
-    QWidget *cards = ui::widget(cardRow);
 
     // Band 2: revenue flow, revenue management and the partner.
     auto *flowBody = ui::widget(
@@ -461,7 +466,7 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
 
     auto *content = ui::widget(
         ui::column(
-            {failureBar(c), cards,
+            {failureBar(c), cardRow,
              ui::row({ui::Item(flow).grow(1), ui::Item(right).grow(1)}, ui::space::large),
              ui::row({ui::Item(band3(u"Top Customers"_s,
                                      [c](QWidget *clip, QWidget *parent) {
