@@ -319,29 +319,41 @@ void setPage(QWidget *view, QWidget *content)
     content->setAutoFillBackground(false);
 }
 
+DashboardController *shownController()
+{
+    return SessionState::granted({u"View Dashboard"_s}) ? Container::find<DashboardController>()
+                                                        : nullptr;
+}
+
 } // namespace
 
+// Each layout is made inside the widget that shows it. Made without a parent, what the layout
+// measures while it is made is polished against the application's style sheet, and moving it in
+// afterwards unpolishes and polishes all of it again: the page's first frame paid for two hundred
+// widgets twice. Without the right (or the controller) there is no layout to choose: the
+// greeting is the page's one content, made once.
 DashboardView::DashboardView(QWidget *parent)
-    : QWidget(parent)
+    : ResponsiveWidget(
+          [this, c = shownController()]() -> QWidget * {
+              return c ? new DashboardLargeScreenView(c, this) : nullptr;
+          },
+          {},
+          [this, c = shownController()]() -> QWidget * {
+              return c ? new DashboardMobileView(c, this) : nullptr;
+          },
+          parent)
 {
     setObjectName(u"dashboardView"_s);
-    const bool allowed = SessionState::granted({u"View Dashboard"_s});
-    auto *c = Container::find<DashboardController>();
-    QWidget *content = nullptr;
-    if (!allowed || !c) {
-        content = makeDashboardGreeting();
-    } else {
-        // Each layout is made inside the widget that shows it. Made without a parent, what the
-        // layout measures while it is made is polished against the application's style sheet,
-        // and moving it in afterwards unpolishes and polishes all of it again: the page's first
-        // frame paid for two hundred widgets twice.
-        auto place = std::make_shared<QPointer<QWidget>>();
-        content =
-            new ResponsiveWidget([c, place] { return new DashboardLargeScreenView(c, *place); }, {},
-                                 [c, place] { return new DashboardMobileView(c, *place); });
-        *place = content;
-    }
-    ui::setLayout(this, ui::column({content}, 0));
+    // The size policy of the page as it was (the page stack gives it its size either way).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (!shownController())
+        ui::setLayout(this, ui::column({makeDashboardGreeting()}, 0));
+}
+
+// The greeting holds the page to its own smallest size, as a page of its own would.
+QSize DashboardView::minimumSizeHint() const
+{
+    return layout() ? QWidget::minimumSizeHint() : ResponsiveWidget::minimumSizeHint();
 }
 
 DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidget *parent)

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "app/widgets/responsive_widget.h"
+
 #include <QWidget>
 
 class DashboardController;
 
 // "/dashboard": the day's figures on a responsive page for users who may see them ("View
 // Dashboard"; administrators always), the greeting page with the shortcuts for everyone else.
-class DashboardView : public QWidget
+// The page is itself the widget that chooses the layout, not a widget holding one: every widget
+// of the page reads the style sheet of each of its ancestors when it is polished.
+class DashboardView : public ResponsiveWidget
 {
     Q_OBJECT
 public:
     explicit DashboardView(QWidget *parent = nullptr);
+
+    QSize minimumSizeHint() const override;
 };
 
 // The large layout: figure cards, revenue flow and management, the top lists with the expense
