@@ -288,13 +288,6 @@ QWidget *padded(QWidget *place)
     return place;
 }
 
-QScrollArea *page(QWidget *content)
-{
-    QScrollArea *area = ui::scrolling(content);
-    area->setObjectName(u"dashboardPage"_s);
-    return area;
-}
-
 // A scrolling area made inside `place` before its content goes in, as the page's own below: the
 // area shows its content, which polishes it, and an area moved afterwards had all of it
 // unpolished and polished again. `content` makes the content in the area's viewport.
@@ -308,14 +301,19 @@ QScrollArea *scrollingIn(QWidget *place, const std::function<QWidget *(QWidget *
     return area;
 }
 
-// The page's scrolling area goes into `view` before the content goes into the area: the area
-// shows its content, which polishes every widget of it against the style sheet, and a polished
-// widget moved under another parent is unpolished and polished again.
-void setPage(QWidget *view, QWidget *content)
+// Each layout is itself the page's scrolling area (one level fewer above each of the page's
+// widgets, every one of which reads the style sheet of each ancestor when it is polished), set
+// up as every scrolling column is (ui::scrolling) and given its content where it stands: the
+// area shows its content, which polishes every widget of it, and a polished widget moved under
+// another parent is unpolished and polished again.
+void setPage(QScrollArea *view, QWidget *content)
 {
-    QScrollArea *area = page(new QWidget);
-    ui::setLayout(view, ui::column({area}, 0));
-    area->setWidget(content);
+    view->setWidgetResizable(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->viewport()->setAutoFillBackground(false);
+    view->setWidget(content);
     content->setAutoFillBackground(false);
 }
 
@@ -357,10 +355,9 @@ QSize DashboardView::minimumSizeHint() const
 }
 
 DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidget *parent)
-    : QWidget(parent)
+    : QScrollArea(parent)
 {
     setObjectName(u"dashboardLarge"_s);
-    setPageSurface(this);
     const ThemeRoles roles = ThemeHelper::roles();
 
     // Band 1: the day's four figures.
@@ -586,10 +583,9 @@ QWidget *inCard(QWidget *content)
 } // namespace
 
 DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent)
-    : QWidget(parent)
+    : QScrollArea(parent)
 {
     setObjectName(u"dashboardSmall"_s);
-    setPageSurface(this);
     const QColor white = ThemeHelper::roles().onPrimary;
 
     auto *header = new GradientHeader;

@@ -2,6 +2,7 @@
 
 #include "app/widgets/responsive_widget.h"
 
+#include <QScrollArea>
 #include <QWidget>
 
 class DashboardController;
@@ -19,19 +20,19 @@ public:
     QSize minimumSizeHint() const override;
 };
 
-// The large layout: figure cards, revenue flow and management, the top lists with the expense
-// pie, the seven-day chart and the recent sales.
-class DashboardLargeScreenView : public QWidget
+// The large layout, a scrolling page: figure cards, revenue flow and management, the top lists
+// with the expense pie, the seven-day chart and the recent sales.
+class DashboardLargeScreenView : public QScrollArea
 {
     Q_OBJECT
 public:
     explicit DashboardLargeScreenView(DashboardController *controller, QWidget *parent = nullptr);
 };
 
-// The small layout: the day's sales on a gradient header with the banner, the shortcuts, the
-// cash and bank lines (the balances of the payment accounts), the top lists, the expenses, the
-// recent sales and the chart.
-class DashboardMobileView : public QWidget
+// The small layout, a scrolling page: the day's sales on a gradient header with the banner, the
+// shortcuts, the cash and bank lines (the balances of the payment accounts), the top lists, the
+// expenses, the recent sales and the chart.
+class DashboardMobileView : public QScrollArea
 {
     Q_OBJECT
 public:
