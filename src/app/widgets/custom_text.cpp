@@ -61,8 +61,8 @@ QStaticText sharedStaticText(const QString &fontKey, const QFont &font, const QS
 // A text's font and what follows from it, shared by every text made with the same base font,
 // size and weight (or the same whole font, down to which of its attributes it sets): a font made
 // anew for each text had its engine looked up again to measure its line spacing, and its key
-// written out, a fifth of making a page's texts. The copies share one font, whose engine is then
-// found once. GUI thread only.
+// written out: about half of making a text. The copies share one font, whose engine is then found
+// once. GUI thread only.
 struct FontMeasures
 {
     QFont font;
