@@ -5,6 +5,7 @@
 #include <QCache>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStaticText>
 #include <QTextLayout>
@@ -55,6 +56,65 @@ QStaticText sharedStaticText(const QString &fontKey, const QFont &font, const QS
     text.prepare(QTransform(), font);
     prepared.insert(key, new QStaticText(text));
     return text;
+}
+
+// A text's font and what follows from it, shared by every text made with the same base font,
+// size and weight (or the same whole font, down to which of its attributes it sets): a font made
+// anew for each text had its engine looked up again to measure its line spacing, and its key
+// written out: about half of making a text. The copies share one font, whose engine is then found
+// once. GUI thread only.
+struct FontMeasures
+{
+    QFont font;
+    QString key;
+    qreal lineSpacing = 0;
+    qreal ellipsisWidth = 0;
+};
+
+struct KnownFont
+{
+    QFont base;
+    int size = 0;
+    int weight = 0;
+    bool whole = false; // `base` is the font itself, not the one a size and weight are set on
+    FontMeasures measures;
+};
+
+QList<KnownFont> &knownFonts()
+{
+    static QList<KnownFont> known = [] {
+        // Fonts added or removed may measure another way: what was measured is forgotten.
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { knownFonts().clear(); });
+        return QList<KnownFont>();
+    }();
+    return known;
+}
+
+const FontMeasures &sharedMeasures(const QFont &base, int size, int weight, bool whole)
+{
+    QList<KnownFont> &known = knownFonts();
+    for (const KnownFont &entry : std::as_const(known)) {
+        if (entry.whole == whole && entry.size == size && entry.weight == weight &&
+            entry.base == base && entry.base.resolveMask() == base.resolveMask())
+            return entry.measures;
+    }
+    // A page has a few dozen; the list starts again rather than grow past that many.
+    if (known.size() >= 64)
+        known.clear();
+    FontMeasures measures;
+    measures.font = base;
+    if (!whole) {
+        measures.font.setFamily(u"Rubik"_s);
+        measures.font.setPixelSize(size);
+        measures.font.setWeight(QFont::Weight(weight));
+    }
+    measures.key = measures.font.key();
+    const QFontMetricsF metrics(measures.font);
+    measures.lineSpacing = metrics.lineSpacing();
+    measures.ellipsisWidth = metrics.horizontalAdvance(QChar(0x2026));
+    known.append({base, size, weight, whole, std::move(measures)});
+    return known.constLast().measures;
 }
 
 } // namespace
@@ -109,20 +169,15 @@ QFont CustomText::textFont() const
 
 void CustomText::takeFont()
 {
-    if (m_style.textStyle) {
-        m_font = m_style.textStyle->font;
-    } else {
-        m_font = font();
-        m_font.setFamily(u"Rubik"_s);
-        m_font.setPixelSize(m_style.size);
-        m_font.setWeight(toQtWeight(m_style.weight));
-    }
-    m_fontKey = m_font.key();
-    const QFontMetricsF metrics(m_font);
+    const FontMeasures &measures =
+        m_style.textStyle ? sharedMeasures(m_style.textStyle->font, 0, 0, true)
+                          : sharedMeasures(font(), m_style.size, toQtWeight(m_style.weight), false);
+    m_font = measures.font;
+    m_fontKey = measures.key;
     m_lineSpacing = m_style.textStyle || m_style.lineHeight <= 0
-                        ? metrics.lineSpacing()
+                        ? measures.lineSpacing
                         : m_style.lineHeight * m_font.pixelSize();
-    m_ellipsisWidth = metrics.horizontalAdvance(QChar(0x2026));
+    m_ellipsisWidth = measures.ellipsisWidth;
     m_naturalWidth = -1;
     forgetLines();
 }

@@ -838,6 +838,14 @@ private Q_SLOTS:
         QCOMPARE(textNamed(view, u"gateway"_s), u"Your Gateway to Essential Operations"_s);
         QCOMPARE(view->findChildren<QWidget *>(QRegularExpression(u"^quick:"_s)).size(), 10);
         QVERIFY(!view->findChild<DashboardLargeScreenView *>());
+        // The greeting's card holds the page to its width, and a narrow window keeps the same
+        // greeting rather than making a layout the user may not see.
+        QVERIFY(view->minimumSizeHint().width() >= 440);
+        QWidget *hello = view->findChild<QWidget *>(u"hello"_s);
+        view->resize(700, 800);
+        QCoreApplication::processEvents();
+        QVERIFY(!view->findChild<DashboardMobileView *>());
+        QCOMPARE(view->findChild<QWidget *>(u"hello"_s), hello);
     }
 
     // The banner moves on by its own timer and starts again from the first page.

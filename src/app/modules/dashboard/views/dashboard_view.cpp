@@ -131,7 +131,7 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
         if (guardedClip) {
             const QMargins margins =
                 guardedClip->layout() ? guardedClip->layout()->contentsMargins() : QMargins();
-            room = guardedClip->height() - margins.top() - margins.bottom();
+            room = guardedClip->contentsRect().height() - margins.top() - margins.bottom();
         }
         qsizetype wanted = count();
         int filled = 0;
@@ -184,16 +184,18 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
     }
 }
 
-// A figure with its icon over the caption; the amount without a currency symbol.
-QWidget *figureEntry(const QString &icon, const Rx<double> &value, const QString &caption)
+// A figure with its icon over the caption; the amount without a currency symbol. A row of the
+// panel's layout, not a widget of its own: each widget of the page is polished against the
+// style sheet, and every one under it reads the style sheet of each of its ancestors.
+QHBoxLayout *figureEntry(const QString &icon, const Rx<double> &value, const QString &caption)
 {
     auto *amount = shownText(two(value()), 18, 600, {}, u"figure:"_s + caption);
     QObject::connect(&value, &RxBase::changed, amount,
                      [amount, &value] { amount->setText(two(value())); });
-    return ui::widget(
-        ui::row({glyph(icon, 26),
-                 ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
-                 ui::stretch()}));
+    return ui::row(
+        {glyph(icon, 26),
+         ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
+         ui::stretch()});
 }
 
 // The error state of a failed load, over the figures: they stay as they were.
@@ -277,16 +279,13 @@ DeferredWidget *madeInPlace(std::function<QWidget *(QWidget *place)> make)
     return deferred;
 }
 
-QWidget *padded(QWidget *content)
+// The panel's padding as the place's own margins, not a widget around it: each widget of the
+// page is polished against the style sheet, and every widget under it reads the style sheet of
+// each ancestor.
+QWidget *padded(QWidget *place)
 {
-    return ui::widget(ui::column({content}), QMargins(12, 8, 12, 8));
-}
-
-QScrollArea *page(QWidget *content)
-{
-    QScrollArea *area = ui::scrolling(content);
-    area->setObjectName(u"dashboardPage"_s);
-    return area;
+    place->setContentsMargins(12, 8, 12, 8);
+    return place;
 }
 
 // A scrolling area made inside `place` before its content goes in, as the page's own below: the
@@ -302,47 +301,63 @@ QScrollArea *scrollingIn(QWidget *place, const std::function<QWidget *(QWidget *
     return area;
 }
 
-// The page's scrolling area goes into `view` before the content goes into the area: the area
-// shows its content, which polishes every widget of it against the style sheet, and a polished
-// widget moved under another parent is unpolished and polished again.
-void setPage(QWidget *view, QWidget *content)
+// Each layout is itself the page's scrolling area (one level fewer above each of the page's
+// widgets, every one of which reads the style sheet of each ancestor when it is polished), set
+// up as every scrolling column is (ui::scrolling) and given its content where it stands: the
+// area shows its content, which polishes every widget of it, and a polished widget moved under
+// another parent is unpolished and polished again.
+void setPage(QScrollArea *view, QWidget *content)
 {
-    QScrollArea *area = page(new QWidget);
-    ui::setLayout(view, ui::column({area}, 0));
-    area->setWidget(content);
+    view->setWidgetResizable(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->viewport()->setAutoFillBackground(false);
+    view->setWidget(content);
     content->setAutoFillBackground(false);
+}
+
+DashboardController *shownController()
+{
+    return SessionState::granted({u"View Dashboard"_s}) ? Container::find<DashboardController>()
+                                                        : nullptr;
 }
 
 } // namespace
 
+// Each layout is made inside the widget that shows it. Made without a parent, what the layout
+// measures while it is made is polished against the application's style sheet, and moving it in
+// afterwards unpolishes and polishes all of it again: the page's first frame paid for two hundred
+// widgets twice. Without the right (or the controller) there is no layout to choose: the
+// greeting is the page's one content, made once.
 DashboardView::DashboardView(QWidget *parent)
-    : QWidget(parent)
+    : ResponsiveWidget(
+          [this, c = shownController()]() -> QWidget * {
+              return c ? new DashboardLargeScreenView(c, this) : nullptr;
+          },
+          {},
+          [this, c = shownController()]() -> QWidget * {
+              return c ? new DashboardMobileView(c, this) : nullptr;
+          },
+          parent)
 {
     setObjectName(u"dashboardView"_s);
-    const bool allowed = SessionState::granted({u"View Dashboard"_s});
-    auto *c = Container::find<DashboardController>();
-    QWidget *content = nullptr;
-    if (!allowed || !c) {
-        content = makeDashboardGreeting();
-    } else {
-        // Each layout is made inside the widget that shows it. Made without a parent, what the
-        // layout measures while it is made is polished against the application's style sheet,
-        // and moving it in afterwards unpolishes and polishes all of it again: the page's first
-        // frame paid for two hundred widgets twice.
-        auto place = std::make_shared<QPointer<QWidget>>();
-        content =
-            new ResponsiveWidget([c, place] { return new DashboardLargeScreenView(c, *place); }, {},
-                                 [c, place] { return new DashboardMobileView(c, *place); });
-        *place = content;
-    }
-    ui::setLayout(this, ui::column({content}, 0));
+    // The size policy of the page as it was (the page stack gives it its size either way).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (!shownController())
+        ui::setLayout(this, ui::column({makeDashboardGreeting()}, 0));
+}
+
+// The greeting holds the page to its own smallest size, as a page of its own would.
+QSize DashboardView::minimumSizeHint() const
+{
+    return layout() ? QWidget::minimumSizeHint() : ResponsiveWidget::minimumSizeHint();
 }
 
 DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidget *parent)
-    : QWidget(parent)
+    : QScrollArea(parent)
 {
     setObjectName(u"dashboardLarge"_s);
-    setPageSurface(this);
     const ThemeRoles roles = ThemeHelper::roles();
 
     // Band 1: the day's four figures.
@@ -367,7 +382,6 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
                          [card, value] { card->setValue(two((*value)())); });
         cardRow->addWidget(card, 1);
     }
-    QWidget *cards = ui::widget(cardRow);
 
     // Band 2: revenue flow, revenue management and the partner.
     auto *flowBody = ui::widget(
@@ -461,7 +475,7 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
 
     auto *content = ui::widget(
         ui::column(
-            {failureBar(c), cards,
+            {failureBar(c), cardRow,
              ui::row({ui::Item(flow).grow(1), ui::Item(right).grow(1)}, ui::space::large),
              ui::row({ui::Item(band3(u"Top Customers"_s,
                                      [c](QWidget *clip, QWidget *parent) {
@@ -569,10 +583,9 @@ QWidget *inCard(QWidget *content)
 } // namespace
 
 DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent)
-    : QWidget(parent)
+    : QScrollArea(parent)
 {
     setObjectName(u"dashboardSmall"_s);
-    setPageSurface(this);
     const QColor white = ThemeHelper::roles().onPrimary;
 
     auto *header = new GradientHeader;

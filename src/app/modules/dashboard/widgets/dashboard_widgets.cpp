@@ -64,15 +64,15 @@ QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
     return picture;
 }
 
-// The trend line under a figure: the arrow, " X " in green and the period.
-QWidget *trendLine(const QString &period)
+// The trend line under a figure: the arrow, " X " in green and the period. A row of the card's
+// layout rather than a widget holding one: each widget is polished against the style sheet.
+QHBoxLayout *trendLine(const QString &period)
 {
     const QColor green = ThemeHelper::roles().success;
-    return ui::widget(
-        ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; }),
-                 shownText(u" X "_s, 12, 500, green),
-                 shownText(period, 12, 400, ThemeHelper::roles().muted), ui::stretch()},
-                0));
+    return ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; }),
+                    shownText(u" X "_s, 12, 500, green),
+                    shownText(period, 12, 400, ThemeHelper::roles().muted), ui::stretch()},
+                   0);
 }
 
 QFrame *card()
@@ -409,10 +409,9 @@ PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *p
         m_chart->widget()->setMinimumSize(120, 120);
         m_chart->widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     }
-    auto *legendColumn = ui::widget(ui::column({ui::stretch(), m_legend}));
     ui::setLayout(shown,
                   ui::row({ui::Item(viewOrMissing(m_chart ? m_chart->widget() : nullptr)).grow(1),
-                           legendColumn}));
+                           ui::column({ui::stretch(), m_legend})}));
     m_pages->addWidget(centredText(u"No Expense Data Found"_s, 0));
     m_pages->addWidget(shown);
     ui::setLayout(this, m_pages);
@@ -429,8 +428,12 @@ void PieChartDashboard::refresh()
     const QList<DashboardExpense> &lines = m_controller->expenseLines();
     m_pages->setCurrentIndex(lines.isEmpty() ? 0 : 1);
     auto *legend = static_cast<QBoxLayout *>(m_legend->layout());
-    while (m_legendLines.size() > lines.size())
-        delete m_legendLines.takeLast().row;
+    while (m_legendLines.size() > lines.size()) {
+        const LegendLine last = m_legendLines.takeLast();
+        delete last.square;
+        delete last.text;
+        delete last.row;
+    }
     QList<charts::PieSlice> slices;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const DashboardExpense &e = lines.at(k);
@@ -452,8 +455,8 @@ void PieChartDashboard::refresh()
         auto *square = ui::roundedFill([colour] { return *colour; }, 2);
         square->setFixedSize(12, 12);
         CustomText *label = shownText(text, 12, 400, {}, u"indicator"_s);
-        auto *row = ui::widget(ui::row({square, label}, ui::space::tight));
-        legend->addWidget(row);
+        QHBoxLayout *row = ui::row({square, label}, ui::space::tight);
+        legend->addLayout(row);
         m_legendLines.append({row, square, colour, label});
     }
     if (m_chart)

@@ -17,6 +17,7 @@ class CustomText;
 class DashboardController;
 class QTimer;
 class QVariantAnimation;
+class QHBoxLayout;
 class QStackedLayout;
 
 namespace charts {
@@ -138,10 +139,11 @@ private:
     void refresh();
 
     // A line of the legend, kept from one reload to the next: made again, each would be laid
-    // out, polished and shown anew at every reload.
+    // out, polished and shown anew at every reload. The line is a row of the legend's layout,
+    // its square and text the legend's own widgets.
     struct LegendLine
     {
-        QWidget *row;
+        QHBoxLayout *row;
         QWidget *square;
         std::shared_ptr<QColor> colour;
         CustomText *text;
