@@ -20,6 +20,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/print_template_store.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -33,6 +34,7 @@
 #include "support/found.h"
 #include "support/test_main.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -339,6 +341,58 @@ private Q_SLOTS:
         QVERIFY(view->findChild<QPushButton *>(u"addReport"_s));
         QVERIFY(!view->findChild<QWidget *>(u"editQualityCheck"_s));
         QVERIFY(!view->findChild<CustomerDetailsCard *>());
+    }
+
+    // A quick action's face is kept per look and copied: it must be the style's own face in each
+    // state and look, and follow a button that changes state (a kept face of the state before
+    // would show a greyed action as usable).
+    void quickActionFaces_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("greyedAfterPaint");
+        QTest::newRow("light") << false << true << false;
+        QTest::newRow("light, greyed") << false << false << false;
+        QTest::newRow("dark") << true << true << false;
+        QTest::newRow("dark, greyed") << true << false << false;
+        QTest::newRow("greyed once painted") << false << true << true;
+    }
+    void quickActionFaces()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, enabled);
+        QFETCH(bool, greyedAfterPaint);
+        SessionFixture::useTheme(1, dark);
+        const QString icon = u":/assets/icons/history.svg"_s;
+        QWidget host;
+        auto *row = new QHBoxLayout(&host);
+        auto *kept = new QuickActionButton(u"Change Status"_s, icon,
+                                           enabled ? [] {} : std::function<void()>{});
+        // The same button as the style paints it.
+        auto *plain = new QPushButton(u"Change Status"_s);
+        plain->setObjectName(u"quickAction"_s);
+        setThemeRole(plain, u"outlined"_s);
+        plain->setIcon(QIcon(QPixmap::fromImage(SvgPicture::renderAsset(
+            icon, QSizeF(16, 16), plain->devicePixelRatioF(), ThemeHelper::roles().primary))));
+        plain->setFixedHeight(32);
+        plain->setEnabled(enabled);
+        for (QPushButton *b : {static_cast<QPushButton *>(kept), plain}) {
+            b->setFixedWidth(180);
+            row->addWidget(b);
+        }
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        if (greyedAfterPaint) {
+            static_cast<void>(kept->grab());
+            kept->setEnabled(false);
+            plain->setEnabled(false);
+        }
+        const QImage face = kept->grab().toImage();
+        QCOMPARE(face, plain->grab().toImage());
+        if (greyedAfterPaint) {
+            kept->setEnabled(true);
+            QVERIFY(kept->grab().toImage() != face);
+        }
     }
 
     // With every feature off neither check-list panel nor the attachments show; the logs and the
