@@ -11,6 +11,7 @@
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/repair_details_screens.h"
 #include "app/modules/repair_details/views/repair_details_view.h"
+#include "app/modules/repair_details/widgets/activity_log_widget.h"
 #include "app/modules/repair_details/widgets/repair_detail_panels.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/routes/app_pages.h"
@@ -393,6 +394,57 @@ private Q_SLOTS:
             kept->setEnabled(true);
             QVERIFY(kept->grab().toImage() != face);
         }
+    }
+
+    // An entry paints its avatar and its rule itself, where the layout puts them: the circle in
+    // one of the avatar colours at the entry's top left, the hairline just above the stamp.
+    void logEntryPaintsItsAvatarAndRule_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void logEntryPaintsItsAvatarAndRule()
+    {
+        QFETCH(bool, dark);
+        SessionFixture::useTheme(1, dark);
+        RepairLogModel log;
+        log.type = u"StatusChangeLog"_s;
+        log.title = u"Checked the board"_s;
+        log.description = u"Cleaned the contacts"_s;
+        UserModel ravi;
+        ravi.name = u"Ravi"_s;
+        log.user = ravi;
+        log.date = DateTimeValue::local(QDateTime::currentDateTime().addSecs(-600));
+        StatusChangeLogWidget logs({log}, false, {});
+        logs.resize(420, 300);
+        logs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logs));
+        auto *entry = logs.findChild<QWidget *>(u"logEntry"_s);
+        QVERIFY(entry);
+        const QImage face = entry->grab().toImage();
+        // The circle's left side, clear of its letters; the card's margin is 10.
+        const QRgb circle = face.pixel(16, 35);
+        QVERIFY2(std::find(AvatharHelper::colors.begin(), AvatharHelper::colors.end(), circle) !=
+                     AvatharHelper::colors.end(),
+                 qPrintable(QString::number(circle, 16)));
+        // The stamp is the last text; the rule lies one spacing (3) above it.
+        const QList<CustomText *> lines = entry->findChildren<CustomText *>();
+        QVERIFY(!lines.isEmpty());
+        int stampTop = 0;
+        for (const CustomText *t : lines)
+            stampTop = std::max(stampTop, t->geometry().top());
+        const int x = lines.first()->geometry().left() + 5;
+        const QColor rule = face.pixelColor(x, stampTop - 4);
+        const QColor around = face.pixelColor(x, stampTop - 2);
+        const QColor hairline = ThemeHelper::roles().hairline;
+        const auto over = [&](int line, int under) {
+            return qRound(line * hairline.alphaF() + under * (1 - hairline.alphaF()));
+        };
+        QVERIFY2(rule != around, "no rule above the stamp");
+        QVERIFY(std::abs(rule.red() - over(hairline.red(), around.red())) <= 1);
+        QVERIFY(std::abs(rule.green() - over(hairline.green(), around.green())) <= 1);
+        QVERIFY(std::abs(rule.blue() - over(hairline.blue(), around.blue())) <= 1);
     }
 
     // With every feature off neither check-list panel nor the attachments show; the logs and the

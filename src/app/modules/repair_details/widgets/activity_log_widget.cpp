@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,13 +86,107 @@ QToolButton *editButton(const QString &name, std::function<void()> onTap)
     return button;
 }
 
-QFrame *entryCard()
+// A place in an entry's layout that the entry paints itself: the avatar and the rules of an
+// entry have no text, focus or click of their own, and as widgets they were a fifth of a settled
+// sheet's widgets, each hidden, polished and deleted with every reload. The place is sized and
+// placed as the widget was (fixed, or one pixel high across), so the entry looks the same.
+class PaintedPlace : public QLayoutItem
 {
-    auto *card = new QFrame;
-    card->setObjectName(u"logEntry"_s);
-    setThemeRole(card, u"card"_s);
-    return card;
-}
+public:
+    using Paint = std::function<void(QPainter &, const QRect &)>;
+    PaintedPlace(QSize least, QSize most, Paint paint, Qt::Alignment alignment = {})
+        : QLayoutItem(alignment)
+        , m_least(least)
+        , m_most(most)
+        , m_paint(std::move(paint))
+    {}
+
+    QSize sizeHint() const override { return m_least; }
+    QSize minimumSize() const override { return m_least; }
+    QSize maximumSize() const override { return m_most; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    QRect geometry() const override { return m_rect; }
+    // As a widget's layout item places its widget: no larger than the most it takes, and kept
+    // to its own size on the sides it is aligned to.
+    void setGeometry(const QRect &r) override
+    {
+        QSize s = r.size().boundedTo(m_most);
+        const Qt::Alignment a = alignment();
+        if (a & Qt::AlignHorizontal_Mask)
+            s.setWidth(qMin(s.width(), m_least.width()));
+        if (a & Qt::AlignVertical_Mask)
+            s.setHeight(qMin(s.height(), m_least.height()));
+        int x = r.x();
+        int y = r.y();
+        if (a & Qt::AlignRight)
+            x += r.width() - s.width();
+        else if (!(a & Qt::AlignLeft) && (a & Qt::AlignHCenter))
+            x += (r.width() - s.width()) / 2;
+        if (a & Qt::AlignBottom)
+            y += r.height() - s.height();
+        else if (a & Qt::AlignVCenter)
+            y += (r.height() - s.height()) / 2;
+        m_rect = QRect(x, y, s.width(), s.height());
+    }
+    void paint(QPainter &painter) const
+    {
+        if (!m_rect.isEmpty())
+            m_paint(painter, m_rect);
+    }
+
+private:
+    QSize m_least;
+    QSize m_most;
+    Paint m_paint;
+    QRect m_rect;
+};
+
+// One entry's card, painting its places over its own face.
+class EntryCard : public QFrame
+{
+public:
+    EntryCard()
+    {
+        setObjectName(u"logEntry"_s);
+        setThemeRole(this, u"card"_s);
+    }
+    // Owned by the layout it goes into; painted by this card.
+    PaintedPlace *place(QSize least, QSize most, PaintedPlace::Paint paint,
+                        Qt::Alignment alignment = {})
+    {
+        auto *place = new PaintedPlace(least, most, std::move(paint), alignment);
+        m_places.append(place);
+        return place;
+    }
+    // The hairline a divider draws.
+    PaintedPlace *rule()
+    {
+        return place(QSize(0, 1), QSize(QLAYOUTSIZE_MAX, 1), [](QPainter &p, const QRect &r) {
+            p.fillRect(r, ThemeHelper::roles().hairline);
+        });
+    }
+    // The initials avatar of `name`, `side` across, in a colour drawn for it now.
+    PaintedPlace *avatar(const QString &name, int side, qreal fontSize)
+    {
+        const Avathar face = AvatharHelper::filled(name, side, fontSize, std::nullopt);
+        return place(
+            QSize(side, side), QSize(side, side),
+            [face](QPainter &p, const QRect &r) { face.paint(p, QRectF(r)); }, Qt::AlignTop);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        for (const PaintedPlace *place : std::as_const(m_places))
+            place->paint(painter);
+    }
+
+private:
+    QList<PaintedPlace *> m_places;
+};
 
 void emptyList(QVBoxLayout *column, const QString &picture, const QString &message)
 {
@@ -118,10 +213,10 @@ StatusChangeLogWidget::StatusChangeLogWidget(const QList<RepairLogModel> &logs, 
     for (const QList<RepairLogModel> &group : groups) {
         column->addWidget(dayHeading(RepairDetailsController::getDateLabel(group.first().date)));
         for (const RepairLogModel &log : group) {
-            QFrame *card = entryCard();
+            auto *card = new EntryCard;
             auto *row = ui::row({}, 10);
             const QString who = log.user ? text(log.user->name) : QString();
-            row->addWidget(AvatharHelper::getAvatharFillColor(who, 50, 15), 0, Qt::AlignTop);
+            row->addItem(card->avatar(who, 50, 15));
             auto *body = ui::column({}, 3);
             const QString byline = who + u" \u2022  "_s + since(log.date);
             if (small)
@@ -143,7 +238,7 @@ StatusChangeLogWidget::StatusChangeLogWidget(const QList<RepairLogModel> &logs, 
             body->addLayout(chips);
             body->addWidget(line(text(log.title), 14, 500, {}, u"logTitle"_s));
             body->addWidget(line(text(log.description), 12, 400, {}, u"logDescription"_s, 3));
-            body->addWidget(ui::divider());
+            body->addItem(card->rule());
             body->addWidget(line(stamp(log.date), 11, 400, ThemeHelper::roles().muted));
             row->addLayout(body, 1);
             if (log.type.value_or(QString()) == u"StatusChangeLog")
@@ -182,7 +277,7 @@ FollowupLogWidget::FollowupLogWidget(const QList<CrmFollowUpLogModel> &logs, boo
     for (const QList<CrmFollowUpLogModel> &group : groups) {
         column->addWidget(dayHeading(RepairDetailsController::getDateLabel(group.first().date)));
         for (const CrmFollowUpLogModel &log : group) {
-            QFrame *card = entryCard();
+            auto *card = new EntryCard;
             auto *row = ui::row({}, 10);
             const QString outcome = text(log.outcome);
             const QColor tone = getCallLogTypeColor(outcome);
@@ -201,7 +296,7 @@ FollowupLogWidget::FollowupLogWidget(const QList<CrmFollowUpLogModel> &logs, boo
             body->addSpacing(2);
             body->addWidget(line(outcome, 14, 500, {}, u"followUpOutcome"_s));
             body->addWidget(line(text(log.description), 12, 400, {}, u"followUpDescription"_s));
-            body->addWidget(ui::divider());
+            body->addItem(card->rule());
             body->addWidget(line(stamp(log.date), 11, 400, ThemeHelper::roles().muted));
             row->addLayout(body, 1);
             row->addWidget(editButton(u"editFollowUp"_s,
