@@ -428,15 +428,13 @@ private Q_SLOTS:
         QVERIFY2(std::find(AvatharHelper::colors.begin(), AvatharHelper::colors.end(), circle) !=
                      AvatharHelper::colors.end(),
                  qPrintable(QString::number(circle, 16)));
-        // The stamp is the last text; the rule lies one spacing (3) above it.
-        const QList<CustomText *> lines = entry->findChildren<CustomText *>();
-        QVERIFY(!lines.isEmpty());
-        int stampTop = 0;
-        for (const CustomText *t : lines)
-            stampTop = std::max(stampTop, t->geometry().top());
-        const int x = lines.first()->geometry().left() + 5;
-        const QColor rule = face.pixelColor(x, stampTop - 4);
-        const QColor around = face.pixelColor(x, stampTop - 2);
+        // The description is the last text widget; the rule lies one spacing (3) under it.
+        auto *description = entry->findChild<CustomText *>(u"logDescription"_s);
+        QVERIFY(description);
+        const int x = description->geometry().left() + 5;
+        const int ruleTop = description->geometry().bottom() + 1 + 3;
+        const QColor rule = face.pixelColor(x, ruleTop);
+        const QColor around = face.pixelColor(x, ruleTop - 1);
         const QColor hairline = ThemeHelper::roles().hairline;
         const auto over = [&](int line, int under) {
             return qRound(line * hairline.alphaF() + under * (1 - hairline.alphaF()));
@@ -445,6 +443,36 @@ private Q_SLOTS:
         QVERIFY(std::abs(rule.red() - over(hairline.red(), around.red())) <= 1);
         QVERIFY(std::abs(rule.green() - over(hairline.green(), around.green())) <= 1);
         QVERIFY(std::abs(rule.blue() - over(hairline.blue(), around.blue())) <= 1);
+    }
+
+    // The byline an entry paints wraps as a text does where it does not fit, and the entry makes
+    // room for it: the title starts under the byline's last line on a narrow window.
+    void logBylineWrapsOnANarrowEntry()
+    {
+        RepairLogModel log;
+        log.type = u"NoteLog"_s;
+        log.title = u"Checked"_s;
+        UserModel user;
+        user.name = u"Ravindranath Krishnamurthy Venkataraman"_s;
+        log.user = user;
+        log.date = DateTimeValue::local(QDateTime::currentDateTime().addSecs(-600));
+        StatusChangeLogWidget logs({log}, true, {});
+        logs.resize(200, 400);
+        logs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logs));
+        auto *title = logs.findChild<CustomText *>(u"logTitle"_s);
+        QVERIFY(title);
+        const QString byline =
+            user.name.value() + u" \u2022  "_s + getDateTimeDuration(log.date->dateTime());
+        CustomText reference(byline, CustomText::style(12, 400));
+        const int bylineHeight = reference.heightForWidth(title->width());
+        QVERIFY2(bylineHeight > reference.heightForWidth(10'000), "the byline fits");
+        // Under the card's margin, the byline's lines and the column's spacing, and no line
+        // lower.
+        const int under = 10 + bylineHeight + 3;
+        QVERIFY2(title->geometry().top() >= under &&
+                     title->geometry().top() < under + bylineHeight / 4,
+                 qPrintable(QString::number(title->geometry().top())));
     }
 
     // With every feature off neither check-list panel nor the attachments show; the logs and the
