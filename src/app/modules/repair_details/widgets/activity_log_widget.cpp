@@ -123,22 +123,29 @@ public:
             s.setWidth(qMin(s.width(), m_least.width()));
         if (a & Qt::AlignVertical_Mask)
             s.setHeight(qMin(s.height(), m_least.height()));
+        // Centred where not aligned to a side, as a widget is in a room larger than it takes.
         int x = r.x();
         int y = r.y();
         if (a & Qt::AlignRight)
             x += r.width() - s.width();
-        else if (!(a & Qt::AlignLeft) && (a & Qt::AlignHCenter))
+        else if (!(a & Qt::AlignLeft))
             x += (r.width() - s.width()) / 2;
         if (a & Qt::AlignBottom)
             y += r.height() - s.height();
-        else if (a & Qt::AlignVCenter)
+        else if (!(a & Qt::AlignTop))
             y += (r.height() - s.height()) / 2;
         m_rect = QRect(x, y, s.width(), s.height());
     }
+    // In the place's own coordinates, as the widget painted itself: an antialiased curve's
+    // edges come out a shade different drawn at another origin.
     void paint(QPainter &painter) const
     {
-        if (!m_rect.isEmpty())
-            m_paint(painter, m_rect);
+        if (m_rect.isEmpty())
+            return;
+        painter.save();
+        painter.translate(m_rect.topLeft());
+        m_paint(painter, QRect(QPoint(0, 0), m_rect.size()));
+        painter.restore();
     }
 
 private:
