@@ -11,6 +11,7 @@
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/repair_details_screens.h"
 #include "app/modules/repair_details/views/repair_details_view.h"
+#include "app/modules/repair_details/widgets/activity_log_widget.h"
 #include "app/modules/repair_details/widgets/repair_detail_panels.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/routes/app_pages.h"
@@ -20,6 +21,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/print_template_store.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -33,6 +35,7 @@
 #include "support/found.h"
 #include "support/test_main.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -339,6 +342,137 @@ private Q_SLOTS:
         QVERIFY(view->findChild<QPushButton *>(u"addReport"_s));
         QVERIFY(!view->findChild<QWidget *>(u"editQualityCheck"_s));
         QVERIFY(!view->findChild<CustomerDetailsCard *>());
+    }
+
+    // A quick action's face is kept per look and copied: it must be the style's own face in each
+    // state and look, and follow a button that changes state (a kept face of the state before
+    // would show a greyed action as usable).
+    void quickActionFaces_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("greyedAfterPaint");
+        QTest::newRow("light") << false << true << false;
+        QTest::newRow("light, greyed") << false << false << false;
+        QTest::newRow("dark") << true << true << false;
+        QTest::newRow("dark, greyed") << true << false << false;
+        QTest::newRow("greyed once painted") << false << true << true;
+    }
+    void quickActionFaces()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, enabled);
+        QFETCH(bool, greyedAfterPaint);
+        SessionFixture::useTheme(1, dark);
+        const QString icon = u":/assets/icons/history.svg"_s;
+        QWidget host;
+        auto *row = new QHBoxLayout(&host);
+        auto *kept = new QuickActionButton(u"Change Status"_s, icon,
+                                           enabled ? [] {} : std::function<void()>{});
+        // The same button as the style paints it.
+        auto *plain = new QPushButton(u"Change Status"_s);
+        plain->setObjectName(u"quickAction"_s);
+        setThemeRole(plain, u"outlined"_s);
+        plain->setIcon(QIcon(QPixmap::fromImage(SvgPicture::renderAsset(
+            icon, QSizeF(16, 16), plain->devicePixelRatioF(), ThemeHelper::roles().primary))));
+        plain->setFixedHeight(32);
+        plain->setEnabled(enabled);
+        for (QPushButton *b : {static_cast<QPushButton *>(kept), plain}) {
+            b->setFixedWidth(180);
+            row->addWidget(b);
+        }
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        if (greyedAfterPaint) {
+            static_cast<void>(kept->grab());
+            kept->setEnabled(false);
+            plain->setEnabled(false);
+        }
+        const QImage face = kept->grab().toImage();
+        QCOMPARE(face, plain->grab().toImage());
+        if (greyedAfterPaint) {
+            kept->setEnabled(true);
+            QVERIFY(kept->grab().toImage() != face);
+        }
+    }
+
+    // An entry paints its avatar and its rule itself, where the layout puts them: the circle in
+    // one of the avatar colours at the entry's top left, the hairline just above the stamp.
+    void logEntryPaintsItsAvatarAndRule_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void logEntryPaintsItsAvatarAndRule()
+    {
+        QFETCH(bool, dark);
+        SessionFixture::useTheme(1, dark);
+        RepairLogModel log;
+        log.type = u"StatusChangeLog"_s;
+        log.title = u"Checked the board"_s;
+        log.description = u"Cleaned the contacts"_s;
+        UserModel ravi;
+        ravi.name = u"Ravi"_s;
+        log.user = ravi;
+        log.date = DateTimeValue::local(QDateTime::currentDateTime().addSecs(-600));
+        StatusChangeLogWidget logs({log}, false, {});
+        logs.resize(420, 300);
+        logs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logs));
+        auto *entry = logs.findChild<QWidget *>(u"logEntry"_s);
+        QVERIFY(entry);
+        const QImage face = entry->grab().toImage();
+        // The circle's left side, clear of its letters; the card's margin is 10.
+        const QRgb circle = face.pixel(16, 35);
+        QVERIFY2(std::find(AvatharHelper::colors.begin(), AvatharHelper::colors.end(), circle) !=
+                     AvatharHelper::colors.end(),
+                 qPrintable(QString::number(circle, 16)));
+        // The description is the last text widget; the rule lies one spacing (3) under it.
+        auto *description = entry->findChild<CustomText *>(u"logDescription"_s);
+        QVERIFY(description);
+        const int x = description->geometry().left() + 5;
+        const int ruleTop = description->geometry().bottom() + 1 + 3;
+        const QColor rule = face.pixelColor(x, ruleTop);
+        const QColor around = face.pixelColor(x, ruleTop - 1);
+        const QColor hairline = ThemeHelper::roles().hairline;
+        const auto over = [&](int line, int under) {
+            return qRound(line * hairline.alphaF() + under * (1 - hairline.alphaF()));
+        };
+        QVERIFY2(rule != around, "no rule above the stamp");
+        QVERIFY(std::abs(rule.red() - over(hairline.red(), around.red())) <= 1);
+        QVERIFY(std::abs(rule.green() - over(hairline.green(), around.green())) <= 1);
+        QVERIFY(std::abs(rule.blue() - over(hairline.blue(), around.blue())) <= 1);
+    }
+
+    // The byline an entry paints wraps as a text does where it does not fit, and the entry makes
+    // room for it: the title starts under the byline's last line on a narrow window.
+    void logBylineWrapsOnANarrowEntry()
+    {
+        RepairLogModel log;
+        log.type = u"NoteLog"_s;
+        log.title = u"Checked"_s;
+        UserModel user;
+        user.name = u"Ravindranath Krishnamurthy Venkataraman"_s;
+        log.user = user;
+        log.date = DateTimeValue::local(QDateTime::currentDateTime().addSecs(-600));
+        StatusChangeLogWidget logs({log}, true, {});
+        logs.resize(200, 400);
+        logs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logs));
+        auto *title = logs.findChild<CustomText *>(u"logTitle"_s);
+        QVERIFY(title);
+        const QString byline =
+            user.name.value() + u" \u2022  "_s + getDateTimeDuration(log.date->dateTime());
+        CustomText reference(byline, CustomText::style(12, 400));
+        const int bylineHeight = reference.heightForWidth(title->width());
+        QVERIFY2(bylineHeight > reference.heightForWidth(10'000), "the byline fits");
+        // Under the card's margin, the byline's lines and the column's spacing, and no line
+        // lower.
+        const int under = 10 + bylineHeight + 3;
+        QVERIFY2(title->geometry().top() >= under &&
+                     title->geometry().top() < under + bylineHeight / 4,
+                 qPrintable(QString::number(title->geometry().top())));
     }
 
     // With every feature off neither check-list panel nor the attachments show; the logs and the

@@ -13,6 +13,7 @@
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/empty_data_widget.h"
 #include "app/widgets/flow_layout.h"
+#include "app/widgets/kept_shape.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,6 +69,7 @@ void CheckListStatusWidget::paintEvent(QPaintEvent *)
 QuickActionButton::QuickActionButton(const QString &title, const QString &icon,
                                      std::function<void()> onTap, QWidget *parent)
     : QPushButton(title, parent)
+    , m_iconPath(icon)
 {
     setObjectName(u"quickAction"_s);
     setAccessibleName(title);
@@ -78,6 +81,28 @@ QuickActionButton::QuickActionButton(const QString &title, const QString &icon,
     setEnabled(bool(onTap));
     if (onTap)
         connect(this, &QPushButton::clicked, this, [onTap] { onTap(); });
+}
+
+void QuickActionButton::paintEvent(QPaintEvent *)
+{
+    // The style's button face is an antialiased gradient panel, and the style keeps its own copy
+    // per widget palette only: each reload's six new buttons drew theirs again (a tenth of the
+    // page's first frame). The whole face is kept per look and copied; the key names everything
+    // the style reads from the option.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QString key = u"quickAction|"_s + option.text + u'|' + m_iconPath + u'|' +
+                  QString::number(int(option.state), 16) + u'|' +
+                  QString::number(int(option.features), 16) + u'|' + font().key() + u'|' +
+                  kept_shape::colourKey(ThemeHelper::roles().primary);
+    if (const QList<QSize> sizes = option.icon.availableSizes(); !sizes.isEmpty())
+        key += u'|' + QString::number(sizes.first().width());
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        key += u'|' + kept_shape::colourKey(option.palette.color(QPalette::ColorRole(role)));
+    QPainter painter(this);
+    kept_shape::paint(painter, QPoint(0, 0), size(), key, [this, &option](QPainter &into) {
+        style()->drawControl(QStyle::CE_PushButton, &option, &into, this);
+    });
 }
 
 namespace repair_panels {

@@ -38,6 +38,12 @@ class QuickActionButton : public QPushButton
 public:
     QuickActionButton(const QString &title, const QString &icon, std::function<void()> onTap,
                       QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_iconPath;
 };
 
 // The panels of a job sheet's page, made from the controller's sheet as it stands; the page
