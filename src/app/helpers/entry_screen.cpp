@@ -119,6 +119,19 @@ bill_to::Texts ContactFields::typed() const
             .pincode = pincodeController()};
 }
 
+sale_model::TaxData taxDataFor(const AccountModel *customer)
+{
+    sale_model::TaxData block;
+    block.customerTreatment =
+        customer && !customer->gstin.value_or(QString()).isEmpty() ? u"B2B"_s : u"B2C"_s;
+    return block;
+}
+
+QString treatmentIn(const std::optional<sale_model::TaxData> &block)
+{
+    return block ? block->customerTreatment.value_or(u"B2C"_s) : u"B2C"_s;
+}
+
 bool scannedCode(const QString &scanned)
 {
     return !scanned.trimmed().isEmpty() && scanned != u"-1";

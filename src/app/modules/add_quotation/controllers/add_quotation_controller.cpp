@@ -109,8 +109,7 @@ void AddQuotationController::onInit(const std::optional<route_args::AddQuotation
     quotation.finalTotal = 0;
     quotation.roundOffAmount = 0;
     quotation.date = DateTimeValue::local(now);
-    quotation.taxData = sale_model::TaxData{};
-    quotation.taxData->customerTreatment = u"B2C"_s;
+    quotation.taxData = entry_screen::taxDataFor();
     if (const SessionState *session = SessionState::instance())
         selectedLocation = session->selectedLocation();
     if (const QString mode = defaultPOSTaxTreatmentMode(); !mode.isEmpty())
@@ -120,10 +119,8 @@ void AddQuotationController::onInit(const std::optional<route_args::AddQuotation
         isEdit = arguments->isEdit;
         if (arguments->quotation) {
             quotation = *arguments->quotation;
-            if (!quotation.taxData) {
-                quotation.taxData = sale_model::TaxData{};
-                quotation.taxData->customerTreatment = u"B2C"_s;
-            }
+            if (!quotation.taxData)
+                quotation.taxData = entry_screen::taxDataFor();
             for (const quotation_model::ItemLine &line :
                  quotation.itemLines.value_or(QList<quotation_model::ItemLine>{}))
                 addProductHandlerForEdit(line);
@@ -404,9 +401,7 @@ void AddQuotationController::handleCustomerSelecion(const AccountModel &account)
     if (address.pinCode)
         shipping.pincode = QString::number(*address.pinCode);
     quotation.shippingAddress = shipping;
-    sale_model::TaxData block;
-    block.customerTreatment = account.gstin.value_or(QString()).isEmpty() ? u"B2C"_s : u"B2B"_s;
-    quotation.taxData = block;
+    quotation.taxData = entry_screen::taxDataFor(&account);
     if (!(customer() == std::optional<AccountModel>(account)))
         customer.setValue(account);
 }

@@ -106,7 +106,7 @@ AddQuotationController::Built AddQuotationController::buildQuotation(const QDate
     const sale_model::TaxData earlier = quotation.taxData.value_or(sale_model::TaxData{});
     sale_model::TaxData block;
     block.eWayBillNo = eWayBillNoController();
-    block.customerTreatment = earlier.customerTreatment.value_or(u"B2C"_s);
+    block.customerTreatment = entry_screen::treatmentIn(quotation.taxData);
     block.placeOfSupply = earlier.placeOfSupply;
     block.stateCode = earlier.stateCode;
     summary.fill(block, treatment, total, taxTotal);

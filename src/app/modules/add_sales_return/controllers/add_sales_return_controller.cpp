@@ -70,11 +70,8 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
     if (arguments) {
         isEdit = arguments->isEdit;
         SaleModel loaded = arguments->sale;
-        if (!loaded.taxData) {
-            sale_model::TaxData taxData;
-            taxData.customerTreatment = u"B2C"_s;
-            loaded.taxData = taxData;
-        }
+        if (!loaded.taxData)
+            loaded.taxData = entry_screen::taxDataFor();
         sale.update([&](SaleModel &s) { s = loaded; });
         gstType = loaded.gstType.value_or(QString());
         project.id = loaded.projectId ? loaded.projectId->id : std::nullopt;
@@ -286,12 +283,7 @@ void AddSalesReturnController::decrement(qsizetype index)
 void AddSalesReturnController::handleCustomerSelecion(const AccountModel &account)
 {
     contact.take(account);
-    sale.update([&](SaleModel &s) {
-        sale_model::TaxData taxData;
-        taxData.customerTreatment =
-            account.gstin.value_or(QString()).isEmpty() ? u"B2C"_s : u"B2B"_s;
-        s.taxData = taxData;
-    });
+    sale.update([&](SaleModel &s) { s.taxData = entry_screen::taxDataFor(&account); });
     totalsRefresh.refresh();
     customer.setValue(account);
 }
@@ -432,8 +424,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
     sale_model::TaxData taxData;
     taxData.placeOfSupply = contact.stateController();
     taxData.stateCode = contact.stateCodeController();
-    taxData.customerTreatment =
-        sale().taxData ? sale().taxData->customerTreatment.value_or(u"B2C"_s) : u"B2C"_s;
+    taxData.customerTreatment = entry_screen::treatmentIn(sale().taxData);
     sums.summary.fill(taxData, type, total, tax);
 
     const SaleModel &loaded = sale();

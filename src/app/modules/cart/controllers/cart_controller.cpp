@@ -114,9 +114,7 @@ void CartController::onInit()
     gstType = bill_to::taxFirstType();
     saleData.paymentStatus = u"due"_s;
     saleData.saleDate = DateTimeValue::local(QDateTime::currentDateTime());
-    sale_model::TaxData taxData;
-    taxData.customerTreatment = u"B2C"_s;
-    saleData.taxData = taxData;
+    saleData.taxData = entry_screen::taxDataFor();
     if (const DayRegisterStore *registers = DayRegisterStore::instance())
         saleData.dayRegister = registers->dayRegister();
     QPointer self(this);
@@ -386,8 +384,7 @@ QCoro::Task<> CartController::handlePhoneNumberSearch()
     if (address.pinCode)
         contact.pincodeController.setValue(QString::number(*address.pinCode));
     if (saleData.taxData)
-        saleData.taxData->customerTreatment =
-            first.gstin.value_or(QString()).isEmpty() ? u"B2C"_s : u"B2B"_s;
+        saleData.taxData->customerTreatment = entry_screen::taxDataFor(&first).customerTreatment;
     selectedCustomer = first;
     Q_EMIT focusRequested(Focus::taxTreatment);
 }

@@ -6,6 +6,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/order_services.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/helpers/contact_fields.h"
 #include "app/helpers/kot_printing.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
@@ -238,10 +239,7 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
     if (taxed) {
         taxData.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
         taxData.eWayBillNo = eWayBillNoController.value();
-        taxData.customerTreatment =
-            currentSale.taxData ? currentSale.taxData->customerTreatment : std::nullopt;
-        if (!taxData.customerTreatment)
-            taxData.customerTreatment = u"B2C"_s;
+        taxData.customerTreatment = entry_screen::treatmentIn(currentSale.taxData);
         taxData.totalTaxAmount = taxTotal;
         taxData.totalTaxableAmount = grossTotal - taxTotal;
         taxData.placeOfSupply = customerStateController.value();
