@@ -24,11 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void refuse(QStringView message)
-{
-    snackbarV2(AlertType::error, message.toString());
-}
-
 QString inLocation(const ProductVariationModel &line)
 {
     return line.location.value_or(QString());
@@ -186,20 +181,12 @@ void AddQuotationController::addProductHandlerForEdit(const quotation_model::Ite
 
 QCoro::Task<bool> AddQuotationController::searchProductWithSku(QString sku)
 {
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (!match.refusal.isEmpty())
-        refuse(match.refusal);
-    if (!match.product)
-        co_return false;
-    QCoro::Task<> selecting = selectProductHandler(*match.product);
-    co_await std::move(selecting);
-    co_return true;
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return selectProductHandler(std::move(product));
+    });
 }
 
-QCoro::Task<> AddQuotationController::selectProductHandler(ProductModel chosen)
+QCoro::Task<bool> AddQuotationController::selectProductHandler(ProductModel chosen)
 {
     const QList<ProductVariationModel> lines =
         chosen.variationLines.value_or(QList<ProductVariationModel>{});
@@ -213,7 +200,7 @@ QCoro::Task<> AddQuotationController::selectProductHandler(ProductModel chosen)
             }
         }
         addProductHandler(chosen, found.value_or(ProductVariationModel{}));
-        co_return;
+        co_return true;
     }
     QList<ProductVariationModel> candidates;
     for (const ProductVariationModel &line : lines) {
@@ -230,6 +217,7 @@ QCoro::Task<> AddQuotationController::selectProductHandler(ProductModel chosen)
         picked = co_await picker(chosen, candidates);
     if (self)
         addProductHandler(chosen, picked);
+    co_return bool(self);
 }
 
 void AddQuotationController::addProductHandler(const ProductModel &chosen,
@@ -280,7 +268,7 @@ bool AddQuotationController::subTotalAmountHandler(bool recompute)
         return true;
     const std::optional<quote_figures::Figures> f = entryFigures();
     if (!f) {
-        refuse(add_quotation::notANumber);
+        entry_screen::refuse(add_quotation::notANumber.toString());
         return false;
     }
     itemTax.setValue(clean(f->tax));
@@ -291,11 +279,11 @@ bool AddQuotationController::subTotalAmountHandler(bool recompute)
 bool AddQuotationController::confirmAddProductHandler()
 {
     if (productNameController().trimmed().isEmpty()) {
-        refuse(add_quotation::noName);
+        entry_screen::refuse(add_quotation::noName.toString());
         return false;
     }
     if (!entry_screen::number(unitMrp())) {
-        refuse(add_quotation::notANumber);
+        entry_screen::refuse(add_quotation::notANumber.toString());
         return false;
     }
     DocumentLine line;

@@ -112,7 +112,10 @@ public:
 
     // True when a product of the code was found (and put into the entry line).
     QCoro::Task<bool> searchProductWithSku(QString sku);
-    QCoro::Task<> selectProductHandler(ProductModel product);
+    // The product into the entry line, with the variation picked among several (or none, when
+    // the picker closed without one: the line then quotes the product by its name); false only
+    // when the screen went meanwhile.
+    QCoro::Task<bool> selectProductHandler(ProductModel product);
     void addProductHandler(const ProductModel &product,
                            const std::optional<ProductVariationModel> &variation);
     // The entry line's tax and total from its price, discount and quantity; false (with "Some

@@ -27,15 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
-} // namespace
-
 AddSalesReturnController::AddSalesReturnController(QObject *parent)
     : QObject(parent)
 {
@@ -52,12 +43,6 @@ AddSalesReturnController::AddSalesReturnController(QObject *parent)
 QStringList AddSalesReturnController::getPermissions(bool edit)
 {
     return {edit ? u"Edit Sale Return"_s : u"Add Sales Return"_s};
-}
-
-QString AddSalesReturnController::currencySymbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
 }
 
 void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesReturn> &arguments)
@@ -158,11 +143,11 @@ QCoro::Task<bool> AddSalesReturnController::selectProductHandler(ProductModel pr
     const QList<ProductVariationModel> batches =
         product.variationLines.value_or(QList<ProductVariationModel>{});
     if (batches.isEmpty()) {
-        refuse(u"There's no batch/variation available"_s);
+        entry_screen::refuse(u"There's no batch/variation available"_s);
         co_return false;
     }
     if (product.isVariable) {
-        refuse(u"Variable products are not supported"_s);
+        entry_screen::refuse(u"Variable products are not supported"_s);
         co_return false;
     }
     if (batches.size() > 1)
@@ -170,7 +155,8 @@ QCoro::Task<bool> AddSalesReturnController::selectProductHandler(ProductModel pr
     // A batch kept at another location still serves: only one without an id cannot be returned.
     const ProductVariationModel &batch = batches.first();
     if (!batch.id) {
-        refuse(u"This product is not available at "_s + location().name.value_or(QString()));
+        entry_screen::refuse(u"This product is not available at "_s +
+                             location().name.value_or(QString()));
         co_return false;
     }
     addProductHandler(product, batch);
@@ -200,13 +186,13 @@ void AddSalesReturnController::addProductHandler(const ProductModel &product,
 bool AddSalesReturnController::subTotalAmountHandler(bool isStatic, qsizetype index)
 {
     if (isStatic && !staticProductLine().product) {
-        refuse(u"Select Product First"_s);
+        entry_screen::refuse(u"Select Product First"_s);
         return false;
     }
     if (!isStatic && (index < 0 || index >= itemLines.size()))
         return false;
     if (document_line::unreadFigure(isStatic ? staticProductLine() : itemLines.at(index))) {
-        refuse(u"Some Error Occured"_s);
+        entry_screen::refuse(u"Some Error Occured"_s);
         return false;
     }
     return true;
@@ -216,11 +202,11 @@ bool AddSalesReturnController::confirmAddProductHandler()
 {
     const ReturnLine &entry = staticProductLine();
     if (!entry.product || !entry.variation) {
-        refuse(u"Please select a product and batch"_s);
+        entry_screen::refuse(u"Please select a product and batch"_s);
         return false;
     }
     if (const std::optional<QStringView> caption = document_line::unreadFigure(entry)) {
-        refuse(EntryFigure::refusal(*caption));
+        entry_screen::refuse(EntryFigure::refusal(*caption));
         return false;
     }
     ReturnLine line = entry;
@@ -260,7 +246,7 @@ void AddSalesReturnController::increment(qsizetype index)
         return;
     const ReturnLine &line = itemLines.at(index);
     if (line.product && line.product->isVariable) {
-        refuse(u"We can't do that"_s);
+        entry_screen::refuse(u"We can't do that"_s);
         return;
     }
     itemLines.update([&](QList<ReturnLine> &lines) { document_line::step(lines[index], 1); });
@@ -292,20 +278,9 @@ void AddSalesReturnController::handleCustomerSelecion(const AccountModel &accoun
 
 QCoro::Task<bool> AddSalesReturnController::searchProductWithSku(QString sku)
 {
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (!match.product) {
-        refuse(match.refusal);
-        co_return false;
-    }
-    co_await selectProductHandler(*match.product);
-    if (!self)
-        co_return false;
-    if (!match.refusal.isEmpty())
-        refuse(match.refusal);
-    co_return true;
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return selectProductHandler(std::move(product));
+    });
 }
 
 QCoro::Task<> AddSalesReturnController::scanBarcodeSku(QString scanned)

@@ -128,6 +128,7 @@ public:
     void handleCustomerSelecion(const AccountModel &account);
 
     // ---- Look-ups
+    // A code's product into the entry row; true once the row holds it and a batch.
     QCoro::Task<bool> searchProductWithSku(QString sku);
     // A code the camera read: looked up and, when its product fills the entry row, put into
     // the cart. A blank code or "-1" (a cancelled scan) looks nothing up.
@@ -161,8 +162,6 @@ public:
     std::function<QCoro::Task<bool>(SaleModel, QString, QString)> askOpenSaved;
     entry_save::Ask askCheckAgain;
 
-    // The selected location's currency symbol.
-    static QString currencySymbol();
     // The title of the large layout.
     QString title() const;
 

@@ -214,7 +214,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
                                    .tax = read(&AddSalesReturnController::totalTax),
                                    .grandTotal = read(&AddSalesReturnController::grandTotal),
                                    .decimalPoints = c->decimalPoints,
-                                   .currencySymbol = &AddSalesReturnController::currencySymbol},
+                                   .currencySymbol = &entry_screen::currencySymbol},
                                   save);
     m_totals->setFixedHeight(totalsHeight);
     entry_screen::bindSaveKeys(this, save);
@@ -229,10 +229,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
 
 int AddSaleReturnLargescreenViewView::column(Column which) const
 {
-    const int at = int(which);
-    if (which == Column::mrp && !m_mrpShown)
-        return -1;
-    return m_mrpShown || at < int(Column::mrp) ? at : at - 1;
+    return entry_screen::columnOf(int(which), int(Column::mrp), m_mrpShown);
 }
 
 void AddSaleReturnLargescreenViewView::focusEntry(Column which, int delayMs)
