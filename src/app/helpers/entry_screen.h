@@ -70,6 +70,11 @@ void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString
 // Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
 // code.
 bool scannedCode(const QString &scanned);
+// How an entry asks the user for one of a product's batches (or variations) among several: the
+// picker dialog on screen, a test's own answer in tests; none when it closes without a choice.
+using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
+    ProductModel product, QList<ProductVariationModel> candidates)>;
+
 // An entry's refusal, told as an error toast: what the user asked cannot be done, and why.
 void refuse(const QString &message);
 

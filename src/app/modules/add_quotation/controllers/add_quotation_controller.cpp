@@ -211,7 +211,7 @@ QCoro::Task<bool> AddQuotationController::selectProductHandler(ProductModel chos
         candidates.append(line);
     }
     QPointer self(this);
-    const VariationPicker picker = variationPicker;
+    const entry_screen::BatchPicker picker = variationPicker;
     std::optional<ProductVariationModel> picked;
     if (picker)
         picked = co_await picker(chosen, candidates);

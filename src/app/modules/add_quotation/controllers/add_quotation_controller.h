@@ -9,6 +9,7 @@
 #include "app/data/models/tax_scheme_model.h"
 #include "app/helpers/document_line.h"
 #include "app/helpers/entry_save.h"
+#include "app/helpers/entry_screen.h"
 #include "app/modules/add_quotation/controllers/quote_figures.h"
 #include "app/routes/arguments/sales.h"
 
@@ -104,11 +105,9 @@ public:
     };
     Shown shownOf(const DocumentLine &line) const;
 
-    // Asks the user for one of a product's variations; none when the picker closed without a
-    // choice. The screen's dialog unless a test puts its own.
-    using VariationPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
-        ProductModel product, QList<ProductVariationModel> candidates)>;
-    VariationPicker variationPicker;
+    // Asks the user for one of a product's variations: the screen's dialog unless a test puts
+    // its own.
+    entry_screen::BatchPicker variationPicker;
 
     // True when a product of the code was found (and put into the entry line).
     QCoro::Task<bool> searchProductWithSku(QString sku);

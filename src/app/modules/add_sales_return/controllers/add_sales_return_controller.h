@@ -87,11 +87,8 @@ public:
     // ---- Product search (the small layout's page)
     EntryProductSearch search{*this, isLoading};
 
-    // How a batch is chosen among several (the picker dialog; tests answer themselves). Unset,
-    // no batch is chosen.
-    using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
-        ProductModel, QList<ProductVariationModel>)>;
-    BatchPicker batchPicker;
+    // How a batch is chosen among several; unset, no batch is chosen.
+    entry_screen::BatchPicker batchPicker;
 
     // ---- Lines
     // True once the entry row holds the product and a batch (after the picker, when it asks).

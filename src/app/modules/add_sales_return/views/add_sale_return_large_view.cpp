@@ -82,11 +82,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
             return false;
         };
     };
-    int place = 0;
-    const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchAt[place++];
-        return shape;
-    };
+    EntryFlexes next(stretchAt);
 
     EntryColumns<ReturnLine> rows;
     rows.stop(u"SKU"_s, next({.hintOf = [](qsizetype line) { return QString::number(line + 1); }}));
@@ -132,7 +128,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
         },
         next({.headerIcon = u":/assets/icons/close.svg"_s}));
 
-    place = 0;
+    next.restart();
     EntryColumns<ReturnLine> entry;
     entry.text(
         u"SKU"_s, &ReturnLine::sku,

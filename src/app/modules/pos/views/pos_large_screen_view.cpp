@@ -401,11 +401,7 @@ QWidget *PosLargeScreenView::table()
     const bool priceAllowed = c->isItemSalePriceAlterationAllowed();
     const bool discountAllowed = c->isDiscountAlterationAllowed();
     const QString numbers = EntryTableBase::numberFilter.toString();
-    int place = 0;
-    const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchAt[place++];
-        return shape;
-    };
+    EntryFlexes next(stretchAt);
     const auto enter = [this](bool isEntry, const QString &key) {
         return [this, isEntry, key](qsizetype line) {
             return submit(isEntry, isEntry ? -1 : line, key);
@@ -510,7 +506,7 @@ QWidget *PosLargeScreenView::table()
         },
         next({.headerIcon = u":/assets/icons/settings.svg"_s}));
 
-    place = 0;
+    next.restart();
     EntryColumns<PosLine> entry;
     entry.text(
         u"S/n"_s, &PosLine::sku,
