@@ -166,14 +166,9 @@ QCoro::Task<bool> AddQuotationController::saveSaleHandler()
     const bool edit = isEdit();
     entry_save::Save<QuotationModel> save;
     save.build = [this, edit](QString *refusal) -> std::optional<QuotationModel> {
-        if (itemLines.isEmpty()) {
-            *refusal = add_quotation::emptyCart.toString();
+        *refusal = entry_save::openingRefusal(itemLines.isEmpty(), isLoading());
+        if (!refusal->isEmpty())
             return std::nullopt;
-        }
-        if (isLoading()) {
-            *refusal = add_quotation::stillLoading.toString();
-            return std::nullopt;
-        }
         if (!customer() || customer()->id.value_or(QString()).isEmpty()) {
             *refusal = add_quotation::noCustomer.toString();
             return std::nullopt;

@@ -348,10 +348,9 @@ double AddSalesReturnController::totalTax() const
 
 AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() const
 {
-    if (itemLines.isEmpty())
-        return {{}, u"Can't continue with empty cart"_s};
-    if (isLoading())
-        return {{}, u"Please wait while loading"_s};
+    if (QString opening = entry_save::openingRefusal(itemLines.isEmpty(), isLoading());
+        !opening.isEmpty())
+        return {{}, opening};
     if (!customer() || customer()->id.value_or(QString()).isEmpty())
         return {{}, u"Please select a customer"_s};
     const QDateTime date = dateController();

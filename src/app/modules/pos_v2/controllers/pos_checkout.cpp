@@ -385,12 +385,9 @@ QCoro::Task<bool> PosV2Controller::saveSale(bool isPrintRequired)
 QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
                                                 std::optional<OrderModel> order)
 {
-    if (cartLines.isEmpty()) {
-        entry_screen::refuse(u"Can't continue with empty cart"_s);
-        co_return false;
-    }
-    if (isLoading()) {
-        entry_screen::refuse(u"Please wait while loading"_s);
+    if (const QString opening = entry_save::openingRefusal(cartLines.isEmpty(), isLoading());
+        !opening.isEmpty()) {
+        entry_screen::refuse(opening);
         co_return false;
     }
     if (!hasIdText(selectedCustomer().id)) {
