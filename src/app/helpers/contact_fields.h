@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace bill_to {
 struct Texts;
 }
@@ -40,5 +42,11 @@ struct ContactFields
     // The texts of a new customer made of what was typed (`bill_to::newCustomer`).
     bill_to::Texts typed() const;
 };
+
+// A sale's customer treatment: "B2B" for a customer with a GSTIN, "B2C" for any other customer
+// and for a sale without one. A sale's tax block starts as `taxDataFor` its customer says, and a
+// block that names no treatment is read as "B2C" (`treatmentIn`).
+sale_model::TaxData taxDataFor(const AccountModel *customer = nullptr);
+QString treatmentIn(const std::optional<sale_model::TaxData> &block);
 
 } // namespace entry_screen

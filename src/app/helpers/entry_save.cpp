@@ -71,6 +71,13 @@ QString checkFailedText(const Words &words)
         words.document);
 }
 
+QString openingRefusal(bool noLines, bool loading)
+{
+    if (noLines)
+        return u"Can't continue with empty cart"_s;
+    return loading ? u"Please wait while loading"_s : QString();
+}
+
 void tellFailure(const api::Error &error, const QString &named)
 {
     api::failureToast(error, named.isEmpty() ? api::FailureToast::on()

@@ -65,6 +65,11 @@ QString checkFailedQuestion(const Words &words);
 QString checkFailedSubtitle(const Words &words);
 QString checkFailedText(const Words &words);
 
+// The refusal an entry's save opens with, in this order: a document of no lines ("Can't continue
+// with empty cart"), then a load still running ("Please wait while loading"); empty when it has
+// lines and nothing is loading.
+QString openingRefusal(bool noLines, bool loading);
+
 // A failed save told once, by the one failure table (a refused connection or an unknown server
 // name says that the server cannot be reached and nothing was saved), then `named` when it is not
 // empty.

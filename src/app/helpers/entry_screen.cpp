@@ -10,6 +10,7 @@
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
 #include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/start_task.h"
@@ -119,9 +120,33 @@ bill_to::Texts ContactFields::typed() const
             .pincode = pincodeController()};
 }
 
+sale_model::TaxData taxDataFor(const AccountModel *customer)
+{
+    sale_model::TaxData block;
+    block.customerTreatment =
+        customer && !customer->gstin.value_or(QString()).isEmpty() ? u"B2B"_s : u"B2C"_s;
+    return block;
+}
+
+QString treatmentIn(const std::optional<sale_model::TaxData> &block)
+{
+    return block ? block->customerTreatment.value_or(u"B2C"_s) : u"B2C"_s;
+}
+
+void refuse(const QString &message)
+{
+    snackbarV2(AlertType::error, message);
+}
+
 bool scannedCode(const QString &scanned)
 {
     return !scanned.trimmed().isEmpty() && scanned != u"-1";
+}
+
+QString currencySymbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(QString()) : QString();
 }
 
 QString firstTaxType()
@@ -483,6 +508,13 @@ QWidget *addLineCell(const QString &icon, std::function<void()> add)
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs)
 {
     QTimer::singleShot(delayMs, table, [table, line, column] { table->focusCell(line, column); });
+}
+
+int columnOf(int at, int optional, bool shown)
+{
+    if (at == optional && !shown)
+        return -1;
+    return shown || at < optional ? at : at - 1;
 }
 
 void openLineNote(QWidget *over, LineNote note)

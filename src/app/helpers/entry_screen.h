@@ -78,10 +78,20 @@ QString stockProductRefusal(const ProductModel &product, const QString &comboRef
 // Whether the camera's scan read a code: a cancelled scan gives "-1", and a code of spaces is no
 // code.
 bool scannedCode(const QString &scanned);
+// How an entry asks the user for one of a product's batches (or variations) among several: the
+// picker dialog on screen, a test's own answer in tests; none when it closes without a choice.
+using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
+    ProductModel product, QList<ProductVariationModel> candidates)>;
+
+// An entry's refusal, told as an error toast: what the user asked cannot be done, and why.
+void refuse(const QString &message);
 
 // The tax type a new document starts with where the business asks for one first: "Domestic"
 // under VAT, else "LGST" under GST; empty otherwise.
 QString firstTaxType();
+// The business's currency symbol, which an entry's prices and totals are shown with; empty
+// without a session.
+QString currencySymbol();
 
 // The tax block's summary: one entry per tax code and rate, so that two rates under one code
 // keep each its own percentage, in the order they first appear.
@@ -262,6 +272,10 @@ QWidget *addLineCell(const QString &icon, std::function<void()> add);
 // The cursor to a cell after `delayMs`, once a row added or rebuilt exists; a line gone by then
 // takes it nowhere.
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs);
+// The table column of place `at` in a screen's order of places, where place `optional` (the MRP,
+// which a business may hide) is a column only when `shown`: -1 for that place while it is
+// hidden, and each place after it one column to the left.
+int columnOf(int at, int optional, bool shown);
 
 // A line's note in its dialog over `over`: "Note", the field "Add IMEI / SN / Note" holding
 // `note` (with `hint`, may be empty), and "Done"; a third of the window wide, at least 300 px.

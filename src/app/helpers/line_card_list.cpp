@@ -128,6 +128,16 @@ LineCardList::sheetOfRows(const QList<std::pair<QString, CustomInputFormField *>
                      rows.isEmpty() ? nullptr : rows.first().second);
 }
 
+SaveButton *LineCardList::confirmButton(const QString &name)
+{
+    SaveButtonOptions confirm;
+    confirm.title = u"Confirm"_s;
+    confirm.isExpanded = true;
+    auto *button = new SaveButton(confirm);
+    button->setObjectName(name);
+    return button;
+}
+
 QAbstractButton *LineCardList::floatingAddButton(std::function<void()> onTap)
 {
     RoundedIconButton::Options add;

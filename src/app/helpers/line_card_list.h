@@ -17,6 +17,7 @@ class FieldBase;
 class CustomInputFormField;
 class CustomText;
 class QAbstractButton;
+class SaveButton;
 
 // The body of an entry screen on a small window: the "Search product.." strip, a card per line
 // with minus, quantity and plus (a tap opens the line), a floating "+" and, at the foot, the
@@ -124,6 +125,9 @@ public:
     }
     // A new button of the floating "+" look.
     static QAbstractButton *floatingAddButton(std::function<void()> onTap);
+    // The "Confirm" of a confirm sheet, as wide as the sheet, named `name`; its tap is the
+    // screen's to connect.
+    static SaveButton *confirmButton(const QString &name);
     static constexpr int cardHeight = 72;
     static constexpr int barHeight = 56;
 

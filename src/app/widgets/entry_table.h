@@ -10,7 +10,9 @@
 #include <QStringView>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
+#include <span>
 
 // How a column of an entry table looks and what its keys do, beyond its kind.
 struct EntryCell
@@ -51,6 +53,27 @@ struct EntryCell
     std::function<bool(qsizetype line)> readOnlyOf = {};
     // A control of the line's own after the cell's input (a toggle), which the keys pass over.
     std::function<QWidget *(qsizetype line)> beside = {};
+};
+
+// The cells of a table's columns in order, each given the flex of its place among the columns
+// shown: a screen lists its flexes once and takes each column's cell from `next(cell)`, and
+// `restart()`s before the next row of columns (the entry row under the lines).
+class EntryFlexes
+{
+public:
+    explicit EntryFlexes(std::span<const int> flexes)
+        : m_flexes(flexes)
+    {}
+    EntryCell operator()(EntryCell cell = {})
+    {
+        cell.stretch = m_flexes[m_place++];
+        return cell;
+    }
+    void restart() { m_place = 0; }
+
+private:
+    std::span<const int> m_flexes;
+    std::size_t m_place = 0;
 };
 
 // One column of an entry table, whatever the line's type (EntryColumns<L> makes them).

@@ -10,6 +10,7 @@
 #include "app/modules/pos/views/sale_payment_lines_view.h"
 #include "app/modules/pos_v2/views/payment_view/extra/extra_payment_view.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/start_task.h"
@@ -30,9 +31,8 @@ void closeTopDialog()
         top->reject();
 }
 
-// Every visit's controller is made when "/pos" is shown, so it starts with that route's
-// arguments; its dialogs, choosers and what a save starts are this module's.
-void startVisit(PosController *controller)
+// The visit's dialogs, choosers and what a save starts are this module's.
+void connectViews(PosController *controller)
 {
     controller->batchPicker = [](ProductModel product, QList<ProductVariationModel> batches) {
         return selectVariationHandlerView(std::move(product), std::move(batches));
@@ -74,13 +74,13 @@ void startVisit(PosController *controller)
             QTimer::singleShot(200, [] { showOpenDayRegisterDialog(); });
         });
     });
-    controller->onInit(PageStack::arguments(routes::pos));
 }
 
 } // namespace
 
 void registerPosScreens()
 {
-    AppPages::provideScreen(routes::pos, [] { return new PosView; },
-                            {ControllerKind::withViews<PosController, startVisit>()});
+    AppPages::provideScreen(
+        routes::pos, [] { return new PosView; },
+        {controller_start::startedAt<PosController, routes::pos, connectViews>()});
 }

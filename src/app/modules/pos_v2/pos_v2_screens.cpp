@@ -9,6 +9,7 @@
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/start_task.h"
@@ -29,10 +30,9 @@ QCoro::Task<> chooseVariation(QPointer<PosV2Controller> controller, ProductModel
         controller->addProductHandler(product, *chosen);
 }
 
-// Every visit's controller is made when "/pos-v2" is shown, so it starts with that route's
-// arguments. A new bill without an open register leaves the screen (once the push that made the
-// controller is over) and opens the register instead.
-void startVisit(PosV2Controller *controller)
+// The visit's dialogs and panels are this module's. A new bill without an open register leaves
+// the screen (once the push that made the controller is over) and opens the register instead.
+void connectViews(PosV2Controller *controller)
 {
     QObject::connect(controller, &PosV2Controller::customerDialogRequested, controller,
                      [controller](bool isDirect, const std::function<void()> &callBack) {
@@ -67,15 +67,15 @@ void startVisit(PosV2Controller *controller)
             showOpenDayRegisterDialog();
         });
     });
-    controller->onInit(PageStack::arguments(routes::posV2));
 }
 
 } // namespace
 
 void registerPosV2Screens()
 {
-    AppPages::provideScreen(routes::posV2, [] { return new PosV2View; },
-                            {ControllerKind::withViews<PosV2Controller, startVisit>()});
+    AppPages::provideScreen(
+        routes::posV2, [] { return new PosV2View; },
+        {controller_start::startedAt<PosV2Controller, routes::posV2, connectViews>()});
     PaymentViewV2::setOrderModeView(
         [](PosV2Controller &controller) { return new OrderMode(controller); });
 }

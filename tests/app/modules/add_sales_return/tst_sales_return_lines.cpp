@@ -223,7 +223,8 @@ private Q_SLOTS:
     }
 
     // A code names a product: two products under one code give the first and name the code;
-    // none gives "Product Not Found", and an empty code is not looked up.
+    // none gives "Product Not Found", and an empty code is not looked up. A product the return
+    // refuses (no batch) leaves the entry row empty, and the code counts as not entered.
     void lookupByCode_data()
     {
         QTest::addColumn<std::optional<QList<ProductModel>>>("found");
@@ -242,6 +243,9 @@ private Q_SLOTS:
                                        << QString() << QStringList{u"Product Not Found"_s};
         QTest::newRow("empty code") << std::optional(QList{product(u"P1"_s)}) << QString() << false
                                     << QString() << QStringList{u"Product Not Found"_s};
+        QTest::newRow("refused product")
+            << std::optional(QList{product(u"P1"_s, 100, 18, 0)}) << u"C5"_s << false << QString()
+            << QStringList{u"There's no batch/variation available"_s};
     }
     void lookupByCode()
     {

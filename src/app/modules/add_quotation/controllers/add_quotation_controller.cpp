@@ -24,11 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void refuse(QStringView message)
-{
-    snackbarV2(AlertType::error, message.toString());
-}
-
 QString inLocation(const ProductVariationModel &line)
 {
     return line.location.value_or(QString());
@@ -109,8 +104,7 @@ void AddQuotationController::onInit(const std::optional<route_args::AddQuotation
     quotation.finalTotal = 0;
     quotation.roundOffAmount = 0;
     quotation.date = DateTimeValue::local(now);
-    quotation.taxData = sale_model::TaxData{};
-    quotation.taxData->customerTreatment = u"B2C"_s;
+    quotation.taxData = entry_screen::taxDataFor();
     if (const SessionState *session = SessionState::instance())
         selectedLocation = session->selectedLocation();
     if (const QString mode = defaultPOSTaxTreatmentMode(); !mode.isEmpty())
@@ -120,10 +114,8 @@ void AddQuotationController::onInit(const std::optional<route_args::AddQuotation
         isEdit = arguments->isEdit;
         if (arguments->quotation) {
             quotation = *arguments->quotation;
-            if (!quotation.taxData) {
-                quotation.taxData = sale_model::TaxData{};
-                quotation.taxData->customerTreatment = u"B2C"_s;
-            }
+            if (!quotation.taxData)
+                quotation.taxData = entry_screen::taxDataFor();
             for (const quotation_model::ItemLine &line :
                  quotation.itemLines.value_or(QList<quotation_model::ItemLine>{}))
                 addProductHandlerForEdit(line);
@@ -189,20 +181,12 @@ void AddQuotationController::addProductHandlerForEdit(const quotation_model::Ite
 
 QCoro::Task<bool> AddQuotationController::searchProductWithSku(QString sku)
 {
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (!match.refusal.isEmpty())
-        refuse(match.refusal);
-    if (!match.product)
-        co_return false;
-    QCoro::Task<> selecting = selectProductHandler(*match.product);
-    co_await std::move(selecting);
-    co_return true;
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return selectProductHandler(std::move(product));
+    });
 }
 
-QCoro::Task<> AddQuotationController::selectProductHandler(ProductModel chosen)
+QCoro::Task<bool> AddQuotationController::selectProductHandler(ProductModel chosen)
 {
     const QList<ProductVariationModel> lines =
         chosen.variationLines.value_or(QList<ProductVariationModel>{});
@@ -216,7 +200,7 @@ QCoro::Task<> AddQuotationController::selectProductHandler(ProductModel chosen)
             }
         }
         addProductHandler(chosen, found.value_or(ProductVariationModel{}));
-        co_return;
+        co_return true;
     }
     QList<ProductVariationModel> candidates;
     for (const ProductVariationModel &line : lines) {
@@ -227,12 +211,13 @@ QCoro::Task<> AddQuotationController::selectProductHandler(ProductModel chosen)
         candidates.append(line);
     }
     QPointer self(this);
-    const VariationPicker picker = variationPicker;
+    const entry_screen::BatchPicker picker = variationPicker;
     std::optional<ProductVariationModel> picked;
     if (picker)
         picked = co_await picker(chosen, candidates);
     if (self)
         addProductHandler(chosen, picked);
+    co_return bool(self);
 }
 
 void AddQuotationController::addProductHandler(const ProductModel &chosen,
@@ -283,7 +268,7 @@ bool AddQuotationController::subTotalAmountHandler(bool recompute)
         return true;
     const std::optional<quote_figures::Figures> f = entryFigures();
     if (!f) {
-        refuse(add_quotation::notANumber);
+        entry_screen::refuse(add_quotation::notANumber.toString());
         return false;
     }
     itemTax.setValue(clean(f->tax));
@@ -294,11 +279,11 @@ bool AddQuotationController::subTotalAmountHandler(bool recompute)
 bool AddQuotationController::confirmAddProductHandler()
 {
     if (productNameController().trimmed().isEmpty()) {
-        refuse(add_quotation::noName);
+        entry_screen::refuse(add_quotation::noName.toString());
         return false;
     }
     if (!entry_screen::number(unitMrp())) {
-        refuse(add_quotation::notANumber);
+        entry_screen::refuse(add_quotation::notANumber.toString());
         return false;
     }
     DocumentLine line;
@@ -404,9 +389,7 @@ void AddQuotationController::handleCustomerSelecion(const AccountModel &account)
     if (address.pinCode)
         shipping.pincode = QString::number(*address.pinCode);
     quotation.shippingAddress = shipping;
-    sale_model::TaxData block;
-    block.customerTreatment = account.gstin.value_or(QString()).isEmpty() ? u"B2C"_s : u"B2B"_s;
-    quotation.taxData = block;
+    quotation.taxData = entry_screen::taxDataFor(&account);
     if (!(customer() == std::optional<AccountModel>(account)))
         customer.setValue(account);
 }

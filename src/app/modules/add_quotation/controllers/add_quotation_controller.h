@@ -9,6 +9,7 @@
 #include "app/data/models/tax_scheme_model.h"
 #include "app/helpers/document_line.h"
 #include "app/helpers/entry_save.h"
+#include "app/helpers/entry_screen.h"
 #include "app/modules/add_quotation/controllers/quote_figures.h"
 #include "app/routes/arguments/sales.h"
 
@@ -104,15 +105,16 @@ public:
     };
     Shown shownOf(const DocumentLine &line) const;
 
-    // Asks the user for one of a product's variations; none when the picker closed without a
-    // choice. The screen's dialog unless a test puts its own.
-    using VariationPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
-        ProductModel product, QList<ProductVariationModel> candidates)>;
-    VariationPicker variationPicker;
+    // Asks the user for one of a product's variations: the screen's dialog unless a test puts
+    // its own.
+    entry_screen::BatchPicker variationPicker;
 
     // True when a product of the code was found (and put into the entry line).
     QCoro::Task<bool> searchProductWithSku(QString sku);
-    QCoro::Task<> selectProductHandler(ProductModel product);
+    // The product into the entry line, with the variation picked among several (or none, when
+    // the picker closed without one: the line then quotes the product by its name); false only
+    // when the screen went meanwhile.
+    QCoro::Task<bool> selectProductHandler(ProductModel product);
     void addProductHandler(const ProductModel &product,
                            const std::optional<ProductVariationModel> &variation);
     // The entry line's tax and total from its price, discount and quantity; false (with "Some

@@ -106,7 +106,7 @@ AddQuotationController::Built AddQuotationController::buildQuotation(const QDate
     const sale_model::TaxData earlier = quotation.taxData.value_or(sale_model::TaxData{});
     sale_model::TaxData block;
     block.eWayBillNo = eWayBillNoController();
-    block.customerTreatment = earlier.customerTreatment.value_or(u"B2C"_s);
+    block.customerTreatment = entry_screen::treatmentIn(quotation.taxData);
     block.placeOfSupply = earlier.placeOfSupply;
     block.stateCode = earlier.stateCode;
     summary.fill(block, treatment, total, taxTotal);
@@ -166,14 +166,9 @@ QCoro::Task<bool> AddQuotationController::saveSaleHandler()
     const bool edit = isEdit();
     entry_save::Save<QuotationModel> save;
     save.build = [this, edit](QString *refusal) -> std::optional<QuotationModel> {
-        if (itemLines.isEmpty()) {
-            *refusal = add_quotation::emptyCart.toString();
+        *refusal = entry_save::openingRefusal(itemLines.isEmpty(), isLoading());
+        if (!refusal->isEmpty())
             return std::nullopt;
-        }
-        if (isLoading()) {
-            *refusal = add_quotation::stillLoading.toString();
-            return std::nullopt;
-        }
         if (!customer() || customer()->id.value_or(QString()).isEmpty()) {
             *refusal = add_quotation::noCustomer.toString();
             return std::nullopt;

@@ -27,15 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
-} // namespace
-
 AddSalesReturnController::AddSalesReturnController(QObject *parent)
     : QObject(parent)
 {
@@ -54,12 +45,6 @@ QStringList AddSalesReturnController::getPermissions(bool edit)
     return {edit ? u"Edit Sale Return"_s : u"Add Sales Return"_s};
 }
 
-QString AddSalesReturnController::currencySymbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
 void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesReturn> &arguments)
 {
     if (const SessionState *session = SessionState::instance())
@@ -70,11 +55,8 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
     if (arguments) {
         isEdit = arguments->isEdit;
         SaleModel loaded = arguments->sale;
-        if (!loaded.taxData) {
-            sale_model::TaxData taxData;
-            taxData.customerTreatment = u"B2C"_s;
-            loaded.taxData = taxData;
-        }
+        if (!loaded.taxData)
+            loaded.taxData = entry_screen::taxDataFor();
         sale.update([&](SaleModel &s) { s = loaded; });
         gstType = loaded.gstType.value_or(QString());
         project.id = loaded.projectId ? loaded.projectId->id : std::nullopt;
@@ -161,11 +143,11 @@ QCoro::Task<bool> AddSalesReturnController::selectProductHandler(ProductModel pr
     const QList<ProductVariationModel> batches =
         product.variationLines.value_or(QList<ProductVariationModel>{});
     if (batches.isEmpty()) {
-        refuse(u"There's no batch/variation available"_s);
+        entry_screen::refuse(u"There's no batch/variation available"_s);
         co_return false;
     }
     if (product.isVariable) {
-        refuse(u"Variable products are not supported"_s);
+        entry_screen::refuse(u"Variable products are not supported"_s);
         co_return false;
     }
     if (batches.size() > 1)
@@ -173,7 +155,8 @@ QCoro::Task<bool> AddSalesReturnController::selectProductHandler(ProductModel pr
     // A batch kept at another location still serves: only one without an id cannot be returned.
     const ProductVariationModel &batch = batches.first();
     if (!batch.id) {
-        refuse(u"This product is not available at "_s + location().name.value_or(QString()));
+        entry_screen::refuse(u"This product is not available at "_s +
+                             location().name.value_or(QString()));
         co_return false;
     }
     addProductHandler(product, batch);
@@ -203,13 +186,13 @@ void AddSalesReturnController::addProductHandler(const ProductModel &product,
 bool AddSalesReturnController::subTotalAmountHandler(bool isStatic, qsizetype index)
 {
     if (isStatic && !staticProductLine().product) {
-        refuse(u"Select Product First"_s);
+        entry_screen::refuse(u"Select Product First"_s);
         return false;
     }
     if (!isStatic && (index < 0 || index >= itemLines.size()))
         return false;
     if (document_line::unreadFigure(isStatic ? staticProductLine() : itemLines.at(index))) {
-        refuse(u"Some Error Occured"_s);
+        entry_screen::refuse(u"Some Error Occured"_s);
         return false;
     }
     return true;
@@ -219,11 +202,11 @@ bool AddSalesReturnController::confirmAddProductHandler()
 {
     const ReturnLine &entry = staticProductLine();
     if (!entry.product || !entry.variation) {
-        refuse(u"Please select a product and batch"_s);
+        entry_screen::refuse(u"Please select a product and batch"_s);
         return false;
     }
     if (const std::optional<QStringView> caption = document_line::unreadFigure(entry)) {
-        refuse(EntryFigure::refusal(*caption));
+        entry_screen::refuse(EntryFigure::refusal(*caption));
         return false;
     }
     ReturnLine line = entry;
@@ -263,7 +246,7 @@ void AddSalesReturnController::increment(qsizetype index)
         return;
     const ReturnLine &line = itemLines.at(index);
     if (line.product && line.product->isVariable) {
-        refuse(u"We can't do that"_s);
+        entry_screen::refuse(u"We can't do that"_s);
         return;
     }
     itemLines.update([&](QList<ReturnLine> &lines) { document_line::step(lines[index], 1); });
@@ -286,12 +269,7 @@ void AddSalesReturnController::decrement(qsizetype index)
 void AddSalesReturnController::handleCustomerSelecion(const AccountModel &account)
 {
     contact.take(account);
-    sale.update([&](SaleModel &s) {
-        sale_model::TaxData taxData;
-        taxData.customerTreatment =
-            account.gstin.value_or(QString()).isEmpty() ? u"B2C"_s : u"B2B"_s;
-        s.taxData = taxData;
-    });
+    sale.update([&](SaleModel &s) { s.taxData = entry_screen::taxDataFor(&account); });
     totalsRefresh.refresh();
     customer.setValue(account);
 }
@@ -300,20 +278,9 @@ void AddSalesReturnController::handleCustomerSelecion(const AccountModel &accoun
 
 QCoro::Task<bool> AddSalesReturnController::searchProductWithSku(QString sku)
 {
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (!match.product) {
-        refuse(match.refusal);
-        co_return false;
-    }
-    co_await selectProductHandler(*match.product);
-    if (!self)
-        co_return false;
-    if (!match.refusal.isEmpty())
-        refuse(match.refusal);
-    co_return true;
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return selectProductHandler(std::move(product));
+    });
 }
 
 QCoro::Task<> AddSalesReturnController::scanBarcodeSku(QString scanned)
@@ -381,10 +348,9 @@ double AddSalesReturnController::totalTax() const
 
 AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() const
 {
-    if (itemLines.isEmpty())
-        return {{}, u"Can't continue with empty cart"_s};
-    if (isLoading())
-        return {{}, u"Please wait while loading"_s};
+    if (QString opening = entry_save::openingRefusal(itemLines.isEmpty(), isLoading());
+        !opening.isEmpty())
+        return {{}, opening};
     if (!customer() || customer()->id.value_or(QString()).isEmpty())
         return {{}, u"Please select a customer"_s};
     const QDateTime date = dateController();
@@ -432,8 +398,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
     sale_model::TaxData taxData;
     taxData.placeOfSupply = contact.stateController();
     taxData.stateCode = contact.stateCodeController();
-    taxData.customerTreatment =
-        sale().taxData ? sale().taxData->customerTreatment.value_or(u"B2C"_s) : u"B2C"_s;
+    taxData.customerTreatment = entry_screen::treatmentIn(sale().taxData);
     sums.summary.fill(taxData, type, total, tax);
 
     const SaleModel &loaded = sale();

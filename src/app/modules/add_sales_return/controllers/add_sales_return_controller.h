@@ -87,11 +87,8 @@ public:
     // ---- Product search (the small layout's page)
     EntryProductSearch search{*this, isLoading};
 
-    // How a batch is chosen among several (the picker dialog; tests answer themselves). Unset,
-    // no batch is chosen.
-    using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
-        ProductModel, QList<ProductVariationModel>)>;
-    BatchPicker batchPicker;
+    // How a batch is chosen among several; unset, no batch is chosen.
+    entry_screen::BatchPicker batchPicker;
 
     // ---- Lines
     // True once the entry row holds the product and a batch (after the picker, when it asks).
@@ -128,6 +125,7 @@ public:
     void handleCustomerSelecion(const AccountModel &account);
 
     // ---- Look-ups
+    // A code's product into the entry row; true once the row holds it and a batch.
     QCoro::Task<bool> searchProductWithSku(QString sku);
     // A code the camera read: looked up and, when its product fills the entry row, put into
     // the cart. A blank code or "-1" (a cancelled scan) looks nothing up.
@@ -161,8 +159,6 @@ public:
     std::function<QCoro::Task<bool>(SaleModel, QString, QString)> askOpenSaved;
     entry_save::Ask askCheckAgain;
 
-    // The selected location's currency symbol.
-    static QString currencySymbol();
     // The title of the large layout.
     QString title() const;
 

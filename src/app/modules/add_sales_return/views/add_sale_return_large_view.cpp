@@ -82,11 +82,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
             return false;
         };
     };
-    int place = 0;
-    const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchAt[place++];
-        return shape;
-    };
+    EntryFlexes next(stretchAt);
 
     EntryColumns<ReturnLine> rows;
     rows.stop(u"SKU"_s, next({.hintOf = [](qsizetype line) { return QString::number(line + 1); }}));
@@ -132,7 +128,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
         },
         next({.headerIcon = u":/assets/icons/close.svg"_s}));
 
-    place = 0;
+    next.restart();
     EntryColumns<ReturnLine> entry;
     entry.text(
         u"SKU"_s, &ReturnLine::sku,
@@ -214,7 +210,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
                                    .tax = read(&AddSalesReturnController::totalTax),
                                    .grandTotal = read(&AddSalesReturnController::grandTotal),
                                    .decimalPoints = c->decimalPoints,
-                                   .currencySymbol = &AddSalesReturnController::currencySymbol},
+                                   .currencySymbol = &entry_screen::currencySymbol},
                                   save);
     m_totals->setFixedHeight(totalsHeight);
     entry_screen::bindSaveKeys(this, save);
@@ -229,10 +225,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
 
 int AddSaleReturnLargescreenViewView::column(Column which) const
 {
-    const int at = int(which);
-    if (which == Column::mrp && !m_mrpShown)
-        return -1;
-    return m_mrpShown || at < int(Column::mrp) ? at : at - 1;
+    return entry_screen::columnOf(int(which), int(Column::mrp), m_mrpShown);
 }
 
 void AddSaleReturnLargescreenViewView::focusEntry(Column which, int delayMs)

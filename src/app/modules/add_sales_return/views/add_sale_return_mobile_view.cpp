@@ -35,7 +35,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
                                                          QWidget *parent)
     : LineCardScreen(QString(), parent)
     , m_controller(&controller)
-    , m_symbol(AddSalesReturnController::currencySymbol())
+    , m_symbol(entry_screen::currencySymbol())
 {
     setObjectName(u"addSaleReturnMobileView"_s);
     AddSalesReturnController *c = &controller;
@@ -154,11 +154,7 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
     auto *third = new FormView(kinds);
     third->setColumns(int(kinds.fields().size()));
 
-    SaveButtonOptions confirm;
-    confirm.title = u"Confirm"_s;
-    confirm.isExpanded = true;
-    auto *confirmButton = new SaveButton(confirm);
-    confirmButton->setObjectName(u"confirmSave"_s);
+    SaveButton *confirmButton = LineCardList::confirmButton(u"confirmSave"_s);
 
     BottomSheetMobile *sheet =
         DialogFrame::sheet({ui::formRow(u"Customer/Supplier"_s, customer),

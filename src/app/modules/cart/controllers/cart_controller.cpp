@@ -6,6 +6,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/bill_to.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
 #include "app/modules/cart/cart_pages.h"
@@ -55,11 +56,6 @@ struct CartController::LineTexts
 };
 
 namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
 
 bool hasId(const std::optional<QString> &id)
 {
@@ -114,9 +110,7 @@ void CartController::onInit()
     gstType = bill_to::taxFirstType();
     saleData.paymentStatus = u"due"_s;
     saleData.saleDate = DateTimeValue::local(QDateTime::currentDateTime());
-    sale_model::TaxData taxData;
-    taxData.customerTreatment = u"B2C"_s;
-    saleData.taxData = taxData;
+    saleData.taxData = entry_screen::taxDataFor();
     if (const DayRegisterStore *registers = DayRegisterStore::instance())
         saleData.dayRegister = registers->dayRegister();
     QPointer self(this);
@@ -197,7 +191,7 @@ void CartController::addProductHandler(const ProductModel &product,
         });
         refreshAmounts();
     } catch (const std::exception &) {
-        refuse(u"Something went wrong"_s);
+        entry_screen::refuse(u"Something went wrong"_s);
     }
 }
 
@@ -224,7 +218,7 @@ bool CartController::subTotalAmountHandler(qsizetype index)
         refreshAmounts();
         return true;
     } catch (const std::exception &) {
-        refuse(u"Some Error Occured"_s);
+        entry_screen::refuse(u"Some Error Occured"_s);
         return false;
     }
 }
@@ -233,14 +227,14 @@ void CartController::increment(qsizetype index)
 {
     const sale_model::ItemLine &line = cartLines.at(index);
     if (line.product && line.product->isVariable) {
-        refuse(u"We can't do that"_s);
+        entry_screen::refuse(u"We can't do that"_s);
         return;
     }
     TextField &quantity = lineField(index, Field::quantity);
     try {
         quantity.setValue(quantityText(figure(quantity()) + 1));
     } catch (const std::exception &) {
-        refuse(u"Some Error Occured"_s);
+        entry_screen::refuse(u"Some Error Occured"_s);
         return;
     }
     subTotalAmountHandler(index);
@@ -253,7 +247,7 @@ void CartController::decrement(qsizetype index)
     try {
         current = figure(quantity());
     } catch (const std::exception &) {
-        refuse(u"Some Error Occured"_s);
+        entry_screen::refuse(u"Some Error Occured"_s);
         return;
     }
     if (current <= 1) {
@@ -358,7 +352,7 @@ QCoro::Task<> CartController::handlePhoneNumberSearch()
 {
     const QString phone = contact.phoneController().trimmed();
     if (phone.isEmpty()) {
-        refuse(u"Please enter customer phone first"_s);
+        entry_screen::refuse(u"Please enter customer phone first"_s);
         co_return;
     }
     contact.customerNameController.setValue(QString());
@@ -386,8 +380,7 @@ QCoro::Task<> CartController::handlePhoneNumberSearch()
     if (address.pinCode)
         contact.pincodeController.setValue(QString::number(*address.pinCode));
     if (saleData.taxData)
-        saleData.taxData->customerTreatment =
-            first.gstin.value_or(QString()).isEmpty() ? u"B2C"_s : u"B2B"_s;
+        saleData.taxData->customerTreatment = entry_screen::taxDataFor(&first).customerTreatment;
     selectedCustomer = first;
     Q_EMIT focusRequested(Focus::taxTreatment);
 }
@@ -409,7 +402,7 @@ void CartController::applyDefaultCustomer()
 QCoro::Task<> CartController::saveCartHandler()
 {
     if (!SessionState::granted({u"Add Sale"_s})) {
-        refuse(u"You Are Not Authorized For This"_s);
+        entry_screen::refuse(u"You Are Not Authorized For This"_s);
         co_return;
     }
     if (hasId(selectedCustomer().id)) {
@@ -418,7 +411,7 @@ QCoro::Task<> CartController::saveCartHandler()
     }
     const auto orDefault = [this] {
         if (!hasId(defaultCustomer().id)) {
-            refuse(u"Please select a customer"_s);
+            entry_screen::refuse(u"Please select a customer"_s);
             return;
         }
         applyDefaultCustomer();
@@ -433,7 +426,7 @@ QCoro::Task<> CartController::saveCartHandler()
     QString refusal;
     const AccountModel account = bill_to::newCustomer(contact.typed(), &refusal);
     if (!refusal.isEmpty()) {
-        refuse(refusal);
+        entry_screen::refuse(refusal);
         co_return;
     }
     QPointer self(this);
@@ -457,7 +450,7 @@ QCoro::Task<> CartController::saveCartHandler()
             created = std::move(*reply);
     }
     if (!created) {
-        refuse(u"Customer creation failed"_s);
+        entry_screen::refuse(u"Customer creation failed"_s);
         co_return;
     }
     snackbarV2(AlertType::success, u"Customer added successfully"_s);

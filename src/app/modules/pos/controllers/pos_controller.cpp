@@ -72,9 +72,7 @@ SaleModel PosController::freshSale()
     SaleModel sale;
     sale.paymentStatus = u"due"_s;
     sale.saleDate = DateTimeValue::local(QDateTime::currentDateTime());
-    sale_model::TaxData taxData;
-    taxData.customerTreatment = u"B2C"_s;
-    sale.taxData = taxData;
+    sale.taxData = entry_screen::taxDataFor();
     return sale;
 }
 
@@ -184,11 +182,8 @@ void PosController::fillFromSale(const SaleModel &sale)
     saleModel = sale;
     const bool isDraft = sale.status == u"draft";
     draftId = isDraft && !isEditMode() ? textOf(sale.id) : QString();
-    if (!saleModel.taxData) {
-        sale_model::TaxData taxData;
-        taxData.customerTreatment = u"B2C"_s;
-        saleModel.taxData = taxData;
-    }
+    if (!saleModel.taxData)
+        saleModel.taxData = entry_screen::taxDataFor();
     for (const TransactionModel &line : sale.paymentLines.value_or(QList<TransactionModel>{}))
         salePayments.append(line);
     for (const sale_model::ItemLine &line : sale.itemLines.value_or(QList<sale_model::ItemLine>{}))

@@ -260,9 +260,7 @@ public:
     // What the controller asks of the UI that is not a dialog of its own; tests answer
     // themselves. Unset, the batch chooser and the date picker choose nothing and the question
     // is answered No.
-    using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
-        ProductModel, QList<ProductVariationModel>)>;
-    BatchPicker batchPicker;
+    entry_screen::BatchPicker batchPicker;
     std::function<QCoro::Task<std::optional<QString>>()> dateTimePicker;
     std::function<QCoro::Task<bool>(QString question)> confirm;
     // What a save starts without waiting; the module sets them, tests record them.

@@ -15,9 +15,7 @@ using namespace pos_support;
 void PosController::handleCustomerSelecion(const AccountModel &account)
 {
     contact.take(account);
-    sale_model::TaxData taxData;
-    taxData.customerTreatment = textOf(account.gstin).isEmpty() ? u"B2C"_s : u"B2B"_s;
-    saleModel.taxData = taxData;
+    saleModel.taxData = entry_screen::taxDataFor(&account);
     refreshTrigger.refresh();
     selectedCustomer = account;
     selectedCustomer.refresh();

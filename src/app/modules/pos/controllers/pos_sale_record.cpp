@@ -125,10 +125,7 @@ PosController::Built PosController::buildSale() const
     }
     taxData.placeOfSupply = contact.stateController();
     taxData.stateCode = contact.stateCodeController();
-    taxData.customerTreatment =
-        saleModel.taxData ? saleModel.taxData->customerTreatment : std::nullopt;
-    if (!taxData.customerTreatment)
-        taxData.customerTreatment = u"B2C"_s;
+    taxData.customerTreatment = entry_screen::treatmentIn(saleModel.taxData);
     if (taxed) {
         taxData.taxTreatment = type;
         taxData.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/toast_center.h"
+#include "app/helpers/entry_screen.h"
 #include "app/session/session_state.h"
 #include "app/utils/form_helper.h"
 
@@ -22,10 +23,7 @@ inline bool hasId(const std::optional<QString> &id)
     return id && !id->isEmpty();
 }
 
-inline void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
+using entry_screen::refuse;
 
 inline void tell(const QString &message)
 {

@@ -58,12 +58,6 @@ constexpr int tableLeastWidth = 1000;
 
 const QStringList customerTypes{u"sundry-debtors"_s, u"sundry-creditors"_s};
 
-QString symbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
 QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
                     std::function<void()> onTap)
 {
@@ -128,22 +122,18 @@ PosLargeScreenView::PosLargeScreenView(PosController &controller, QWidget *paren
     const auto read = [c](double (PosController::*figure)() const) {
         return std::function<double()>([c, figure] { return c ? ((*c).*figure)() : 0.0; });
     };
-    m_totals = entry_totals::classicPos(
-        {.follows = {&controller.saleLines, &controller.refreshTrigger},
-         .items = [c] { return c ? c->saleLines.size() : 0; },
-         .discount = read(&PosController::totalDiscount),
-         .tax = read(&PosController::totalTax),
-         .grandTotal = read(&PosController::grandTotal),
-         .decimalPoints = controller.decimalPlaces,
-         .currencySymbol =
-             [] {
-                 const SessionState *session = SessionState::instance();
-                 return session ? session->currency().symbol.value_or(QString()) : QString();
-             }},
-        [this] {
-            if (m_controller)
-                startTask(m_controller->saveStep1Handler());
-        });
+    m_totals =
+        entry_totals::classicPos({.follows = {&controller.saleLines, &controller.refreshTrigger},
+                                  .items = [c] { return c ? c->saleLines.size() : 0; },
+                                  .discount = read(&PosController::totalDiscount),
+                                  .tax = read(&PosController::totalTax),
+                                  .grandTotal = read(&PosController::grandTotal),
+                                  .decimalPoints = controller.decimalPlaces,
+                                  .currencySymbol = &entry_screen::currencySymbol},
+                                 [this] {
+                                     if (m_controller)
+                                         startTask(m_controller->saveStep1Handler());
+                                 });
     m_totals->setObjectName(u"posBottomTotalArea"_s);
     m_totals->setFixedHeight(70);
     setFooter(m_totals);
@@ -411,11 +401,7 @@ QWidget *PosLargeScreenView::table()
     const bool priceAllowed = c->isItemSalePriceAlterationAllowed();
     const bool discountAllowed = c->isDiscountAlterationAllowed();
     const QString numbers = EntryTableBase::numberFilter.toString();
-    int place = 0;
-    const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchAt[place++];
-        return shape;
-    };
+    EntryFlexes next(stretchAt);
     const auto enter = [this](bool isEntry, const QString &key) {
         return [this, isEntry, key](qsizetype line) {
             return submit(isEntry, isEntry ? -1 : line, key);
@@ -491,7 +477,7 @@ QWidget *PosLargeScreenView::table()
                                 return QStringList();
                             const std::optional<double> cost =
                                 owner->saleLines.at(line).purchaseCost();
-                            return cost ? QStringList{u"Cost: "_s + symbol() +
+                            return cost ? QStringList{u"Cost: "_s + entry_screen::currencySymbol() +
                                                       formatting::plainNumber(*cost)}
                                         : QStringList();
                         },
@@ -520,7 +506,7 @@ QWidget *PosLargeScreenView::table()
         },
         next({.headerIcon = u":/assets/icons/settings.svg"_s}));
 
-    place = 0;
+    next.restart();
     EntryColumns<PosLine> entry;
     entry.text(
         u"S/n"_s, &PosLine::sku,
@@ -607,10 +593,7 @@ QWidget *PosLargeScreenView::table()
 
 int PosLargeScreenView::column(Column which) const
 {
-    const int at = int(which);
-    if (which == Column::mrp && !m_mrpShown)
-        return -1;
-    return m_mrpShown || at < int(Column::mrp) ? at : at - 1;
+    return entry_screen::columnOf(int(which), int(Column::mrp), m_mrpShown);
 }
 
 bool PosLargeScreenView::submit(bool isEntry, qsizetype line, const QString &key)

@@ -6,6 +6,8 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/order_services.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/helpers/contact_fields.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/kot_printing.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
@@ -26,11 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
 
 void tell(const QString &message)
 {
@@ -238,10 +235,7 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
     if (taxed) {
         taxData.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
         taxData.eWayBillNo = eWayBillNoController.value();
-        taxData.customerTreatment =
-            currentSale.taxData ? currentSale.taxData->customerTreatment : std::nullopt;
-        if (!taxData.customerTreatment)
-            taxData.customerTreatment = u"B2C"_s;
+        taxData.customerTreatment = entry_screen::treatmentIn(currentSale.taxData);
         taxData.totalTaxAmount = taxTotal;
         taxData.totalTaxableAmount = grossTotal - taxTotal;
         taxData.placeOfSupply = customerStateController.value();
@@ -391,16 +385,13 @@ QCoro::Task<bool> PosV2Controller::saveSale(bool isPrintRequired)
 QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
                                                 std::optional<OrderModel> order)
 {
-    if (cartLines.isEmpty()) {
-        refuse(u"Can't continue with empty cart"_s);
-        co_return false;
-    }
-    if (isLoading()) {
-        refuse(u"Please wait while loading"_s);
+    if (const QString opening = entry_save::openingRefusal(cartLines.isEmpty(), isLoading());
+        !opening.isEmpty()) {
+        entry_screen::refuse(opening);
         co_return false;
     }
     if (!hasIdText(selectedCustomer().id)) {
-        refuse(u"Please select a Customer"_s);
+        entry_screen::refuse(u"Please select a Customer"_s);
         co_return false;
     }
     Q_EMIT closePanelRequested();
@@ -410,7 +401,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     std::optional<SaleModel> sale = buildSale(false, order ? &*order : nullptr, &failure);
     if (!sale) {
         qWarning().noquote() << "Sale not saved:" << failure;
-        refuse(failure);
+        entry_screen::refuse(failure);
         co_return false;
     }
     const std::optional<QString> customerId = selectedCustomer().id;
@@ -429,7 +420,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         return pos_amounts::read(formatting::amount(value, decimalPoints)).value_or(value);
     };
     if (shown(totalPaid()) < shown(sale->finalTotal) && !isDueSaleAllowed) {
-        refuse(u"You can't save with paid amount less than total amount"_s);
+        entry_screen::refuse(u"You can't save with paid amount less than total amount"_s);
         co_return false;
     }
 
@@ -480,12 +471,12 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
 QCoro::Task<> PosV2Controller::draftHandler()
 {
     if (!hasIdText(selectedCustomer().id)) {
-        refuse(u"Please select a Customer"_s);
+        entry_screen::refuse(u"Please select a Customer"_s);
         co_return;
     }
     // Each start sends a draft of its own: a second tap while one is on its way is refused.
     if (isLoading()) {
-        refuse(u"Please wait while loading"_s);
+        entry_screen::refuse(u"Please wait while loading"_s);
         co_return;
     }
     Q_EMIT closePanelRequested();
@@ -494,7 +485,7 @@ QCoro::Task<> PosV2Controller::draftHandler()
     const std::optional<SaleModel> draft = buildSale(true, nullptr, &failure);
     if (!draft) {
         qWarning().noquote() << "Draft not saved:" << failure;
-        refuse(failure);
+        entry_screen::refuse(failure);
         co_return;
     }
     QPointer self(this);
@@ -537,19 +528,19 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
 {
     // A second press while the order is on its way would save it twice.
     if (isLoading()) {
-        refuse(u"Please wait while loading"_s);
+        entry_screen::refuse(u"Please wait while loading"_s);
         co_return;
     }
     // An order of no lines is nothing for the kitchen, and the server keeps it as an empty
     // order on the table.
     if (cartLines.isEmpty()) {
-        refuse(u"Can't continue with empty cart"_s);
+        entry_screen::refuse(u"Can't continue with empty cart"_s);
         co_return;
     }
     if (!hasIdText(selectedCustomer().id)) {
         const AccountModel fallback = defaultCustomer();
         if (!hasIdText(fallback.id)) {
-            refuse(u"Please select a Customer"_s);
+            entry_screen::refuse(u"Please select a Customer"_s);
             co_return;
         }
         selectedCustomer.set(fallback);
@@ -560,14 +551,14 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         tell(u"Default customer has been applied"_s);
     }
     if (grandTotal() < 0) {
-        refuse(u"Total amount can't be less than 0"_s);
+        entry_screen::refuse(u"Total amount can't be less than 0"_s);
         co_return;
     }
     QString failure;
     std::optional<OrderModel> order = buildOrder(&failure);
     if (!order) {
         qWarning().noquote() << "Order not saved:" << failure;
-        refuse(failure);
+        entry_screen::refuse(failure);
         co_return;
     }
 

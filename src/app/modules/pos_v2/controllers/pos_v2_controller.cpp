@@ -5,6 +5,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/product_services.h"
+#include "app/helpers/contact_fields.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/pos_helpers.h"
@@ -151,9 +152,7 @@ SaleModel PosV2Controller::freshSale()
     sale.itemLines = QList<sale_model::ItemLine>{};
     sale.paymentLines = QList<TransactionModel>{};
     sale.saleDate = DateTimeValue::local(QDateTime::currentDateTime());
-    sale_model::TaxData taxData;
-    taxData.customerTreatment = QStringLiteral("B2C");
-    sale.taxData = taxData;
+    sale.taxData = entry_screen::taxDataFor();
     return sale;
 }
 
@@ -825,10 +824,7 @@ void PosV2Controller::handleCustomerSelecion(const AccountModel &account)
     customerStateCodeController.setValue(text(address.stateCode));
     if (address.pinCode)
         customerPincodeController.setValue(QString::number(*address.pinCode));
-    sale_model::TaxData taxData;
-    taxData.customerTreatment =
-        text(account.gstin).isEmpty() ? QStringLiteral("B2C") : QStringLiteral("B2B");
-    currentSale.taxData = taxData;
+    currentSale.taxData = entry_screen::taxDataFor(&account);
     viewRefresh.refresh();
     selectedCustomer.set(account);
     selectedCustomer.refresh();
@@ -1150,11 +1146,8 @@ void PosV2Controller::fillSale(const route_args::PosV2 &arguments)
         addProductHandlerForEdit(line);
     if (!isDraft && sale.saleDate.isValid())
         saleDateController.setValue(dateText(sale.saleDate));
-    if (!sale.taxData) {
-        sale_model::TaxData taxData;
-        taxData.customerTreatment = QStringLiteral("B2C");
-        currentSale.taxData = taxData;
-    }
+    if (!sale.taxData)
+        currentSale.taxData = entry_screen::taxDataFor();
     if (!isDraft)
         invoiceNoController.setValue(sale.invoiceNo.value_or(QString()));
     amountReceivedController.setValue(fixedText(sale.finalTotal - sale.dueAmount));
