@@ -2981,7 +2981,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     QTRY_COMPARE_WITH_TIMEOUT(screen()->cart()->builtTiles().size(), 1, stepWaitMs);
     const double total = c->grandTotal();
     QVERIFY(total > 0);
-    QCOMPARE(screen()->totalText()->text(), AddPurchaseController::currencySymbol() + u' ' +
+    QCOMPARE(screen()->totalText()->text(), entry_screen::currencySymbol() + u' ' +
                                                 formatting::amount(total, c->decimalPoints) +
                                                 u"/-"_s);
     screenshot(u"e2e_purchase_small_700x900.png"_s);

@@ -133,11 +133,6 @@ QString treatmentIn(const std::optional<sale_model::TaxData> &block)
     return block ? block->customerTreatment.value_or(u"B2C"_s) : u"B2C"_s;
 }
 
-void refuse(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
-}
-
 bool scannedCode(const QString &scanned)
 {
     return !scanned.trimmed().isEmpty() && scanned != u"-1";

@@ -8,6 +8,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/form_field.h"
+#include "app/core/refusal.h"
 #include "app/core/rx.h"
 #include "app/data/api/api_result.h"
 #include "app/data/json/codec.h"
@@ -83,8 +84,8 @@ bool scannedCode(const QString &scanned);
 using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
     ProductModel product, QList<ProductVariationModel> candidates)>;
 
-// An entry's refusal, told as an error toast: what the user asked cannot be done, and why.
-void refuse(const QString &message);
+// An entry's refusal is the application's one (an error toast of what cannot be done, and why).
+using ::refuse;
 
 // The tax type a new document starts with where the business asks for one first: "Domestic"
 // under VAT, else "LGST" under GST; empty otherwise.

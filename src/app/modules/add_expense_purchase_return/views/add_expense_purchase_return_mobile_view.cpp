@@ -48,7 +48,7 @@ BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
     QList<QWidget *> items = confirmHead();
     auto *charges = new FormView({c->discountController, c->freightChargesController});
     charges->setColumns(2);
-    SaveButton *confirmButton = ReturnCardScreen::confirmButton();
+    SaveButton *confirmButton = LineCardList::confirmButton(u"confirmReturn"_s);
     items << charges << confirmButton;
     BottomSheetMobile *sheet = DialogFrame::sheet(items, this);
     sheet->setObjectName(u"confirmationSheet"_s);

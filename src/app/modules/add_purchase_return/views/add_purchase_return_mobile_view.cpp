@@ -66,7 +66,7 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
         taxForm = view;
     }
     LocationDropDown *location = purchase_line_sheet::locationField(*c, u"confirmLocation"_s);
-    SaveButton *confirmButton = ReturnCardScreen::confirmButton();
+    SaveButton *confirmButton = LineCardList::confirmButton(u"confirmReturn"_s);
     // The tax types and the location share a row.
     QHBoxLayout *kinds = ui::row({}, ui::space::normal);
     if (taxForm)

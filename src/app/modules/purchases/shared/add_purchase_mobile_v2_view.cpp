@@ -19,7 +19,7 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(PurchaseEntryCore &controller, 
     : LineCardScreen(QString(), parent)
     , m_controller(&controller)
     , m_options(std::move(options))
-    , m_symbol(PurchaseEntryCore::currencySymbol())
+    , m_symbol(entry_screen::currencySymbol())
 {
     setObjectName(u"addPurchaseMobileView"_s);
     PurchaseEntryCore *c = &controller;

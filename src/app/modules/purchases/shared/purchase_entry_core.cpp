@@ -40,12 +40,6 @@ PurchaseEntryCore::~PurchaseEntryCore()
         onCloseCallback();
 }
 
-QString PurchaseEntryCore::currencySymbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
 QString PurchaseEntryCore::amountText(double value) const
 {
     return formatting::amount(value, decimalPoints);

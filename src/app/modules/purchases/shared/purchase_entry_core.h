@@ -138,8 +138,6 @@ public:
     bool hasSupplier() const { return supplier() && !supplier()->id.value_or(QString()).isEmpty(); }
     // The discount or the freight typed as no number, named; or nothing.
     QString chargesRefusal() const;
-    // The selected location's currency symbol.
-    static QString currencySymbol();
     virtual QString title() const = 0;
     QString amountText(double value) const;
 

@@ -169,7 +169,7 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
 LineCardList *returnLineCards(PurchaseEntryCore &entry, LineCardList::Options options)
 {
     // The symbol of the location the screen opened on, as the rest of the screen shows it.
-    const QString symbol = PurchaseEntryCore::currencySymbol();
+    const QString symbol = entry_screen::currencySymbol();
     const QPointer<PurchaseEntryCore> held(&entry);
     options.onMinus = LineCardList::minusOf(held);
     options.onPlus = LineCardList::plusOf(held);

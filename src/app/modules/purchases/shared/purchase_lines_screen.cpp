@@ -406,7 +406,7 @@ TotalsBar *PurchaseLinesScreen::buildTotals(TotalsLayout layout, const QString &
         .grandTotal = figureOf(&PurchaseEntryCore::grandTotal),
         .quantity = figureOf(&PurchaseEntryCore::qtyTotal),
         .decimalPoints = c->decimalPoints,
-        .currencySymbol = &PurchaseEntryCore::currencySymbol,
+        .currencySymbol = &entry_screen::currencySymbol,
     };
     TotalsBar *totals = layout(std::move(source), settledSave(std::move(save)), nullptr);
     totals->setObjectName(totalsName);

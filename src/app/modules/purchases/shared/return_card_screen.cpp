@@ -52,13 +52,3 @@ QList<QWidget *> ReturnCardScreen::confirmHead()
     return {supplierForm, ui::widget(ui::row({ui::Item(ui::formRow(u"Date"_s, date)).grow(1),
                                               ui::Item(refNo).grow(1)}))};
 }
-
-SaveButton *ReturnCardScreen::confirmButton()
-{
-    SaveButtonOptions confirm;
-    confirm.title = u"Confirm"_s;
-    confirm.isExpanded = true;
-    auto *button = new SaveButton(confirm);
-    button->setObjectName(u"confirmReturn"_s);
-    return button;
-}

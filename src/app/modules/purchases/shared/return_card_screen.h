@@ -41,7 +41,6 @@ protected:
     // What every confirm sheet opens with: the supplier (picked from the accounts), and the date
     // beside the reference.
     QList<QWidget *> confirmHead();
-    static SaveButton *confirmButton();
 
 private:
     QPointer<PurchaseEntryCore> m_entry;
