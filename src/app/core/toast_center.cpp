@@ -1,5 +1,7 @@
 #include "app/core/toast_center.h"
 
+#include "app/core/refusal.h"
+
 #include <QtGlobal>
 
 using namespace Qt::StringLiterals;
@@ -51,4 +53,9 @@ void snackbarV2(AlertType type, const QString &message, int duration, bool isPla
 void snackbar(bool ok, const QString &message)
 {
     snackbarV2(ok ? AlertType::success : AlertType::error, message);
+}
+
+void refuse(const QString &message)
+{
+    snackbarV2(AlertType::error, message);
 }
