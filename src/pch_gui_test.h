@@ -7,3 +7,12 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+// The project's own headers that four in five of the GUI test units read (a sale's records, the
+// session's, the reply client, the container): parsed once here instead of in every runner's
+// batch. An edit to one of them rebuilds those units anyway. The libraries' header keeps to
+// the stable Qt and standard headers, so an edit there does not rebuild every library.
+#include "app/core/container.h"
+#include "app/data/api/base_api.h"
+#include "app/data/models/sale_model.h"
+#include "app/session/session_state.h"

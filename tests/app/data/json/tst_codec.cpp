@@ -2,7 +2,8 @@
 #include "app/data/json/record_text.h"
 #include "support/test_main.h"
 
-#include <QtTest>
+#include <QDateTime>
+#include <QTest>
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "app/helpers/socket/engine_io_packet.h"
 #include "support/test_main.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 

@@ -5,10 +5,11 @@
 #include "app/utils/log.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 
 #include <boost/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "app/helpers/socket/socket_io_packet.h"
 #include "support/test_main.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <boost/json.hpp>
 

@@ -225,6 +225,73 @@ private Q_SLOTS:
         QCOMPARE(opener.size(), 2);
     }
 
+    // The cursor is taken back to the project a moment after the dialog opens and after the
+    // amount's Enter; a user who has put it somewhere in that moment (the amount clicked to type
+    // again, a search typed in the project cell) keeps it there, with what they typed, however
+    // late the move comes. Left alone, the cursor does go to the project.
+    void cursorMovedMeanwhileStays_data()
+    {
+        QTest::addColumn<bool>("afterEnter");
+        QTest::addColumn<int>("clicked"); // -1: nothing clicked
+        QTest::addColumn<QString>("typed");
+        const int amount = int(ProjectWiseEntryLargeView::Column::amount);
+        const int project = int(ProjectWiseEntryLargeView::Column::project);
+        QTest::newRow("opened, left alone") << false << -1 << QString();
+        QTest::newRow("opened, amount typed") << false << amount << u"25"_s;
+        QTest::newRow("opened, project searched") << false << project << u"Proj"_s;
+        QTest::newRow("added, amount typed") << true << amount << u"40"_s;
+        QTest::newRow("added, project searched") << true << project << u"Proj"_s;
+    }
+    void cursorMovedMeanwhileStays()
+    {
+        QFETCH(bool, afterEnter);
+        QFETCH(int, clicked);
+        QFETCH(QString, typed);
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        RxList<ProjectLine> opener;
+        QCoro::connect(provided::find<ProjectSplit>()->split(opener, 500, &window), &window,
+                       [](bool) {});
+        ProjectWiseEntryLargeView *view = nullptr;
+        QTRY_VERIFY(CustomDialogue::topmost() &&
+                    found(view, qobject_cast<ProjectWiseEntryLargeView *>(
+                                    CustomDialogue::topmost()->view())));
+        const auto cell = [view](int column) {
+            return qobject_cast<QLineEdit *>(
+                view->lines()->cellInput(EntryTableBase::footLine, column));
+        };
+        const int projectColumn = int(ProjectWiseEntryLargeView::Column::project);
+        const int amountColumn = int(ProjectWiseEntryLargeView::Column::amount);
+        QTRY_VERIFY(cell(projectColumn) && cell(amountColumn));
+        if (afterEnter) {
+            // Let the opening's move land first, then add a row with the amount's Enter.
+            QTRY_COMPARE(QApplication::focusWidget(), cell(projectColumn));
+            view->controller()->chooseProject(project(u"J1"_s));
+            cell(amountColumn)->setFocus();
+            QTest::keyClicks(cell(amountColumn), u"100"_s);
+            QTest::keyClick(cell(amountColumn), Qt::Key_Return);
+            QCOMPARE(opener.size(), 1);
+            QTRY_COMPARE(cell(amountColumn)->text(), QString());
+        }
+        if (clicked < 0) {
+            QTRY_COMPARE(QApplication::focusWidget(), cell(projectColumn));
+            return;
+        }
+        // Straight away, before the move is due, but after the turn the dialog opened in (the
+        // entry row is built with the dialog), as a user's first click always is.
+        QCoreApplication::processEvents();
+        QLineEdit *edit = cell(clicked);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, typed);
+        QTest::qWait(ProjectWiseEntryLargeView::refocusMs * 3);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(!edit->hasSelectedText());
+    }
+
     // On a small window the split is a sheet for touch.
     void smallSheet()
     {

@@ -28,7 +28,7 @@ QByteArray idBody(const QString &id)
     return idBody(boost::json::string(utf8.constData(), std::size_t(utf8.size())));
 }
 
-bool saidSuccess(const boost::json::object &reply)
+bool returnSaidSuccess(const boost::json::object &reply)
 {
     return service_reply::isSuccess(reply);
 }
@@ -148,17 +148,17 @@ QCoro::Task<api::Result<bool>> PosServices::deleteSaleDraft(QString id)
 
 QCoro::Task<api::Result<bool>> PosServices::postSaleReturn(const SaleModel &saleReturn)
 {
-    return api::call<bool>(u"POST"_s, u"sale/return"_s, saleBody(saleReturn), &saidSuccess);
+    return api::call<bool>(u"POST"_s, u"sale/return"_s, saleBody(saleReturn), &returnSaidSuccess);
 }
 
 QCoro::Task<api::Result<bool>> PosServices::editSaleReturn(const SaleModel &saleReturn)
 {
-    return api::call<bool>(u"PATCH"_s, u"sale/return"_s, saleBody(saleReturn), &saidSuccess);
+    return api::call<bool>(u"PATCH"_s, u"sale/return"_s, saleBody(saleReturn), &returnSaidSuccess);
 }
 
 // An answer is a deletion only when it says so: a refusal sent with status 200 must not read
 // as a deletion.
 QCoro::Task<api::Result<bool>> PosServices::deleteSaleReturn(QString id)
 {
-    return api::call<bool>(u"DELETE"_s, u"sale/return"_s, idBody(id), &saidSuccess);
+    return api::call<bool>(u"DELETE"_s, u"sale/return"_s, idBody(id), &returnSaidSuccess);
 }

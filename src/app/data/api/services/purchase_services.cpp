@@ -31,7 +31,7 @@ api::Result<bool> granted(const QString &method, const boost::json::object &repl
     return service_reply::refusal(method, reply);
 }
 
-QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body)
+QCoro::Task<api::Result<bool>> grantedWrite(QString method, QString path, QByteArray body)
 {
     const QString verb = method;
     return api::call<bool>(
@@ -85,13 +85,13 @@ QCoro::Task<api::Result<QList<PurchaseModel>>> PurchaseServicesOn<Kind>::latest(
 template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::postPurchase(PurchaseModel purchase)
 {
-    return write(u"POST"_s, Kind::path.toString(), purchaseBody(purchase));
+    return grantedWrite(u"POST"_s, Kind::path.toString(), purchaseBody(purchase));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::editPurchase(PurchaseModel purchase)
 {
-    return write(u"PATCH"_s, Kind::path.toString(), purchaseBody(purchase));
+    return grantedWrite(u"PATCH"_s, Kind::path.toString(), purchaseBody(purchase));
 }
 
 template<typename Kind>
@@ -104,27 +104,29 @@ QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchase(QString 
     QByteArray body;
     if (Kind::deleteBodyHoldsId)
         body = idBody("id", id);
-    co_return co_await write(u"DELETE"_s, path, std::move(body));
+    co_return co_await grantedWrite(u"DELETE"_s, path, std::move(body));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>>
 PurchaseServicesOn<Kind>::postPurchaseReturn(PurchaseModel purchaseReturn)
 {
-    return write(u"POST"_s, Kind::path.toString() + u"/return"_s, purchaseBody(purchaseReturn));
+    return grantedWrite(u"POST"_s, Kind::path.toString() + u"/return"_s,
+                        purchaseBody(purchaseReturn));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>>
 PurchaseServicesOn<Kind>::editPurchaseReturn(PurchaseModel purchaseReturn)
 {
-    return write(u"PATCH"_s, Kind::path.toString() + u"/return"_s, purchaseBody(purchaseReturn));
+    return grantedWrite(u"PATCH"_s, Kind::path.toString() + u"/return"_s,
+                        purchaseBody(purchaseReturn));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchaseReturn(QString id)
 {
-    return write(u"DELETE"_s, Kind::path.toString() + u"/return"_s, idBody("_id", id));
+    return grantedWrite(u"DELETE"_s, Kind::path.toString() + u"/return"_s, idBody("_id", id));
 }
 
 api::Error purchase_failures::accessDenied()

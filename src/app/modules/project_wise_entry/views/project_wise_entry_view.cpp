@@ -17,7 +17,9 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/tile_grid.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -184,14 +186,28 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(RxList<ProjectLine> &lines,
 
     dialog_keys::onEscape(this, [this] { cancel(); });
     dialog_keys::onSave(this, [this] { save(); });
-    focusProject(refocusMs);
+    // The dialog is shown in the turn this view is made, and its layer places the focus as it
+    // opens: the cursor is taken to the project from where the layer put it.
+    QTimer::singleShot(0, this, [this] { focusProject(refocusMs); });
 }
 
+// A late timer on a busy machine must not take the keys from a user who has moved on (picked a
+// project and is typing its amount): the cursor goes to the project only if the focus is still
+// where it was when the move was asked for, or nowhere. Where it is in the project already it
+// stays as it is: the move would select what was typed there, for the next key to replace.
 void ProjectWiseEntryLargeView::focusProject(int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this] {
-        if (m_lines)
-            m_lines->focusCell(EntryTableBase::footLine, int(Column::project));
+    const QPointer<QWidget> from = QApplication::focusWidget();
+    QTimer::singleShot(delayMs, this, [this, from] {
+        if (!m_lines)
+            return;
+        const int project = int(Column::project);
+        QWidget *now = QApplication::focusWidget();
+        QWidget *cell = m_lines->cellInput(EntryTableBase::footLine, project);
+        if (cell && now && (now == cell || cell->isAncestorOf(now)))
+            return;
+        if (!now || now == from)
+            m_lines->focusCell(EntryTableBase::footLine, project);
     });
 }
 
