@@ -112,6 +112,8 @@ private Q_SLOTS:
     void appBarButtons();
     void appBarButtonWithoutIcon_data();
     void appBarButtonWithoutIcon();
+    void appBarButtonKeptFace_data();
+    void appBarButtonKeptFace();
     void titlesFitTheSizeHint_data();
     void titlesFitTheSizeHint();
     void sheet_data();
@@ -462,6 +464,58 @@ void TestButtonSet::appBarButtons()
     const QImage image = large->grab().toImage();
     QCOMPARE(image.pixelColor(large->discRect().center().toPoint() + QPoint(0, 10)).rgb(),
              ThemeHelper::primaryColor().rgb());
+}
+
+void TestButtonSet::appBarButtonKeptFace_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("down");
+    for (const bool dark : {false, true}) {
+        const char *look = dark ? "dark" : "light";
+        QTest::addRow("%s", look) << dark << u"plus"_s << false;
+        QTest::addRow("%s pressed", look) << dark << u"plus"_s << true;
+        QTest::addRow("%s without icon", look) << dark << QString() << false;
+    }
+}
+
+// Over a bar of one plain colour the face is copied from a picture drawn once; it must be the
+// face the button draws in place (into an image of another pixel order the button draws it
+// afresh), to the pixel, in the look and state it is in now, not the one of its first paint.
+// The title is left out: text is drawn a shade apart in the two pixel orders.
+void TestButtonSet::appBarButtonKeptFace()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, icon);
+    QFETCH(bool, down);
+    QWidget bar;
+    bar.setAutoFillBackground(true);
+    auto *button = new AppBarButton(
+        QString(), icon, [] {}, {}, &bar);
+    const auto paintOver = [&](const QColor &colour,
+                               QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+        QPalette palette = bar.palette();
+        palette.setColor(QPalette::Window, colour);
+        bar.setPalette(palette);
+        bar.resize(106, 45);
+        button->setGeometry(8, 6, 90, 33);
+        QImage image(bar.size(), format);
+        image.fill(Qt::transparent);
+        bar.render(&image);
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    // The paints before, in the other look and at rest, keep pictures the row must not reuse.
+    useTheme(buttonSetTheme, !dark);
+    paintOver(ThemeHelper::roles().surface);
+    useTheme(buttonSetTheme, dark);
+    paintOver(ThemeHelper::roles().surface);
+    button->setDown(down);
+    const QColor under = ThemeHelper::roles().surface;
+    const QImage kept = paintOver(under);
+    const QImage inPlace = paintOver(under, QImage::Format_RGBA8888_Premultiplied);
+    QCOMPARE(kept, inPlace);
+    // A second paint, from the picture now kept, is the same.
+    QCOMPARE(paintOver(under), inPlace);
 }
 
 void TestButtonSet::appBarButtonWithoutIcon_data()

@@ -1,10 +1,13 @@
 #include "app/widgets/buttons/appbar_button.h"
 
 #include "app/theme/theme_helper.h"
+#include "app/widgets/kept_shape.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleHints>
 
@@ -95,26 +98,85 @@ QRectF AppBarButton::discRect() const
             side};
 }
 
+namespace {
+
+// The one opaque colour under all of `box` on `device`, or an invalid colour where the device is
+// not an image held in memory or what lies under the box is not one opaque colour.
+QColor plainUnder(const QPaintDevice *device, const QRect &box)
+{
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto *image = static_cast<const QImage *>(device);
+    const QImage::Format format = image->format();
+    if (!image->rect().contains(box) ||
+        (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32 &&
+         format != QImage::Format_ARGB32))
+        return {};
+    const QRgb first = reinterpret_cast<const QRgb *>(image->constScanLine(box.top()))[box.left()];
+    if (qAlpha(first) != 255)
+        return {};
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image->constScanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (line[x] != first)
+                return {};
+    }
+    return image->pixelColor(box.topLeft());
+}
+
+} // namespace
+
 void AppBarButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const int state = isDown() ? 2 : underMouse() ? 1 : 0;
+    const QColor border = ThemeHelper::borderColor();
+    const QColor raised = ThemeHelper::roles().raised;
+    const QColor primary = ThemeHelper::primaryColor();
+    const qreal ratio = devicePixelRatioF();
+    const auto drawFace = [&](QPainter &face) {
+        face.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        face.setPen(QPen(border, 1));
+        face.setBrush(raised);
+        face.drawRoundedRect(box, 10, 10);
+        if (state != 0) {
+            face.setPen(Qt::NoPen);
+            face.setBrush(ThemeHelper::withOpacity(primary, state == 2 ? 0.2 : 0.1));
+            face.drawRoundedRect(box, 10, 10);
+        }
+        if (!m_icon.isEmpty()) {
+            const QRectF disc = discRect();
+            face.setPen(Qt::NoPen);
+            face.setBrush(primary);
+            face.drawEllipse(disc);
+            drawAppBarGlyph(face, m_icon, disc.center(), ratio);
+        }
+    };
+    // The panel, its hover shade and the disc with its glyph are the same for every button of a
+    // size and icon on a bar of one colour, and their antialiased rounded fills are most of the
+    // paint: drawn once over that colour, then copied. The corners' partial pixels blend with
+    // what lies under the button, so the picture is kept only over one plain opaque colour (a
+    // picture with see-through corners, blended twice, would round a shade apart); elsewhere
+    // the face is drawn in place. The key holds every colour the face is drawn in.
+    const QPaintDevice *device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    const QRect onDevice = p.deviceTransform().mapRect(QRectF(rect())).toAlignedRect();
+    const bool plainTransform = p.deviceTransform().type() <= QTransform::TxScale;
+    const QColor under = plainTransform ? plainUnder(device, onDevice) : QColor();
+    if (under.isValid()) {
+        const QString key = u"appBarButton|"_s + m_icon + u'|' + QString::number(state) + u'|' +
+                            kept_shape::colourKey(under) + u'|' + kept_shape::colourKey(border) +
+                            u'|' + kept_shape::colourKey(raised) + u'|' +
+                            kept_shape::colourKey(primary) + u'|' +
+                            kept_shape::colourKey(ThemeHelper::roles().onPrimary);
+        kept_shape::paint(p, QPoint(0, 0), size(), key, [&](QPainter &face) {
+            face.fillRect(rect(), under);
+            drawFace(face);
+        });
+    } else {
+        drawFace(p);
+    }
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(ThemeHelper::borderColor(), 1));
-    p.setBrush(ThemeHelper::roles().raised);
-    p.drawRoundedRect(box, 10, 10);
-    if (underMouse() || isDown()) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::withOpacity(ThemeHelper::primaryColor(), isDown() ? 0.2 : 0.1));
-        p.drawRoundedRect(box, 10, 10);
-    }
-    if (!m_icon.isEmpty()) {
-        const QRectF disc = discRect();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::primaryColor());
-        p.drawEllipse(disc);
-        drawAppBarGlyph(p, m_icon, disc.center(), devicePixelRatioF());
-    }
     p.setFont(appBarTitleFont(this));
     p.setPen(ThemeHelper::textColor());
     p.drawText(titleBox(), Qt::AlignVCenter | Qt::AlignLeft, shownTitle());
