@@ -631,6 +631,8 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
     // The whole ticket, up to its cut: a job written while the rest is still on its way holds
     // only its start.
     QByteArray ticket;
+    // The job read anew at each try is the condition's own: the assignment is meant.
+    // NOLINTNEXTLINE(bugprone-assignment-in-if-condition)
     QTRY_VERIFY2_WITH_TIMEOUT((ticket = printedSince({})).endsWith(QByteArray::fromHex("1d5630")),
                               ticket.toHex(' ').constData(), stepWaitMs);
     QVERIFY2(ticket.startsWith(QByteArray::fromHex("1b40")) &&

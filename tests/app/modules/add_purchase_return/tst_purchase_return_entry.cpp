@@ -6,6 +6,7 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/base_api.h"
 #include "app/helpers/stock_events.h"
+#include "app/modules/add_purchase/controllers/purchase_batches.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/utils/formatting.h"
 #include "support/golden_body.h"

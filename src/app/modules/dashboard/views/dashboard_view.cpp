@@ -351,6 +351,9 @@ DashboardView::DashboardView(QWidget *parent)
 // The greeting holds the page to its own smallest size, as a page of its own would.
 QSize DashboardView::minimumSizeHint() const
 {
+    // The greeting's layout is the page's own, not one of the responsive layouts: QWidget's hint
+    // is the one that reads it.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     return layout() ? QWidget::minimumSizeHint() : ResponsiveWidget::minimumSizeHint();
 }
 
