@@ -12,8 +12,8 @@
 
 namespace {
 
-// `window` lives in main() for the whole run.
-QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> *window)
+// `window` and `fonts` live in main() for the whole run.
+QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> *window, AppFontWarmUp *fonts)
 {
     // A start-up that fails before the window exists is logged by fireAndForget; with nothing
     // on screen the process ends instead of idling unseen.
@@ -22,6 +22,7 @@ QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> *window)
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     });
     window->reset(co_await runStartup());
+    afterFirstExpose((*window)->windowHandle(), [fonts] { fonts->windowShown(); });
 }
 
 } // namespace
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     OrvaneApplication app(argc, argv);
     fonts->applicationReady();
     std::unique_ptr<MainWindow> window;
-    fireAndForget(startAndShow(&window));
+    fireAndForget(startAndShow(&window, fonts.get()));
     const int code = app.exec();
     // The warm-up's thread uses the application object: it ends first.
     fonts.reset();

@@ -100,18 +100,24 @@ void TestStartup::initTestCase()
 }
 
 // The warm-up registers the faces and lists the system's on its own thread while the UI thread
-// asks for them at once, as the start does; and it ends cleanly when the application never says
-// it is ready (it failed to start), instead of waiting for it forever.
+// asks for them at once, as the start does; once the window is shown it registers the grids'
+// faces there too, never before; and it ends cleanly when the application never says it is
+// ready (it failed to start), instead of waiting for it forever. The grids' faces stay
+// registered for the rest of the program: the row that must not find them comes first.
 void TestStartup::fontWarmUp_data()
 {
     QTest::addColumn<bool>("ready");
-    QTest::newRow("ready") << true;
-    QTest::newRow("never ready") << false;
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("ready") << true << false;
+    QTest::newRow("window shown") << true << true;
+    QTest::newRow("never ready") << false << false;
 }
 
 void TestStartup::fontWarmUp()
 {
     QFETCH(bool, ready);
+    QFETCH(bool, shown);
+    const QString gridFamily = u"Nunito Sans"_s;
     QString family;
     {
         AppFontWarmUp warmUp;
@@ -122,10 +128,19 @@ void TestStartup::fontWarmUp()
         QFont font(family);
         font.setPixelSize(14);
         QVERIFY(QFontMetrics(font).height() > 0);
+        if (shown) {
+            warmUp.windowShown();
+            // The UI thread never asks for them: the warm-up's thread registers them.
+            QTRY_VERIFY(QFontDatabase::families().contains(gridFamily));
+        }
     }
     QCOMPARE(family, u"Rubik"_s);
     QVERIFY(QFontDatabase::families().contains(family));
     QCOMPARE(QFontInfo(QFont(family)).family(), family);
+    if (shown)
+        QCOMPARE(loadGridFonts(), gridFamily);
+    else if (ready)
+        QVERIFY(!QFontDatabase::families().contains(gridFamily));
 }
 
 namespace {

@@ -84,6 +84,7 @@ struct AppFontWarmUp::Worker
     std::mutex mutex;
     std::condition_variable ready;
     bool applicationReady = false;
+    bool windowShown = false;
     bool ending = false;
     std::thread thread{[this] { run(); }};
 };
@@ -104,6 +105,13 @@ void AppFontWarmUp::Worker::run()
     // Lists the system's faces into Qt's font database, which the first text would otherwise do.
     // Asked for the writing systems rather than the families, Qt builds no list of 400 names.
     QFontDatabase::writingSystems();
+    {
+        std::unique_lock lock(mutex);
+        ready.wait(lock, [this] { return windowShown || ending; });
+        if (!windowShown)
+            return;
+    }
+    loadGridFonts();
 }
 
 AppFontWarmUp::AppFontWarmUp()
@@ -125,6 +133,15 @@ void AppFontWarmUp::applicationReady()
     {
         const std::lock_guard lock(m_worker->mutex);
         m_worker->applicationReady = true;
+    }
+    m_worker->ready.notify_one();
+}
+
+void AppFontWarmUp::windowShown()
+{
+    {
+        const std::lock_guard lock(m_worker->mutex);
+        m_worker->windowShown = true;
     }
     m_worker->ready.notify_one();
 }

@@ -29,6 +29,13 @@ QString loadGridFonts();
 // (loadAppFonts) and has Qt list the system's. Every font call of the UI thread is safe at any
 // moment meanwhile: loadAppFonts() waits for a registration under way, and Qt's font database
 // holds its lock while it lists the faces, so the first text laid out waits for the list.
+//
+// Once windowShown() says the first window is on screen, the thread registers the grids' faces
+// too (loadGridFonts). A face registered after the list is made empties the font cache of the
+// thread that registers it, and Qt keeps one such cache a thread: done on the UI thread, by the
+// first grid, every face already in use there (the sign-in's, the screen's) was loaded again in
+// that frame. Done here, the UI thread's cache stays as it is, and the first window waits for
+// none of it.
 class AppFontWarmUp
 {
 public:
@@ -40,6 +47,9 @@ public:
 
     // The application object exists: the faces can be registered.
     void applicationReady();
+    // The first window is on screen: the grids' faces can be registered. Without it the thread
+    // ends after the list, and the first grid registers them itself.
+    void windowShown();
 
 private:
     struct Worker;

@@ -67,9 +67,7 @@ void reportConfiguration(const AppConfig &config)
                30);
 }
 
-// Runs `work` once, on the turn of the event loop after the window is first exposed (mapped on
-// the screen): what the first frame does not need (the system's network reports, whose plugins
-// load their own libraries) waits until the user sees the window.
+// What afterFirstExpose() arranges: an event filter on the window, gone with it.
 class AfterFirstExpose : public QObject
 {
 public:
@@ -111,6 +109,11 @@ void installPermissionChecks()
 }
 
 } // namespace
+
+void afterFirstExpose(QWindow *window, std::function<void()> work)
+{
+    new AfterFirstExpose(window, std::move(work));
+}
 
 // The order matters: the session controller must exist before the settings are loaded into it,
 // the settings before the theme is chosen from them, and every singleton before the window
@@ -154,7 +157,7 @@ QCoro::Task<MainWindow *> runStartup()
     auto *window = new MainWindow;
     window->navigator()->push(u"/auth"_s);
     window->show();
-    new AfterFirstExpose(window->windowHandle(), [network] {
+    afterFirstExpose(window->windowHandle(), [network] {
         KeychainSecureStore::release();
         network->onInit();
         // After the first frame: joining the session bus and subscribing to the notification
