@@ -84,9 +84,11 @@ struct AppFontWarmUp::Worker
     std::mutex mutex;
     std::condition_variable ready;
     bool applicationReady = false;
-    bool windowShown = false;
     bool ending = false;
     std::thread thread{[this] { run(); }};
+    // A thread of its own, after the first frame: the warm-up's thread has ended by then, and a
+    // thread that waited for the window would keep its stack resident through the start.
+    std::thread grid;
 };
 
 void AppFontWarmUp::Worker::run()
@@ -105,13 +107,6 @@ void AppFontWarmUp::Worker::run()
     // Lists the system's faces into Qt's font database, which the first text would otherwise do.
     // Asked for the writing systems rather than the families, Qt builds no list of 400 names.
     QFontDatabase::writingSystems();
-    {
-        std::unique_lock lock(mutex);
-        ready.wait(lock, [this] { return windowShown || ending; });
-        if (!windowShown)
-            return;
-    }
-    loadGridFonts();
 }
 
 AppFontWarmUp::AppFontWarmUp()
@@ -126,6 +121,8 @@ AppFontWarmUp::~AppFontWarmUp()
     }
     m_worker->ready.notify_one();
     m_worker->thread.join();
+    if (m_worker->grid.joinable())
+        m_worker->grid.join();
 }
 
 void AppFontWarmUp::applicationReady()
@@ -139,9 +136,7 @@ void AppFontWarmUp::applicationReady()
 
 void AppFontWarmUp::windowShown()
 {
-    {
-        const std::lock_guard lock(m_worker->mutex);
-        m_worker->windowShown = true;
-    }
-    m_worker->ready.notify_one();
+    const std::lock_guard lock(m_worker->mutex);
+    if (m_worker->applicationReady && !m_worker->ending && !m_worker->grid.joinable())
+        m_worker->grid = std::thread([] { loadGridFonts(); });
 }

@@ -30,12 +30,12 @@ QString loadGridFonts();
 // moment meanwhile: loadAppFonts() waits for a registration under way, and Qt's font database
 // holds its lock while it lists the faces, so the first text laid out waits for the list.
 //
-// Once windowShown() says the first window is on screen, the thread registers the grids' faces
-// too (loadGridFonts). A face registered after the list is made empties the font cache of the
+// Once windowShown() says the first window is on screen, a second thread registers the grids'
+// faces (loadGridFonts). A face registered after the list is made empties the font cache of the
 // thread that registers it, and Qt keeps one such cache a thread: done on the UI thread, by the
 // first grid, every face already in use there (the sign-in's, the screen's) was loaded again in
-// that frame. Done here, the UI thread's cache stays as it is, and the first window waits for
-// none of it.
+// that frame. Done on a thread of their own, the UI thread's cache stays as it is, and the first
+// window waits for none of it.
 class AppFontWarmUp
 {
 public:
@@ -47,8 +47,8 @@ public:
 
     // The application object exists: the faces can be registered.
     void applicationReady();
-    // The first window is on screen: the grids' faces can be registered. Without it the thread
-    // ends after the list, and the first grid registers them itself.
+    // The first window is on screen: the grids' faces can be registered. Without it they are
+    // not, and the first grid registers them itself.
     void windowShown();
 
 private:
