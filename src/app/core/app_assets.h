@@ -34,7 +34,7 @@ QString loadGridFonts();
 // faces (loadGridFonts). A face registered after the list is made empties the font cache of the
 // thread that registers it, and Qt keeps one such cache a thread: done on the UI thread, by the
 // first grid, every face already in use there (the sign-in's, the screen's) was loaded again in
-// that frame. Done on a thread of their own, the UI thread's cache stays as it is, and the first
+// that frame. Done on a thread of its own, the UI thread's cache stays as it is, and the first
 // window waits for none of it.
 class AppFontWarmUp
 {
