@@ -591,10 +591,9 @@ PurchaseLine PurchaseEntryCore::storedLine(const ProductModel &product,
 
 QString PurchaseEntryCore::documentRefusal() const
 {
-    if (itemLines.isEmpty())
-        return u"Can't continue with empty cart"_s;
-    if (isLoading())
-        return u"Please wait while loading"_s;
+    if (QString opening = entry_save::openingRefusal(itemLines.isEmpty(), isLoading());
+        !opening.isEmpty())
+        return opening;
     if (!hasSupplier())
         return purchase_messages::selectSupplier.toString();
     // A day typed in part, or one that does not exist (the 31st of February), is named and
