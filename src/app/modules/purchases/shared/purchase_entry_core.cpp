@@ -21,6 +21,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The entry row's choice of a product asks nothing: its answer, as the look-up awaits it.
+QCoro::Task<bool> chosen(bool taken)
+{
+    co_return taken;
+}
+
+} // namespace
+
 PurchaseEntryCore::PurchaseEntryCore(purchase_line::Rules lineRules, QObject *parent)
     : QObject(parent)
     , rules(std::move(lineRules))
@@ -225,15 +235,9 @@ void PurchaseEntryCore::addProductHandler(const ProductModel &product,
 
 QCoro::Task<bool> PurchaseEntryCore::searchProductWithSku(QString sku)
 {
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (match.product)
-        selectProductHandler(*match.product);
-    if (!match.refusal.isEmpty())
-        snackbarV2(AlertType::error, match.refusal);
-    co_return match.product.has_value();
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return chosen(selectProductHandler(product));
+    });
 }
 
 QCoro::Task<> PurchaseEntryCore::scanBarcodeSku(QString scanned)

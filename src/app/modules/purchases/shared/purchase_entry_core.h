@@ -96,7 +96,8 @@ public:
                                   double price, double cost, double qty, double tax);
     // The lines of a stored document, as they were saved.
     void loadStoredLines(const PurchaseModel &stored);
-    // True when a product of the code was found (and offered to the entry row).
+    // True when the entry row took the product of the code; a code of no product, or of one the
+    // entry refuses, leaves the row as it was (the reason shown).
     QCoro::Task<bool> searchProductWithSku(QString sku);
     // A code the camera read: "" and "-1" (a cancelled scan) look nothing up.
     QCoro::Task<> scanBarcodeSku(QString scanned);
