@@ -1,6 +1,7 @@
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 
 #include "app/core/container.h"
+#include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/modules/purchases/shared/purchase_search_source.h"
@@ -11,8 +12,6 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/dialog_frame.h"
-#include "app/widgets/entry_table.h"
-#include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
@@ -81,23 +80,15 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
     // Each figure goes into the entry row as typed, and the row's other figures follow it.
     const auto field = [c](const QString &name, const QString &text, const QString &hint,
                            PurchaseFigure member, bool readOnly = false) {
-        CustomInputFormFieldOptions o;
-        o.initialValue = text;
-        o.hintText = hint;
-        o.maxLine = 1;
-        o.isStatic = readOnly;
-        o.required = false;
-        if (!readOnly) {
-            o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-            o.onChanged = [c, member](const QString &typed) {
+        std::function<void(const QString &)> typed;
+        if (!readOnly)
+            typed = [c, member](const QString &figure) {
                 if (c)
-                    c->setLineText(true, -1, member, typed);
+                    c->setLineText(true, -1, member, figure);
             };
-        }
-        auto *input = new CustomInputFormField(o);
+        CustomInputFormField *input =
+            LineCardList::sheetFigure(text, hint, readOnly, std::move(typed));
         input->setObjectName(name);
-        if (readOnly)
-            input->lineEdit()->setFocusPolicy(Qt::NoFocus);
         return input;
     };
     CustomInputFormField *quantity =
