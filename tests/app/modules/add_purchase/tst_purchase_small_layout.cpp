@@ -434,6 +434,9 @@ private Q_SLOTS:
         value = sheet->findChild<CustomInputFormField *>(u"batchValue1"_s);
         QTest::keyClicks(value->lineEdit(), u"Box"_s);
         QCOMPARE(c->batches.entryRow().values[1], u"Box"_s);
+        QTest::qWait(100);
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"purchase_small_batch_sheet_700x900"_s);
         tap(sheet->findChild<QAbstractButton *>(u"batchAdd"_s));
         QTRY_COMPARE(c->batches.variationLines.size(), 1);
         QTRY_COMPARE(page->findChildren<QWidget *>(u"batchCard"_s).size(), 1);
