@@ -13,7 +13,6 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
-#include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
@@ -117,17 +116,11 @@ QList<QWidget *> batchFigureRows(QObject *owner, Rx<PurchaseBatch> &row,
 {
     const auto field = [guard = QPointer(owner), &row](const QString &name, const QString &hint,
                                                        QString PurchaseBatch::*member) {
-        CustomInputFormFieldOptions o;
-        o.initialValue = row().*member;
-        o.hintText = hint;
-        o.maxLine = 1;
-        o.required = false;
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-        o.onChanged = [guard, &row, member](const QString &typed) {
-            if (guard)
-                row.update([&](PurchaseBatch &b) { b.*member = typed; });
-        };
-        auto *input = new CustomInputFormField(o);
+        CustomInputFormField *input = LineCardList::sheetFigure(
+            row().*member, hint, false, [guard, &row, member](const QString &typed) {
+                if (guard)
+                    row.update([&](PurchaseBatch &b) { b.*member = typed; });
+            });
         input->setObjectName(name);
         return input;
     };
