@@ -1,7 +1,6 @@
 #include "app/modules/purchases/shared/batch_views.h"
 
 #include "app/core/toast_center.h"
-#include "app/helpers/entry_screen.h"
 #include "app/helpers/line_card_list.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
@@ -34,7 +33,7 @@ QWidget *rowButton(bool add, std::function<void()> onTap)
                        : RoundedIconButton::lineAction(u":/assets/icons/minus.svg"_s,
                                                        ThemeHelper::roles().warning,
                                                        u"Remove batch"_s, std::move(onTap));
-    return entry_screen::centredInCell(button);
+    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
 }
 
 void numberColumn(EntryColumns<PurchaseBatch> &columns, bool entry)
