@@ -50,11 +50,6 @@ PurchaseEntryCore::~PurchaseEntryCore()
         onCloseCallback();
 }
 
-QString PurchaseEntryCore::amountText(double value) const
-{
-    return formatting::amount(value, decimalPoints);
-}
-
 std::optional<double> PurchaseEntryCore::readFigure(const EntryFigure &figure) const
 {
     return rules.strict ? purchase_line::strictNumber(figure) : purchase_line::number(figure);
@@ -227,7 +222,7 @@ void PurchaseEntryCore::addProductHandler(const ProductModel &product,
         line.unitPrice = writtenFigure(variation.salePriceInc.value_or(0));
         line.unitCostBeforeTax = writtenFigure(cost);
         // Shown as an amount whatever the entry's figures look like: it is what is paid a unit.
-        line.unitCostIncTax = figureOf(amountText(cost + unitTax));
+        line.unitCostIncTax = figureOf(formatting::amount(cost + unitTax, decimalPoints));
         line.itemTax = writtenFigure(unitTax);
         line.lineTotal = writtenFigure(cost + unitTax);
     });

@@ -45,6 +45,8 @@ public:
     // ---- Document
     Rx<bool> isLoading{false};
     Rx<bool> isEdit{false};
+    // The business's decimal places as they stood when the entry opened: the places of every
+    // amount the entry and its sheets write (formatting::amount(value, decimalPoints)).
     int decimalPoints = 2;
     std::function<void()> onCloseCallback = [] {};
     PurchaseModel purchaseData;
@@ -140,7 +142,6 @@ public:
     // The discount or the freight typed as no number, named; or nothing.
     QString chargesRefusal() const;
     virtual QString title() const = 0;
-    QString amountText(double value) const;
 
     // ---- Saving
     // The document as it would be sent, or the first refusal's text.

@@ -4,6 +4,7 @@
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/modules/purchases/shared/purchase_payments.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -60,7 +61,9 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchasePayments &controller,
         next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
     rows.shown(
         u"Amount"_s,
-        [d](const TransactionModel &line) { return d->amountText(line.amount.value_or(0)); },
+        [d](const TransactionModel &line) {
+            return formatting::amount(line.amount.value_or(0), d->decimalPoints);
+        },
         next());
     rows.widget(
         u"Remove"_s,
@@ -176,9 +179,10 @@ void PurchasePaymentLinesView::showFigures()
 {
     if (!m_controller)
         return;
-    m_usable->setText(m_texts.usable +
-                      m_controller->document().amountText(m_controller->document().grandTotal()));
-    m_used->setText(m_texts.used + m_controller->document().amountText(m_controller->totalPaid()));
+    m_usable->setText(m_texts.usable + formatting::amount(m_controller->document().grandTotal(),
+                                                          m_controller->document().decimalPoints));
+    m_used->setText(m_texts.used + formatting::amount(m_controller->totalPaid(),
+                                                      m_controller->document().decimalPoints));
 }
 
 void PurchasePaymentLinesView::addLine(bool atOnce)
