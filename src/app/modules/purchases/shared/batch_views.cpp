@@ -1,6 +1,6 @@
 #include "app/modules/purchases/shared/batch_views.h"
 
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/helpers/line_card_list.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
@@ -83,7 +83,7 @@ bool added(const QString &refusal)
 {
     if (refusal.isEmpty())
         return true;
-    snackbarV2(AlertType::error, refusal);
+    refuse(refusal);
     return false;
 }
 

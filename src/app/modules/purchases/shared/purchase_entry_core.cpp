@@ -143,8 +143,8 @@ const PurchaseLine *PurchaseEntryCore::confirmableRow(bool isStaticLine, qsizety
     const PurchaseLine *row = lineAt(isStaticLine, index);
     if (row && row->product)
         return row;
-    snackbarV2(AlertType::error, isStaticLine ? u"Please select a product and batch"_s
-                                              : u"Please Select Item Properly"_s);
+    refuse(isStaticLine ? u"Please select a product and batch"_s
+                        : u"Please Select Item Properly"_s);
     return nullptr;
 }
 
@@ -200,7 +200,7 @@ bool PurchaseEntryCore::figuresRead(
 {
     for (const auto &[caption, member] : figures) {
         if (!readFigure(row.*member)) {
-            snackbarV2(AlertType::error, entry_screen::notANumber(caption));
+            refuse(entry_screen::notANumber(caption));
             return false;
         }
     }
@@ -336,7 +336,7 @@ void PurchaseEntryCore::increment(qsizetype index)
     if (!row)
         return;
     if (const QString refusal = incrementRefusal(*row); !refusal.isEmpty()) {
-        snackbarV2(AlertType::error, refusal);
+        refuse(refusal);
         return;
     }
     const std::optional<double> typed = readFigure(row->quantity);
@@ -461,7 +461,7 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
             if (!self)
                 co_return false;
             if (entered.isEmpty()) {
-                snackbarV2(AlertType::error, how.noBatches);
+                refuse(how.noBatches);
                 co_return false;
             }
             // What was typed meanwhile in the entry row stays with the line.
@@ -495,7 +495,7 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
         if (!self)
             co_return false;
         if (entered.isEmpty()) {
-            snackbarV2(AlertType::error, how.noBatches);
+            refuse(how.noBatches);
             co_return false;
         }
         batches = std::move(entered);
@@ -549,7 +549,7 @@ std::optional<ProductVariationModel> PurchaseEntryCore::typedBatch(const Purchas
     for (int f = 0; f < 4; ++f) {
         const std::optional<double> value = purchase_line::strictNumber(entry.*figures[f].second);
         if (!value) {
-            snackbarV2(AlertType::error, entry_screen::notANumber(figures[f].first));
+            refuse(entry_screen::notANumber(figures[f].first));
             return std::nullopt;
         }
         read[f] = *value;
