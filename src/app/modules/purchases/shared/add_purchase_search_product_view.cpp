@@ -8,16 +8,12 @@
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
-#include "app/widgets/buttons/cancel_button.h"
-#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <QCoroTask>
 
@@ -109,12 +105,6 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
             if (!input->lineEdit()->hasFocus())
                 input->setText(text);
     });
-    CancelButtonOptions cancel;
-    auto *cancelButton = new CancelButton(cancel);
-    SaveButtonOptions confirm;
-    confirm.title = u"Confirm"_s;
-    auto *confirmButton = new SaveButton(confirm);
-    confirmButton->setObjectName(u"sheetConfirm"_s);
     QList<QWidget *> rows{ui::formRow(purchase_messages::qtyCaption.toString(), quantity),
                           ui::formRow(purchase_messages::costCaption.toString(), cost),
                           ui::formRow(purchase_messages::costIncCaption.toString(), costInc),
@@ -127,12 +117,7 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
             u"Unit Selling Price (Inc Tax)"_s,
             field(u"sheetPrice"_s, row.unitPrice.text, u"0"_s, &PurchaseLine::unitPrice)));
     }
-    rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, confirmButton, ui::stretch()})));
-    BottomSheetMobile *sheet = DialogFrame::sheet(rows, this);
-    sheet->setObjectName(u"addProductSheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(confirmButton, &IconButtonV2::tapped, sheet, [this, c, sheet, index] {
+    const auto confirm = [this, c, index](BottomSheetMobile *sheet) {
         static_cast<QDialog *>(sheet)->accept();
         if (!c)
             return;
@@ -141,7 +126,9 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
             if (c)
                 c->totalsTrigger.refresh();
         });
-    });
-    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
-    return sheet;
+    };
+    return LineCardList::lineSheet(rows, this, confirm, quantity,
+                                   {.saveTitle = u"Confirm"_s,
+                                    .saveName = u"sheetConfirm"_s,
+                                    .sheetName = u"addProductSheet"_s});
 }

@@ -5,12 +5,9 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
-#include "app/widgets/buttons/cancel_button.h"
-#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -258,20 +255,14 @@ void BatchCardsPage::showBatches()
 
 BottomSheetMobile *BatchCardsPage::entrySheet(QList<QWidget *> items, std::function<void()> add)
 {
-    CancelButtonOptions cancelLook;
-    auto *cancelButton = new CancelButton(cancelLook);
-    SaveButtonOptions addLook;
-    addLook.title = u"Add"_s;
-    auto *addButton = new SaveButton(addLook);
-    addButton->setObjectName(u"batchAdd"_s);
-    items.append(ui::widget(ui::row({ui::stretch(), cancelButton, addButton, ui::stretch()})));
-    BottomSheetMobile *sheet = DialogFrame::sheet(items, this);
-    sheet->setObjectName(u"batchEntrySheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(addButton, &IconButtonV2::tapped, this, [sheet, add = std::move(add)] {
+    // Add belongs to the page: once it has gone, Add does nothing.
+    const auto added = [page = QPointer(this), add = std::move(add)](BottomSheetMobile *sheet) {
+        if (!page)
+            return;
         static_cast<QDialog *>(sheet)->accept();
         add();
-    });
-    return sheet;
+    };
+    return LineCardList::lineSheet(
+        std::move(items), this, added, nullptr,
+        {.saveTitle = u"Add"_s, .saveName = u"batchAdd"_s, .sheetName = u"batchEntrySheet"_s});
 }
