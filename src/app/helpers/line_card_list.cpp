@@ -76,16 +76,17 @@ CustomInputFormField *LineCardList::pickedField(const FieldBase &follows,
 
 BottomSheetMobile *LineCardList::lineSheet(QList<QWidget *> rows, QWidget *over,
                                            std::function<void(BottomSheetMobile *)> onSave,
-                                           CustomInputFormField *first)
+                                           CustomInputFormField *first, const LineSheetNames &names)
 {
     CancelButtonOptions cancelLook;
     auto *cancelButton = new CancelButton(cancelLook);
     SaveButtonOptions saveLook;
+    saveLook.title = names.saveTitle;
     auto *saveButton = new SaveButton(saveLook);
-    saveButton->setObjectName(u"sheetSave"_s);
+    saveButton->setObjectName(names.saveName);
     rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()})));
     BottomSheetMobile *sheet = DialogFrame::sheet(rows, over);
-    sheet->setObjectName(u"lineSheet"_s);
+    sheet->setObjectName(names.sheetName);
     QObject::connect(cancelButton, &IconButtonV2::tapped, sheet,
                      [sheet] { static_cast<QDialog *>(sheet)->reject(); });
     QObject::connect(saveButton, &IconButtonV2::tapped, sheet,

@@ -19,6 +19,15 @@ class CustomText;
 class QAbstractButton;
 class SaveButton;
 
+// What a line's sheet (LineCardList::lineSheet) is found and read by: its Save's title and name,
+// and its own name.
+struct LineSheetNames
+{
+    QString saveTitle = QStringLiteral("Save");
+    QString saveName = QStringLiteral("sheetSave");
+    QString sheetName = QStringLiteral("lineSheet");
+};
+
 // The body of an entry screen on a small window: the "Search product.." strip, a card per line
 // with minus, quantity and plus (a tap opens the line), a floating "+" and, at the foot, the
 // total beside Save. The strip and the "+" both open the entry's product search. The lines are
@@ -78,12 +87,13 @@ public:
     static CustomInputFormField *pickedField(const FieldBase &follows,
                                              std::function<QString()> shown,
                                              std::function<void()> pick);
-    // A line's sheet over `over`: `rows`, then Cancel and Save (named "sheetSave"), the keys in
+    // A line's sheet over `over`: `rows`, then Cancel and Save (as `names` says), the keys in
     // `first` (when there is one). Cancel closes it; Save runs `onSave` with the sheet, which
     // closes it when done.
     static BottomSheetMobile *lineSheet(QList<QWidget *> rows, QWidget *over,
                                         std::function<void(BottomSheetMobile *)> onSave,
-                                        CustomInputFormField *first);
+                                        CustomInputFormField *first,
+                                        const LineSheetNames &names = {});
     // A figure of a line's sheet (`figureSheet`): its caption, its object name (none when
     // empty), its text in the line and, where it is typed into, where the typing goes (at once;
     // none: read-only). One that `follows` shows the line's text again as the line changes,

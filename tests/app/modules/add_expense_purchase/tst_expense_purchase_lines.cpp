@@ -3,6 +3,7 @@
 // refused, the quantity steps, the totals, and the tax type a new purchase starts with.
 #include "../add_purchase/purchase_test_support.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/utils/formatting.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -149,7 +150,7 @@ private Q_SLOTS:
         }
         QCOMPARE(c->itemLines.at(0).quantity.text, after);
         QCOMPARE(c->itemLines.at(0).lineTotal.text,
-                 c->amountText(118 * entry_screen::numberOrZero(after)));
+                 formatting::amount(118 * entry_screen::numberOrZero(after), c->decimalPoints));
     }
 
     // One more, except on a variable product's line (one loaded with a stored purchase).

@@ -256,33 +256,43 @@ private Q_SLOTS:
         QCOMPARE(c->staticProductLine().productName, u"Product P1"_s);
     }
 
-    // The look-up by code: one product, the first of several (with a word to support), or none.
+    // The look-up by code: one product, the first of several (with a word to support), or none;
+    // a product the entry refuses is not found, so the cursor stays on the code and a scan says
+    // nothing was added.
     void skuLookup_data()
     {
         QTest::addColumn<QString>("sku");
         QTest::addColumn<int>("found");
+        QTest::addColumn<bool>("combo");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("one") << u"SKU-P1"_s << 1 << true << u"Product P1"_s << QStringList();
+        QTest::newRow("one") << u"SKU-P1"_s << 1 << false << true << u"Product P1"_s
+                             << QStringList();
         QTest::newRow("two share the code")
-            << u"DUP"_s << 2 << true << u"Product P1"_s
+            << u"DUP"_s << 2 << false << true << u"Product P1"_s
             << QStringList{u"Contact Support, Multiple Products Found For DUP"_s};
-        QTest::newRow("none") << u"X"_s << 0 << false << QString()
+        QTest::newRow("none") << u"X"_s << 0 << false << false << QString()
                               << QStringList{u"Product Not Found"_s};
         QTest::newRow("blank, nothing asked")
-            << u"  "_s << -1 << false << QString() << QStringList{u"Product Not Found"_s};
+            << u"  "_s << -1 << false << false << QString() << QStringList{u"Product Not Found"_s};
+        QTest::newRow("refused product")
+            << u"SKU-P1"_s << 1 << true << false << QString()
+            << QStringList{u"Combo products are not available for purchase"_s};
     }
     void skuLookup()
     {
         QFETCH(QString, sku);
         QFETCH(int, found);
+        QFETCH(bool, combo);
         QFETCH(bool, result);
         QFETCH(QString, shown);
         QFETCH(QStringList, toasts);
         QList<ProductModel> reply;
         for (int i = 1; i <= found; ++i)
             reply.append(product(u"P%1"_s.arg(i)));
+        if (combo)
+            reply.first().isCombo = true;
         m_lookup.skuReply = reply;
         auto c = opened();
         m_fixture->toasts().clear();
@@ -291,6 +301,28 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().texts(), toasts);
         QCOMPARE(m_lookup.skusAsked, found < 0 ? QStringList() : QStringList{sku});
         QVERIFY(!c->isLoading());
+    }
+
+    // A scanned code says "Item has been added" only when the entry row took its product.
+    void scanTellsWhatWasTaken_data()
+    {
+        QTest::addColumn<bool>("combo");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("taken") << false << QStringList{u"Item has been added"_s};
+        QTest::newRow("refused") << true
+                                 << QStringList{u"Combo products are not available for purchase"_s};
+    }
+    void scanTellsWhatWasTaken()
+    {
+        QFETCH(bool, combo);
+        QFETCH(QStringList, toasts);
+        ProductModel scanned = product(u"P1"_s);
+        scanned.isCombo = combo;
+        m_lookup.skuReply = QList<ProductModel>{scanned};
+        auto c = opened();
+        m_fixture->toasts().clear();
+        QCoro::waitFor(c->scanBarcodeSku(u"SKU-P1"_s));
+        QCOMPARE(m_fixture->toasts().texts(), toasts);
     }
 
     // The plus and minus of a line.

@@ -335,7 +335,9 @@ private Q_SLOTS:
         QVERIFY(!screen->locationPicker());
     }
 
-    // The voucher number may be typed only with "Purchase Backward Entry".
+    // The voucher number may be typed only with "Purchase Backward Entry"; what is typed is the
+    // controller's number (the one the save sends), and a number the controller takes (an edit's)
+    // shows in the field.
     void voucherNumber_data()
     {
         QTest::addColumn<bool>("admin");
@@ -357,6 +359,14 @@ private Q_SLOTS:
         AddPurchaseLargescreenView *screen = open();
         QVERIFY(screen);
         QCOMPARE(screen->voucherNumber()->input()->isEnabled(), enabled);
+        AddPurchaseController *c = controller();
+        c->voucherNoController.load(u"PV-7"_s);
+        QCOMPARE(screen->voucherNumber()->text(), u"PV-7"_s);
+        if (!enabled)
+            return;
+        screen->voucherNumber()->lineEdit()->clear();
+        QTest::keyClicks(screen->voucherNumber()->lineEdit(), u"PV-12"_s);
+        QCOMPARE(c->voucherNoController(), u"PV-12"_s);
     }
 
     // Without the right of the visit's kind the route shows the denial page.

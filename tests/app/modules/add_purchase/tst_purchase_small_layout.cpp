@@ -27,6 +27,7 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -433,6 +434,9 @@ private Q_SLOTS:
         value = sheet->findChild<CustomInputFormField *>(u"batchValue1"_s);
         QTest::keyClicks(value->lineEdit(), u"Box"_s);
         QCOMPARE(c->batches.entryRow().values[1], u"Box"_s);
+        QTest::qWait(100);
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"purchase_small_batch_sheet_700x900"_s);
         tap(sheet->findChild<QAbstractButton *>(u"batchAdd"_s));
         QTRY_COMPARE(c->batches.variationLines.size(), 1);
         QTRY_COMPARE(page->findChildren<QWidget *>(u"batchCard"_s).size(), 1);
@@ -493,6 +497,12 @@ private Q_SLOTS:
         QTest::qWait(100);
         look_test::saveScreenshot(m_visit->navigator.get(),
                                   u"purchase_small_search_%1_700x900"_s.arg(mode));
+        BottomSheetMobile *sheet = search->getConfirmBottomSheet(c->search.products.at(0), -1);
+        QVERIFY(sheet);
+        QTest::qWait(100);
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"purchase_small_add_sheet_%1_700x900"_s.arg(mode));
+        static_cast<QDialog *>(sheet)->reject();
         search->leave();
         QTRY_VERIFY(qobject_cast<AddPurchaseView *>(m_visit->navigator->currentWidget()));
         AddPurchasePaymentView *page = paymentPage(screen);

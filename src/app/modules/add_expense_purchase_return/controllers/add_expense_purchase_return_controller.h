@@ -41,9 +41,7 @@ public:
 
     // The batch the user picks of `candidates`, or nothing when the picker was left. The
     // screen sets it (a page on a small window, a dialog otherwise); unset, nothing is picked.
-    using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
-        ProductModel product, QList<ProductVariationModel> candidates)>;
-    BatchPicker batchPicker;
+    entry_screen::BatchPicker batchPicker;
 
     // ---- Lines
     // The product into the entry row with its one batch; a variable product, or one of several

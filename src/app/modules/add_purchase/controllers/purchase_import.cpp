@@ -1,7 +1,7 @@
 // "Import": the purchase's lines from a spreadsheet, one per row that names a known product by
 // its SKU, through the path a stored purchase's lines take when it is opened for editing.
 #include "app/core/busy_guard.h"
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/helpers/settings_getters.h"
@@ -47,7 +47,7 @@ QCoro::Task<std::optional<ProductModel>> AddPurchaseController::getProductBySku(
     if (!self)
         co_return std::nullopt;
     if (!match.refusal.isEmpty()) {
-        snackbarV2(AlertType::error, match.refusal);
+        refuse(match.refusal);
         co_return std::nullopt;
     }
     co_return match.product;
@@ -63,13 +63,13 @@ QCoro::Task<> AddPurchaseController::importExcelHandler()
     } catch (const ImportError &error) {
         // The reader's own refusal (not a workbook, too large, damaged): the cart stays.
         if (self)
-            snackbarV2(AlertType::error, error.message());
+            refuse(error.message());
         co_return;
     }
     if (!self)
         co_return;
     if (!sheets || sheets->isEmpty()) {
-        snackbarV2(AlertType::error, u"There is Nothig To Import"_s);
+        refuse(u"There is Nothig To Import"_s);
         co_return;
     }
     const QList<PriceGroupModel> groups =
@@ -95,7 +95,7 @@ QCoro::Task<> AddPurchaseController::importExcelHandler()
             for (int g = 0; g < 3; ++g)
                 groupPrices[g] = figure(row, u"P"_s + QString::number(g + 1));
         } catch (const NotANumber &) {
-            snackbarV2(AlertType::error, u"Something went wrong"_s);
+            refuse(u"Something went wrong"_s);
             co_return;
         }
 
@@ -124,7 +124,7 @@ QCoro::Task<> AddPurchaseController::importExcelHandler()
             unitTax = tax(product, v.purchasePriceExc.value_or(0), false);
         }
         if (!v.mrpInc || !v.salePriceInc || !v.purchasePriceExc) {
-            snackbarV2(AlertType::error, u"Something went wrong"_s);
+            refuse(u"Something went wrong"_s);
             co_return;
         }
         if (!groups.isEmpty()) {

@@ -1,6 +1,6 @@
 // The purchase as the server stores it: each line's batches settled from its figures, the tax
 // block with its summary per code and rate, and the payments checked against the final total.
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
@@ -116,7 +116,7 @@ bool AddPurchaseController::saveButtonHandler(bool smallLayout)
     if (smallLayout)
         return true;
     if (!hasSupplier()) {
-        snackbarV2(AlertType::error, purchase_messages::selectSupplier.toString());
+        refuse(purchase_messages::selectSupplier.toString());
         return false;
     }
     return true;

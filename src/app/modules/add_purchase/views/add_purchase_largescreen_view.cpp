@@ -6,6 +6,7 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/picker/picker_text.h"
 #include "app/widgets/totals_bar.h"
 
 #include <QPointer>
@@ -32,17 +33,10 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     voucherLook.isEnable = AddPurchaseController::isDateAlterationAllowed();
     voucherLook.required = false;
     voucherLook.maxLine = 1;
-    voucherLook.onChanged = [this](const QString &text) {
-        if (m_controller)
-            m_controller->voucherNoController.setValue(text);
-    };
     m_voucherNo = new CustomInputFormField(voucherLook);
     m_voucherNo->setObjectName(u"voucherNumber"_s);
     m_voucherNo->setFixedWidth(150);
-    connect(&c->voucherNoController, &FieldBase::valueChanged, m_voucherNo, [this] {
-        if (m_controller && m_voucherNo->text() != m_controller->voucherNoController())
-            m_voucherNo->setText(m_controller->voucherNoController());
-    });
+    followTextField(*m_voucherNo, c->voucherNoController);
     addTrailing(m_voucherNo);
     IconButtonV2::Options importLook;
     importLook.title = u"Import"_s;

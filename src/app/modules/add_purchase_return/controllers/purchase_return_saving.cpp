@@ -2,7 +2,7 @@
 // per code and rate; and the save that sends it, closes the screen and has the stock re-read.
 #include "app/core/busy_guard.h"
 #include "app/core/event_hub.h"
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/stock_events.h"
@@ -82,7 +82,7 @@ QCoro::Task<bool> AddPurchaseReturnController::saveSaleHandler()
 void AddPurchaseReturnController::saveButtonHandler()
 {
     if (!hasSupplier()) {
-        snackbarV2(AlertType::error, u"Please select a supplier first"_s);
+        refuse(u"Please select a supplier first"_s);
         return;
     }
     startTask(saveSaleHandler());

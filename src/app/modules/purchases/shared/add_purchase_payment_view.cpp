@@ -11,6 +11,7 @@
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -108,11 +109,11 @@ AddPurchasePaymentView::AddPurchasePaymentView(PurchasePayments &controller, QSt
         if (!m_controller)
             return;
         for (CustomText *total : std::as_const(m_totals))
-            total->setText(
-                m_controller->document().amountText(m_controller->document().grandTotal()));
+            total->setText(formatting::amount(m_controller->document().grandTotal(),
+                                              m_controller->document().decimalPoints));
     });
     for (CustomText *total : std::as_const(m_totals))
-        total->setText(d->amountText(d->grandTotal()));
+        total->setText(formatting::amount(d->grandTotal(), d->decimalPoints));
 }
 
 void AddPurchasePaymentView::showTab()
@@ -138,8 +139,8 @@ QWidget *AddPurchasePaymentView::summary()
     m_totals << total;
     const auto show = [d, items, tax, taxable] {
         items->setText(QString::number(d->itemLines.size()));
-        tax->setText(d->amountText(d->totalTax()));
-        taxable->setText(d->amountText(d->grandTotal() - d->totalTax()));
+        tax->setText(formatting::amount(d->totalTax(), d->decimalPoints));
+        taxable->setText(formatting::amount(d->grandTotal() - d->totalTax(), d->decimalPoints));
     };
     show();
     rx::observe(items, {&d->totalsTrigger, &d->itemLines}, show);

@@ -1,24 +1,19 @@
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 
 #include "app/core/container.h"
+#include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/modules/purchases/shared/purchase_search_source.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
-#include "app/widgets/buttons/cancel_button.h"
-#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
-#include "app/widgets/dialog_frame.h"
-#include "app/widgets/entry_table.h"
-#include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <QCoroTask>
 
@@ -81,23 +76,15 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
     // Each figure goes into the entry row as typed, and the row's other figures follow it.
     const auto field = [c](const QString &name, const QString &text, const QString &hint,
                            PurchaseFigure member, bool readOnly = false) {
-        CustomInputFormFieldOptions o;
-        o.initialValue = text;
-        o.hintText = hint;
-        o.maxLine = 1;
-        o.isStatic = readOnly;
-        o.required = false;
-        if (!readOnly) {
-            o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-            o.onChanged = [c, member](const QString &typed) {
+        std::function<void(const QString &)> typed;
+        if (!readOnly)
+            typed = [c, member](const QString &figure) {
                 if (c)
-                    c->setLineText(true, -1, member, typed);
+                    c->setLineText(true, -1, member, figure);
             };
-        }
-        auto *input = new CustomInputFormField(o);
+        CustomInputFormField *input =
+            LineCardList::sheetFigure(text, hint, readOnly, std::move(typed));
         input->setObjectName(name);
-        if (readOnly)
-            input->lineEdit()->setFocusPolicy(Qt::NoFocus);
         return input;
     };
     CustomInputFormField *quantity =
@@ -118,12 +105,6 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
             if (!input->lineEdit()->hasFocus())
                 input->setText(text);
     });
-    CancelButtonOptions cancel;
-    auto *cancelButton = new CancelButton(cancel);
-    SaveButtonOptions confirm;
-    confirm.title = u"Confirm"_s;
-    auto *confirmButton = new SaveButton(confirm);
-    confirmButton->setObjectName(u"sheetConfirm"_s);
     QList<QWidget *> rows{ui::formRow(purchase_messages::qtyCaption.toString(), quantity),
                           ui::formRow(purchase_messages::costCaption.toString(), cost),
                           ui::formRow(purchase_messages::costIncCaption.toString(), costInc),
@@ -136,12 +117,7 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
             u"Unit Selling Price (Inc Tax)"_s,
             field(u"sheetPrice"_s, row.unitPrice.text, u"0"_s, &PurchaseLine::unitPrice)));
     }
-    rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, confirmButton, ui::stretch()})));
-    BottomSheetMobile *sheet = DialogFrame::sheet(rows, this);
-    sheet->setObjectName(u"addProductSheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(confirmButton, &IconButtonV2::tapped, sheet, [this, c, sheet, index] {
+    const auto confirm = [this, c, index](BottomSheetMobile *sheet) {
         static_cast<QDialog *>(sheet)->accept();
         if (!c)
             return;
@@ -150,7 +126,9 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
             if (c)
                 c->totalsTrigger.refresh();
         });
-    });
-    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
-    return sheet;
+    };
+    return LineCardList::lineSheet(rows, this, confirm, quantity,
+                                   {.saveTitle = u"Confirm"_s,
+                                    .saveName = u"sheetConfirm"_s,
+                                    .sheetName = u"addProductSheet"_s});
 }

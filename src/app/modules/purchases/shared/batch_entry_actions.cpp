@@ -1,6 +1,6 @@
 #include "app/modules/purchases/shared/batch_entry_actions.h"
 
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
@@ -18,7 +18,7 @@ void save(ScreenBase *view, const Actions &actions, Result &result)
 {
     auto [batches, refusal] = actions.save();
     if (!batches) {
-        snackbarV2(AlertType::error, refusal);
+        refuse(refusal);
         return;
     }
     result = std::move(batches);

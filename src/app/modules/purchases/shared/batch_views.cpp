@@ -1,18 +1,14 @@
 #include "app/modules/purchases/shared/batch_views.h"
 
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/helpers/line_card_list.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
-#include "app/widgets/buttons/cancel_button.h"
-#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
-#include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
@@ -84,7 +80,7 @@ bool added(const QString &refusal)
 {
     if (refusal.isEmpty())
         return true;
-    snackbarV2(AlertType::error, refusal);
+    refuse(refusal);
     return false;
 }
 
@@ -116,17 +112,11 @@ QList<QWidget *> batchFigureRows(QObject *owner, Rx<PurchaseBatch> &row,
 {
     const auto field = [guard = QPointer(owner), &row](const QString &name, const QString &hint,
                                                        QString PurchaseBatch::*member) {
-        CustomInputFormFieldOptions o;
-        o.initialValue = row().*member;
-        o.hintText = hint;
-        o.maxLine = 1;
-        o.required = false;
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-        o.onChanged = [guard, &row, member](const QString &typed) {
-            if (guard)
-                row.update([&](PurchaseBatch &b) { b.*member = typed; });
-        };
-        auto *input = new CustomInputFormField(o);
+        CustomInputFormField *input = LineCardList::sheetFigure(
+            row().*member, hint, false, [guard, &row, member](const QString &typed) {
+                if (guard)
+                    row.update([&](PurchaseBatch &b) { b.*member = typed; });
+            });
         input->setObjectName(name);
         return input;
     };
@@ -265,20 +255,14 @@ void BatchCardsPage::showBatches()
 
 BottomSheetMobile *BatchCardsPage::entrySheet(QList<QWidget *> items, std::function<void()> add)
 {
-    CancelButtonOptions cancelLook;
-    auto *cancelButton = new CancelButton(cancelLook);
-    SaveButtonOptions addLook;
-    addLook.title = u"Add"_s;
-    auto *addButton = new SaveButton(addLook);
-    addButton->setObjectName(u"batchAdd"_s);
-    items.append(ui::widget(ui::row({ui::stretch(), cancelButton, addButton, ui::stretch()})));
-    BottomSheetMobile *sheet = DialogFrame::sheet(items, this);
-    sheet->setObjectName(u"batchEntrySheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(addButton, &IconButtonV2::tapped, this, [sheet, add = std::move(add)] {
+    // Add belongs to the page: once it has gone, Add does nothing.
+    const auto added = [page = QPointer(this), add = std::move(add)](BottomSheetMobile *sheet) {
+        if (!page)
+            return;
         static_cast<QDialog *>(sheet)->accept();
         add();
-    });
-    return sheet;
+    };
+    return LineCardList::lineSheet(
+        std::move(items), this, added, nullptr,
+        {.saveTitle = u"Add"_s, .saveName = u"batchAdd"_s, .sheetName = u"batchEntrySheet"_s});
 }

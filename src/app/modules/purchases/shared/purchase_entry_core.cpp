@@ -21,6 +21,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The entry row's choice of a product asks nothing: its answer, as the look-up awaits it.
+QCoro::Task<bool> chosen(bool taken)
+{
+    co_return taken;
+}
+
+} // namespace
+
 PurchaseEntryCore::PurchaseEntryCore(purchase_line::Rules lineRules, QObject *parent)
     : QObject(parent)
     , rules(std::move(lineRules))
@@ -38,11 +48,6 @@ PurchaseEntryCore::~PurchaseEntryCore()
 {
     if (onCloseCallback)
         onCloseCallback();
-}
-
-QString PurchaseEntryCore::amountText(double value) const
-{
-    return formatting::amount(value, decimalPoints);
 }
 
 std::optional<double> PurchaseEntryCore::readFigure(const EntryFigure &figure) const
@@ -138,8 +143,8 @@ const PurchaseLine *PurchaseEntryCore::confirmableRow(bool isStaticLine, qsizety
     const PurchaseLine *row = lineAt(isStaticLine, index);
     if (row && row->product)
         return row;
-    snackbarV2(AlertType::error, isStaticLine ? u"Please select a product and batch"_s
-                                              : u"Please Select Item Properly"_s);
+    refuse(isStaticLine ? u"Please select a product and batch"_s
+                        : u"Please Select Item Properly"_s);
     return nullptr;
 }
 
@@ -195,7 +200,7 @@ bool PurchaseEntryCore::figuresRead(
 {
     for (const auto &[caption, member] : figures) {
         if (!readFigure(row.*member)) {
-            snackbarV2(AlertType::error, entry_screen::notANumber(caption));
+            refuse(entry_screen::notANumber(caption));
             return false;
         }
     }
@@ -217,7 +222,7 @@ void PurchaseEntryCore::addProductHandler(const ProductModel &product,
         line.unitPrice = writtenFigure(variation.salePriceInc.value_or(0));
         line.unitCostBeforeTax = writtenFigure(cost);
         // Shown as an amount whatever the entry's figures look like: it is what is paid a unit.
-        line.unitCostIncTax = figureOf(amountText(cost + unitTax));
+        line.unitCostIncTax = figureOf(formatting::amount(cost + unitTax, decimalPoints));
         line.itemTax = writtenFigure(unitTax);
         line.lineTotal = writtenFigure(cost + unitTax);
     });
@@ -225,15 +230,9 @@ void PurchaseEntryCore::addProductHandler(const ProductModel &product,
 
 QCoro::Task<bool> PurchaseEntryCore::searchProductWithSku(QString sku)
 {
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (match.product)
-        selectProductHandler(*match.product);
-    if (!match.refusal.isEmpty())
-        snackbarV2(AlertType::error, match.refusal);
-    co_return match.product.has_value();
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return chosen(selectProductHandler(product));
+    });
 }
 
 QCoro::Task<> PurchaseEntryCore::scanBarcodeSku(QString scanned)
@@ -337,7 +336,7 @@ void PurchaseEntryCore::increment(qsizetype index)
     if (!row)
         return;
     if (const QString refusal = incrementRefusal(*row); !refusal.isEmpty()) {
-        snackbarV2(AlertType::error, refusal);
+        refuse(refusal);
         return;
     }
     const std::optional<double> typed = readFigure(row->quantity);
@@ -462,7 +461,7 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
             if (!self)
                 co_return false;
             if (entered.isEmpty()) {
-                snackbarV2(AlertType::error, how.noBatches);
+                refuse(how.noBatches);
                 co_return false;
             }
             // What was typed meanwhile in the entry row stays with the line.
@@ -496,7 +495,7 @@ QCoro::Task<bool> PurchaseEntryCore::confirmRow(PurchaseLine row, bool isStaticL
         if (!self)
             co_return false;
         if (entered.isEmpty()) {
-            snackbarV2(AlertType::error, how.noBatches);
+            refuse(how.noBatches);
             co_return false;
         }
         batches = std::move(entered);
@@ -550,7 +549,7 @@ std::optional<ProductVariationModel> PurchaseEntryCore::typedBatch(const Purchas
     for (int f = 0; f < 4; ++f) {
         const std::optional<double> value = purchase_line::strictNumber(entry.*figures[f].second);
         if (!value) {
-            snackbarV2(AlertType::error, entry_screen::notANumber(figures[f].first));
+            refuse(entry_screen::notANumber(figures[f].first));
             return std::nullopt;
         }
         read[f] = *value;
@@ -591,10 +590,9 @@ PurchaseLine PurchaseEntryCore::storedLine(const ProductModel &product,
 
 QString PurchaseEntryCore::documentRefusal() const
 {
-    if (itemLines.isEmpty())
-        return u"Can't continue with empty cart"_s;
-    if (isLoading())
-        return u"Please wait while loading"_s;
+    if (QString opening = entry_save::openingRefusal(itemLines.isEmpty(), isLoading());
+        !opening.isEmpty())
+        return opening;
     if (!hasSupplier())
         return purchase_messages::selectSupplier.toString();
     // A day typed in part, or one that does not exist (the 31st of February), is named and

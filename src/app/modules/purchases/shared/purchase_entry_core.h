@@ -45,6 +45,8 @@ public:
     // ---- Document
     Rx<bool> isLoading{false};
     Rx<bool> isEdit{false};
+    // The business's decimal places as they stood when the entry opened: the places of every
+    // amount the entry and its sheets write (formatting::amount(value, decimalPoints)).
     int decimalPoints = 2;
     std::function<void()> onCloseCallback = [] {};
     PurchaseModel purchaseData;
@@ -96,7 +98,8 @@ public:
                                   double price, double cost, double qty, double tax);
     // The lines of a stored document, as they were saved.
     void loadStoredLines(const PurchaseModel &stored);
-    // True when a product of the code was found (and offered to the entry row).
+    // True when the entry row took the product of the code; a code of no product, or of one the
+    // entry refuses, leaves the row as it was (the reason shown).
     QCoro::Task<bool> searchProductWithSku(QString sku);
     // A code the camera read: "" and "-1" (a cancelled scan) look nothing up.
     QCoro::Task<> scanBarcodeSku(QString scanned);
@@ -139,7 +142,6 @@ public:
     // The discount or the freight typed as no number, named; or nothing.
     QString chargesRefusal() const;
     virtual QString title() const = 0;
-    QString amountText(double value) const;
 
     // ---- Saving
     // The document as it would be sent, or the first refusal's text.

@@ -1,8 +1,10 @@
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/modules/purchases/shared/purchase_payments.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -26,13 +28,6 @@ namespace {
 
 constexpr int stretchOf[] = {1, 4, 2, 1};
 
-QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
-                    std::function<void()> onTap)
-{
-    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
-    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
-}
-
 CustomText *figureText(const QColor &colour)
 {
     CustomText::Style look = CustomText::style(20, 600, Qt::AlignCenter);
@@ -51,11 +46,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchasePayments &controller,
     setObjectName(u"purchasePaymentLinesView"_s);
     PurchasePayments *c = &controller;
     PurchaseEntryCore *d = &controller.document();
-    int place = 0;
-    const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchOf[place++];
-        return shape;
-    };
+    EntryFlexes next(stretchOf);
 
     EntryColumns<TransactionModel> rows;
     rows.widget(
@@ -70,17 +61,20 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchasePayments &controller,
         next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
     rows.shown(
         u"Amount"_s,
-        [d](const TransactionModel &line) { return d->amountText(line.amount.value_or(0)); },
+        [d](const TransactionModel &line) {
+            return formatting::amount(line.amount.value_or(0), d->decimalPoints);
+        },
         next());
     rows.widget(
         u"Remove"_s,
         [c](qsizetype line) {
-            return lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
-                              u"Remove payment"_s, [c, line] { c->removePaymentLine(line); });
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
+                u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning, u"Remove payment"_s,
+                [c, line] { c->removePaymentLine(line); }));
         },
         next({.headerIcon = u":/assets/icons/delete.svg"_s}));
 
-    place = 0;
+    next.restart();
     EntryColumns<TransactionModel> entry;
     entry.widget(
         u"S/n"_s,
@@ -115,8 +109,9 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchasePayments &controller,
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            return lineButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
-                              u"Add payment"_s, [this] { addLine(true); });
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
+                u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add payment"_s,
+                [this] { addLine(true); }));
         },
         next());
 
@@ -184,9 +179,10 @@ void PurchasePaymentLinesView::showFigures()
 {
     if (!m_controller)
         return;
-    m_usable->setText(m_texts.usable +
-                      m_controller->document().amountText(m_controller->document().grandTotal()));
-    m_used->setText(m_texts.used + m_controller->document().amountText(m_controller->totalPaid()));
+    m_usable->setText(m_texts.usable + formatting::amount(m_controller->document().grandTotal(),
+                                                          m_controller->document().decimalPoints));
+    m_used->setText(m_texts.used + formatting::amount(m_controller->totalPaid(),
+                                                      m_controller->document().decimalPoints));
 }
 
 void PurchasePaymentLinesView::addLine(bool atOnce)

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/shared/purchase_payments.h"
 
 #include "app/core/provided.h"
-#include "app/core/toast_center.h"
+#include "app/core/refusal.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
@@ -91,18 +91,18 @@ QCoro::Task<bool> PurchasePayments::saveSaleHandler()
 QCoro::Task<bool> PurchasePayments::quickSaveButtonHandler(bool cash, bool bank)
 {
     if (!m_document.hasSupplier()) {
-        snackbarV2(AlertType::error, purchase_messages::selectSupplier.toString());
+        refuse(purchase_messages::selectSupplier.toString());
         co_return false;
     }
     if (!paymentLines.isEmpty() && (cash || bank)) {
-        snackbarV2(AlertType::error, u"Payment Lines Should Be Empty To Continue"_s);
+        refuse(u"Payment Lines Should Be Empty To Continue"_s);
         co_return false;
     }
     bool added = false;
     if (cash || bank) {
         const QString account = cash ? defaultCashAccountId() : defaultBankAccountId();
         if (account.isEmpty()) {
-            snackbarV2(AlertType::error, u"Defaults are not configured yet"_s);
+            refuse(u"Defaults are not configured yet"_s);
             co_return false;
         }
         TransactionModel line;
@@ -130,26 +130,26 @@ QCoro::Task<bool> PurchasePayments::quickSaveButtonHandler(bool cash, bool bank)
 void PurchasePayments::addPaymentLineV2(const QString &accountId, const QString &name)
 {
     if (!m_document.hasSupplier()) {
-        snackbarV2(AlertType::error, purchase_messages::selectSupplier.toString());
+        refuse(purchase_messages::selectSupplier.toString());
         return;
     }
     const QString typed = multiPayAmountController();
     if (typed.isEmpty()) {
-        snackbarV2(AlertType::error, u"Please enter amount first"_s);
+        refuse(u"Please enter amount first"_s);
         return;
     }
     if (!purchase_messages::above(balanceAmount(), 0)) {
-        snackbarV2(AlertType::error, u"Payments are full"_s);
+        refuse(u"Payments are full"_s);
         multiPayAmountController.setValue(u"0"_s);
         return;
     }
     const std::optional<double> amount = entry_screen::number(typed);
     if (!amount) {
-        snackbarV2(AlertType::error, entry_screen::notANumber(multiPayAmountController.label()));
+        refuse(entry_screen::notANumber(multiPayAmountController.label()));
         return;
     }
     if (*amount == 0) {
-        snackbarV2(AlertType::error, u"0 is not a valid amount"_s);
+        refuse(u"0 is not a valid amount"_s);
         return;
     }
     TransactionModel line;
@@ -168,12 +168,12 @@ bool PurchasePayments::addPaymentLine()
 {
     const TransactionModel &line = newPaymentLine();
     if (!line.from || !line.amount || *line.amount <= 0) {
-        snackbarV2(AlertType::error, u"Select Payment Account and Enter Amount First"_s);
+        refuse(u"Select Payment Account and Enter Amount First"_s);
         return false;
     }
     const double terms[] = {totalPaid(), *line.amount};
     if (purchase_messages::above(decimal_sum::sum(terms), m_document.grandTotal())) {
-        snackbarV2(AlertType::error, u"Already Used / Overused full amount"_s);
+        refuse(u"Already Used / Overused full amount"_s);
         return false;
     }
     paymentLines.append(line);
@@ -188,7 +188,7 @@ void PurchasePayments::removePaymentLine(qsizetype index)
     if (index < 0 || index >= paymentLines.size())
         return;
     if (paymentLines.at(index).isChild.value_or(false)) {
-        snackbarV2(AlertType::error, u"Removing ZOZ Voucher Payments are not allowed"_s);
+        refuse(u"Removing ZOZ Voucher Payments are not allowed"_s);
         return;
     }
     paymentLines.removeAt(index);
@@ -209,7 +209,7 @@ void PurchasePayments::setPaymentLineAmount(const QString &text)
 {
     paymentLineAmountText = text;
     if (text.isEmpty() || text == u"0") {
-        snackbarV2(AlertType::error, u"Enter amount first"_s);
+        refuse(u"Enter amount first"_s);
         return;
     }
     // A half-typed amount (a lone point) leaves the line's amount as it was.
@@ -225,7 +225,7 @@ void PurchasePayments::balanceAmountHandler()
 void PurchasePayments::fillMultiPayWithBalance()
 {
     if (purchase_messages::above(0, balanceAmount())) {
-        snackbarV2(AlertType::error, u"Payments are full"_s);
+        refuse(u"Payments are full"_s);
         multiPayAmountController.setValue(u"0"_s);
         return;
     }
