@@ -64,6 +64,44 @@ QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
     return picture;
 }
 
+// A rounded fill with an icon of the assets painted on it at `at`, tinted: one widget where a
+// fill holding the picture in a layout was two, each polished against the style sheet. The icon
+// is the same rendering a picture widget draws, so the pixels are the same.
+class IconOnFill : public QWidget
+{
+public:
+    IconOnFill(std::function<QColor()> fill, qreal radius, const QString &name, int size, QPoint at,
+               std::function<QColor()> tint)
+        : m_fill(std::move(fill))
+        , m_tint(std::move(tint))
+        , m_path(u":/assets/icons/"_s + name + u".svg"_s)
+        , m_radius(radius)
+        , m_size(size, size)
+        , m_at(at)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_fill());
+        painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.drawImage(QPointF(m_at),
+                          SvgPicture::renderAsset(m_path, m_size, devicePixelRatioF(), m_tint()));
+    }
+
+private:
+    std::function<QColor()> m_fill;
+    std::function<QColor()> m_tint;
+    QString m_path;
+    qreal m_radius;
+    QSize m_size;
+    QPoint m_at;
+};
+
 // The trend line under a figure: the arrow, " X " in green and the period. A row of the card's
 // layout rather than a widget holding one: each widget is polished against the style sheet.
 QHBoxLayout *trendLine(const QString &period)
@@ -114,11 +152,9 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
 {
     setThemeRole(this, u"card"_s);
     setObjectName(u"figureCard"_s);
-    auto *square = ui::roundedFill([badgeColour] { return badgeColour; }, 8);
+    auto *square = new IconOnFill([badgeColour] { return badgeColour; }, 8, iconName, 22,
+                                  QPoint(9, 9), [] { return ThemeHelper::roles().onPrimary; });
     square->setFixedSize(40, 40);
-    ui::setLayout(square,
-                  ui::row({icon(iconName, 22, [] { return ThemeHelper::roles().onPrimary; })}),
-                  QMargins(9, 9, 9, 9));
     auto *figure = shownText(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
     m_figure = figure;
     ui::setLayout(
@@ -286,19 +322,16 @@ QWidget *quickAccessButton(const Shortcut &shortcut, bool large)
     tap->setObjectName(u"quick:"_s + shortcut.label);
     tap->setCursor(Qt::PointingHandCursor);
     const int diameter = large ? 42 : 38;
-    auto *circle = ui::roundedFill(
+    const int glyph = diameter / 2;
+    const int pad = (diameter - glyph) / 2;
+    auto *circle = new IconOnFill(
         [] {
             return ThemeHelper::isDark() ? ThemeHelper::roles().primaryTint10
                                          : ThemeHelper::roles().primary;
         },
-        diameter / 2.0);
+        diameter / 2.0, shortcut.icon, glyph, QPoint(pad, pad),
+        [] { return ThemeHelper::roles().onPrimary; });
     circle->setFixedSize(diameter, diameter);
-    const int glyph = diameter / 2;
-    const int pad = (diameter - glyph) / 2;
-    ui::setLayout(
-        circle,
-        ui::row({icon(shortcut.icon, glyph, [] { return ThemeHelper::roles().onPrimary; })}),
-        QMargins(pad, pad, pad, pad));
     auto *caption = new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
     ui::setLayout(tap, ui::column({ui::aligned(circle, Qt::AlignHCenter), caption}, 4));
     const QStringView route = shortcut.route;
