@@ -1,11 +1,12 @@
 #include "app/widgets/dashboard_widget_wrapper.h"
 
 #include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/panel_parts.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@ DashboardWidgetWrapper::DashboardWidgetWrapper(const QString &title, Trailing tr
                                                QWidget *body, int height, QWidget *parent)
     : QFrame(parent)
     , m_title(new CustomText(title, CustomText::style(15, 500, Qt::AlignLeft, 1)))
+    , m_rule(new QSpacerItem(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed))
     , m_body(body)
 {
     setThemeRole(this, QStringLiteral("card"));
@@ -34,7 +36,19 @@ DashboardWidgetWrapper::DashboardWidgetWrapper(const QString &title, Trailing tr
     // header stays where it is.
     body->setMinimumHeight(0);
     body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    ui::setLayout(this, ui::column({header, ui::divider(), ui::Item(body).grow(1)}, 0));
+    // The hairline under the header is painted by the panel in a place the column keeps for it,
+    // rather than being a widget of its own.
+    QVBoxLayout *column = ui::column({header}, 0);
+    column->addSpacerItem(m_rule);
+    ui::addItems(column, {ui::Item(body).grow(1)});
+    ui::setLayout(this, column);
+}
+
+void DashboardWidgetWrapper::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(m_rule->geometry(), ThemeHelper::roles().hairline);
 }
 
 QString DashboardWidgetWrapper::title() const

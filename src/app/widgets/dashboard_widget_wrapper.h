@@ -4,6 +4,7 @@
 #include <QString>
 
 class CustomText;
+class QSpacerItem;
 
 // A titled panel of a dashboard: a header strip with the title at the left and a control at
 // the right, a hairline, and the body filling the rest of a fixed height, cut off at the lower
@@ -42,7 +43,12 @@ public:
     // and its title has as much room, as with a control of that height one pixel wide.
     static Trailing emptyTrailing(int height);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     CustomText *m_title;
+    // The hairline's place under the header, drawn by the panel itself.
+    QSpacerItem *m_rule;
     QWidget *m_body;
 };
