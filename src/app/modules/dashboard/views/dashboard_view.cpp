@@ -476,30 +476,34 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
                                               })),
                                               std::max(lowHeight, 320));
 
-    auto *content = ui::widget(
-        ui::column(
-            {failureBar(c), cardRow,
-             ui::row({ui::Item(flow).grow(1), ui::Item(right).grow(1)}, ui::space::large),
-             ui::row({ui::Item(band3(u"Top Customers"_s,
-                                     [c](QWidget *clip, QWidget *parent) {
-                                         return topCustomers(c, clip, parent);
-                                     }))
-                          .grow(2),
-                      ui::Item(band3(u"Trending Products"_s,
-                                     [c](QWidget *clip, QWidget *parent) {
-                                         return topProducts(c, clip, parent);
-                                     }))
-                          .grow(2),
-                      ui::Item(band3(u"Expenses"_s,
-                                     [c](QWidget *, QWidget *parent) {
-                                         return new PieChartDashboard(c, parent);
-                                     }))
-                          .grow(3)},
-                     ui::space::large),
-             ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)}, ui::space::large),
-             ui::stretch()},
-            ui::space::large),
-        QMargins(20, 20, 20, 20));
+    // The column beside the revenue flow (the management panel and the shortcuts) is the
+    // taller: the flow stands at the band's top, on one line with the management panel, rather
+    // than in the middle of the band.
+    const ui::Item flowAtTop = ui::Item(flow, Qt::AlignTop).grow(1);
+    auto *content =
+        ui::widget(ui::column({failureBar(c), cardRow,
+                               ui::row({flowAtTop, ui::Item(right).grow(1)}, ui::space::large),
+                               ui::row({ui::Item(band3(u"Top Customers"_s,
+                                                       [c](QWidget *clip, QWidget *parent) {
+                                                           return topCustomers(c, clip, parent);
+                                                       }))
+                                            .grow(2),
+                                        ui::Item(band3(u"Trending Products"_s,
+                                                       [c](QWidget *clip, QWidget *parent) {
+                                                           return topProducts(c, clip, parent);
+                                                       }))
+                                            .grow(2),
+                                        ui::Item(band3(u"Expenses"_s,
+                                                       [c](QWidget *, QWidget *parent) {
+                                                           return new PieChartDashboard(c, parent);
+                                                       }))
+                                            .grow(3)},
+                                       ui::space::large),
+                               ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)},
+                                       ui::space::large),
+                               ui::stretch()},
+                              ui::space::large),
+                   QMargins(20, 20, 20, 20));
     setPage(this, content);
     BusyOverlay::follow(this, c->isLoading);
 }
