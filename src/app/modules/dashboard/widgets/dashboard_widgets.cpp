@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -64,9 +65,22 @@ QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
     return picture;
 }
 
-// A rounded fill with an icon of the assets painted on it at `at`, tinted: one widget where a
-// fill holding the picture in a layout was two, each polished against the style sheet. The icon
-// is the same rendering a picture widget draws, so the pixels are the same.
+// A rounded fill over `box` with an icon of the assets painted on it at `at`, tinted: the same
+// rendering a picture widget draws, so the pixels are those of a fill holding the picture.
+void paintIconOnFill(QWidget *on, const QRectF &box, const QColor &fill, qreal radius,
+                     const QString &path, QSize size, QPointF at, const QColor &tint)
+{
+    QPainter painter(on);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box, radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(at, SvgPicture::renderAsset(path, size, on->devicePixelRatioF(), tint));
+}
+
+// A rounded fill with an icon painted on it at `at`: one widget where a fill holding the
+// picture in a layout was two, each polished against the style sheet.
 class IconOnFill : public QWidget
 {
 public:
@@ -83,14 +97,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_fill());
-        painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.drawImage(QPointF(m_at),
-                          SvgPicture::renderAsset(m_path, m_size, devicePixelRatioF(), m_tint()));
+        paintIconOnFill(this, QRectF(rect()), m_fill(), m_radius, m_path, m_size, m_at, m_tint());
     }
 
 private:
@@ -316,28 +323,53 @@ const QList<Shortcut> &shortcuts()
     return all;
 }
 
-QWidget *quickAccessButton(const Shortcut &shortcut, bool large)
+// A shortcut: the tap area paints the circle with the icon itself, in the place its column keeps
+// for it above the caption (one widget where the circle was another, each polished against the
+// style sheet).
+class QuickAccessTap : public TapArea
 {
-    auto *tap = new TapArea;
-    tap->setObjectName(u"quick:"_s + shortcut.label);
-    tap->setCursor(Qt::PointingHandCursor);
-    const int diameter = large ? 42 : 38;
-    const int glyph = diameter / 2;
-    const int pad = (diameter - glyph) / 2;
-    auto *circle = new IconOnFill(
-        [] {
-            return ThemeHelper::isDark() ? ThemeHelper::roles().primaryTint10
-                                         : ThemeHelper::roles().primary;
-        },
-        diameter / 2.0, shortcut.icon, glyph, QPoint(pad, pad),
-        [] { return ThemeHelper::roles().onPrimary; });
-    circle->setFixedSize(diameter, diameter);
-    auto *caption = new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
-    ui::setLayout(tap, ui::column({ui::aligned(circle, Qt::AlignHCenter), caption}, 4));
-    const QStringView route = shortcut.route;
-    QObject::connect(tap, &TapArea::tapped, tap, [route] { PageStack::push(route); });
-    return tap;
-}
+public:
+    QuickAccessTap(const Shortcut &shortcut, bool large)
+        : m_path(u":/assets/icons/"_s + shortcut.icon + u".svg"_s)
+        , m_diameter(large ? 42 : 38)
+        , m_circle(new QSpacerItem(m_diameter, m_diameter, QSizePolicy::Fixed, QSizePolicy::Fixed))
+    {
+        setObjectName(u"quick:"_s + shortcut.label);
+        setCursor(Qt::PointingHandCursor);
+        auto *caption =
+            new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
+        QVBoxLayout *column = ui::column({}, 0);
+        column->addSpacerItem(m_circle);
+        // A spacer takes no spacing: the circle's gap to the caption is kept by hand.
+        column->addSpacing(4);
+        column->addWidget(caption);
+        ui::setLayout(this, column);
+        const QStringView route = shortcut.route;
+        QObject::connect(this, &TapArea::tapped, this, [route] { PageStack::push(route); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        TapArea::paintEvent(event);
+        // Centred across the column, as a circle widget aligned to the centre stood.
+        const QRect place = m_circle->geometry();
+        const QRectF box(place.x() + (place.width() - m_diameter) / 2, place.y(), m_diameter,
+                         m_diameter);
+        const int glyph = m_diameter / 2;
+        const int pad = (m_diameter - glyph) / 2;
+        paintIconOnFill(this, box,
+                        ThemeHelper::isDark() ? ThemeHelper::roles().primaryTint10
+                                              : ThemeHelper::roles().primary,
+                        m_diameter / 2.0, m_path, QSize(glyph, glyph),
+                        box.topLeft() + QPointF(pad, pad), ThemeHelper::roles().onPrimary);
+    }
+
+private:
+    QString m_path;
+    int m_diameter;
+    QSpacerItem *m_circle;
+};
 
 } // namespace
 
@@ -349,15 +381,21 @@ DashboardQuickAccessOptionsWidget::DashboardQuickAccessOptionsWidget(bool large,
     grid->setSpacing(ui::space::normal);
     const QList<Shortcut> &all = shortcuts();
     for (qsizetype i = 0; i < all.size(); ++i)
-        grid->addWidget(quickAccessButton(all.at(i), large), int(i / 5), int(i % 5));
-    auto *fill = ui::roundedFill(
-        [] {
-            return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
-                                         : ThemeHelper::roles().primaryTint10;
-        },
-        10);
-    ui::setLayout(fill, grid, QMargins(12, 12, 12, 12));
-    ui::setLayout(this, ui::column({fill}));
+        grid->addWidget(new QuickAccessTap(all.at(i), large), int(i / 5), int(i % 5));
+    // The rounded fill is the frame's own paint rather than a widget inside it: one level fewer
+    // above each shortcut.
+    ui::setLayout(this, grid, QMargins(12, 12, 12, 12));
+}
+
+void DashboardQuickAccessOptionsWidget::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                           : ThemeHelper::roles().primaryTint10);
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
 }
 
 QStringList DashboardQuickAccessOptionsWidget::labels()
