@@ -1,9 +1,9 @@
 #include "app/widgets/dashboard_widget_wrapper.h"
 
 #include "app/theme/theme_data.h"
-#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -48,7 +48,7 @@ void DashboardWidgetWrapper::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.fillRect(m_rule->geometry(), ThemeHelper::roles().hairline);
+    ui::paintDivider(painter, m_rule->geometry());
 }
 
 QString DashboardWidgetWrapper::title() const
