@@ -5,26 +5,50 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
-DashboardWidgetWrapper::DashboardWidgetWrapper(const QString &title, QWidget *trailing,
+DashboardWidgetWrapper::DashboardWidgetWrapper(const QString &title, Trailing trailing,
                                                QWidget *body, int height, QWidget *parent)
     : QFrame(parent)
     , m_title(new CustomText(title, CustomText::style(15, 500, Qt::AlignLeft, 1)))
+    , m_rule(new QSpacerItem(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed))
     , m_body(body)
 {
     setThemeRole(this, QStringLiteral("card"));
     if (height > 0)
         setFixedHeight(height);
-    auto *header = ui::widget(
-        ui::row({ui::aligned(m_title, Qt::AlignVCenter), ui::stretch(),
-                 ui::aligned(trailing, Qt::AlignVCenter)}),
-        QMargins(ui::space::large, ui::space::tight, ui::space::normal, ui::space::tight));
+    // The header is a row of the panel's own layout rather than a widget holding one: every
+    // widget below a panel is polished against the style sheets of all its ancestors.
+    QHBoxLayout *header = ui::row({ui::aligned(m_title, Qt::AlignVCenter), ui::stretch()});
+    if (trailing.m_height >= 0) {
+        // Where a control would stand after the row's spacing; a spacer takes no spacing.
+        header->addSpacerItem(new QSpacerItem(header->spacing() + 1, trailing.m_height,
+                                              QSizePolicy::Fixed, QSizePolicy::Fixed));
+    } else {
+        ui::addItems(header, {ui::aligned(trailing.m_control, Qt::AlignVCenter)});
+    }
+    header->setContentsMargins(ui::space::large, ui::space::tight, ui::space::normal,
+                               ui::space::tight);
     // The body is clipped by the panel: a taller body is cut at the panel's lower edge, and the
     // header stays where it is.
     body->setMinimumHeight(0);
     body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    ui::setLayout(this, ui::column({header, ui::divider(), ui::Item(body).grow(1)}, 0));
+    // The hairline under the header is painted by the panel in a place the column keeps for it,
+    // rather than being a widget of its own.
+    QVBoxLayout *column = ui::column({header}, 0);
+    column->addSpacerItem(m_rule);
+    ui::addItems(column, {ui::Item(body).grow(1)});
+    ui::setLayout(this, column);
+}
+
+void DashboardWidgetWrapper::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    ui::paintDivider(painter, m_rule->geometry());
 }
 
 QString DashboardWidgetWrapper::title() const
@@ -32,9 +56,9 @@ QString DashboardWidgetWrapper::title() const
     return m_title->text();
 }
 
-QWidget *DashboardWidgetWrapper::emptyTrailing(int height)
+DashboardWidgetWrapper::Trailing DashboardWidgetWrapper::emptyTrailing(int height)
 {
-    auto *box = new QWidget;
-    box->setFixedSize(1, height);
-    return box;
+    Trailing trailing;
+    trailing.m_height = height;
+    return trailing;
 }

@@ -4,27 +4,51 @@
 #include <QString>
 
 class CustomText;
+class QSpacerItem;
 
 // A titled panel of a dashboard: a header strip with the title at the left and a control at
 // the right, a hairline, and the body filling the rest of a fixed height, cut off at the lower
 // edge. Panels standing side by side line their headers up when each is given a trailing
-// control of the same height (an empty box where there is no control).
+// control of the same height (an empty height where there is no control).
 class DashboardWidgetWrapper : public QFrame
 {
     Q_OBJECT
 public:
-    // `trailing` and `body` become the panel's; a height of 0 lets the panel take what its row
-    // gives it.
-    DashboardWidgetWrapper(const QString &title, QWidget *trailing, QWidget *body, int height,
+    // What stands at the right of the header: a control (or none), or only the height a
+    // control beside it would take.
+    class Trailing
+    {
+    public:
+        Trailing(QWidget *control)
+            : m_control(control)
+        {}
+
+    private:
+        friend class DashboardWidgetWrapper;
+        Trailing() = default;
+
+        QWidget *m_control = nullptr;
+        int m_height = -1;
+    };
+
+    // The trailing control and `body` become the panel's; a height of 0 lets the panel take
+    // what its row gives it.
+    DashboardWidgetWrapper(const QString &title, Trailing trailing, QWidget *body, int height,
                            QWidget *parent = nullptr);
 
     QString title() const;
     QWidget *body() const { return m_body; }
 
-    // An empty box of that height, for a header without a control.
-    static QWidget *emptyTrailing(int height);
+    // That height kept at the right, for a header without a control: the header is as tall,
+    // and its title has as much room, as with a control of that height one pixel wide.
+    static Trailing emptyTrailing(int height);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     CustomText *m_title;
+    // The hairline's place under the header, drawn by the panel itself.
+    QSpacerItem *m_rule;
     QWidget *m_body;
 };

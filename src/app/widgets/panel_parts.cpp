@@ -33,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), ThemeHelper::roles().hairline);
+        ui::paintDivider(painter, rect());
     }
 };
 
@@ -95,6 +95,11 @@ private:
 };
 
 } // namespace
+
+void ui::paintDivider(QPainter &painter, const QRect &line)
+{
+    painter.fillRect(line, ThemeHelper::roles().hairline);
+}
 
 QFrame *ui::divider()
 {

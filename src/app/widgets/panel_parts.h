@@ -8,6 +8,8 @@
 
 class QFrame;
 class QLayout;
+class QPainter;
+class QRect;
 class QScrollArea;
 class QWidget;
 
@@ -18,6 +20,8 @@ namespace ui {
 QFrame *divider();
 // The same line standing between two columns.
 QFrame *verticalDivider();
+// The divider's line painted over `line`, for a panel that draws its own.
+void paintDivider(QPainter &painter, const QRect &line);
 // A rounded box on the primary colour's lightest tint around `layout` (summaries, totals).
 QWidget *tintedBox(QLayout *layout);
 // An empty box painted with `colour` (asked at each paint, so a theme role follows the theme) and

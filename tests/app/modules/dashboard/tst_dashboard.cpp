@@ -557,6 +557,34 @@ private Q_SLOTS:
         QCOMPARE(titles, QStringList({u"Recent Sales"_s, u"Sales (Last 7 days)"_s}));
     }
 
+    // The revenue flow stands at the top of its band, on one line with the revenue management
+    // panel and one band's spacing under the figure cards: the column beside it (the management
+    // panel and the shortcuts) is taller, and the flow had floated in the middle of the band,
+    // with a strip of page under the cards.
+    void revenuePanelsStartTheirBandTogether()
+    {
+        QWidget *view = show({1366, 768});
+        auto *large = view->findChild<DashboardLargeScreenView *>();
+        QVERIFY(large);
+        QTRY_VERIFY(large->widget() && large->widget()->isVisible());
+        QWidget *content = large->widget();
+        const auto panel = [content](const QString &title) -> QWidget * {
+            for (DashboardWidgetWrapper *wrapper :
+                 content->findChildren<DashboardWidgetWrapper *>())
+                if (wrapper->title() == title)
+                    return wrapper;
+            return nullptr;
+        };
+        QWidget *flow = panel(u"Revenue Flow"_s);
+        QWidget *management = panel(u"Revenue Management"_s);
+        QVERIFY(flow && management);
+        const QList<DashBoardCardV2 *> cards = content->findChildren<DashBoardCardV2 *>();
+        QVERIFY(!cards.isEmpty());
+        const int top = flow->mapTo(content, QPoint()).y();
+        QCOMPARE(top, management->mapTo(content, QPoint()).y());
+        QCOMPARE(top, cards.first()->mapTo(content, QPoint(0, cards.first()->height())).y() + 20);
+    }
+
     // The seven-day chart is its window's height divided by 3 (by 2 in the small layout), and the
     // small layout's recent sales list a third of it (200 at the least): both had read a window
     // of their own, made without a parent, and stood at one height at any window.

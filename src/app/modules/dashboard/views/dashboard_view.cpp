@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -184,19 +185,55 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
     }
 }
 
-// A figure with its icon over the caption; the amount without a currency symbol. A row of the
-// panel's layout, not a widget of its own: each widget of the page is polished against the
-// style sheet, and every one under it reads the style sheet of each of its ancestors.
-QHBoxLayout *figureEntry(const QString &icon, const Rx<double> &value, const QString &caption)
+// A panel body of figure entries. An entry is an icon beside the amount over its caption, the
+// amount without a currency symbol; a row of the body's layout, not a widget of its own, and
+// the body paints the icons in the places the rows keep for them: each widget of the page is
+// polished against the style sheet, and every one under it reads the style sheet of each of
+// its ancestors.
+class FigureBody : public QWidget
 {
-    auto *amount = shownText(two(value()), 18, 600, {}, u"figure:"_s + caption);
-    QObject::connect(&value, &RxBase::changed, amount,
-                     [amount, &value] { amount->setText(two(value())); });
-    return ui::row(
-        {glyph(icon, 26),
-         ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
-         ui::stretch()});
-}
+public:
+    QHBoxLayout *entry(const QString &icon, const Rx<double> &value, const QString &caption)
+    {
+        auto *amount = shownText(two(value()), 18, 600, {}, u"figure:"_s + caption);
+        QObject::connect(&value, &RxBase::changed, amount,
+                         [amount, &value] { amount->setText(two(value())); });
+        auto *place = new QSpacerItem(iconSize, iconSize, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        m_icons.append({place, u":/assets/icons/"_s + icon + u".svg"_s});
+        QHBoxLayout *row = ui::row({});
+        row->addSpacerItem(place);
+        // A spacer takes no spacing: the icon's gap to the figure is kept by hand.
+        row->addSpacing(row->spacing());
+        ui::addItems(
+            row, {ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
+                  ui::stretch()});
+        return row;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QColor tint = ThemeHelper::roles().primary;
+        for (const Icon &icon : m_icons) {
+            // Centred in its place, as a picture of that size stood in its row.
+            const QRect place = icon.place->geometry();
+            const QPoint at(place.x() + (place.width() - iconSize) / 2,
+                            place.y() + (place.height() - iconSize) / 2);
+            painter.drawImage(at, SvgPicture::renderAsset(icon.path, QSize(iconSize, iconSize),
+                                                          devicePixelRatioF(), tint));
+        }
+    }
+
+private:
+    static constexpr int iconSize = 26;
+    struct Icon
+    {
+        QSpacerItem *place;
+        QString path;
+    };
+    QList<Icon> m_icons;
+};
 
 // The error state of a failed load, over the figures: they stay as they were.
 QWidget *failureBar(DashboardController *c)
@@ -387,25 +424,30 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     }
 
     // Band 2: revenue flow, revenue management and the partner.
-    auto *flowBody = ui::widget(
-        ui::row(
-            {ui::column({figureEntry(u"cash"_s, c->cashCollected, u"Total Cash Collected"_s),
-                         figureEntry(u"cash"_s, c->cashPaid, u"Total Cash Payment"_s),
-                         figureEntry(u"cash"_s, c->cashBalance, u"Total Cash Balance (as on)"_s)},
-                        ui::space::large),
-             ui::column({figureEntry(u"bank"_s, c->bankCollected, u"Total Collection in bank "_s),
-                         figureEntry(u"bank"_s, c->bankPaid, u"Total Payment From Bank"_s),
-                         figureEntry(u"bank"_s, c->bankBalance, u"Total Bank Balance (as on)"_s)},
-                        ui::space::large)}),
+    auto *flowBody = new FigureBody;
+    ui::setLayout(
+        flowBody,
+        ui::row({ui::column(
+                     {flowBody->entry(u"cash"_s, c->cashCollected, u"Total Cash Collected"_s),
+                      flowBody->entry(u"cash"_s, c->cashPaid, u"Total Cash Payment"_s),
+                      flowBody->entry(u"cash"_s, c->cashBalance, u"Total Cash Balance (as on)"_s)},
+                     ui::space::large),
+                 ui::column(
+                     {flowBody->entry(u"bank"_s, c->bankCollected, u"Total Collection in bank "_s),
+                      flowBody->entry(u"bank"_s, c->bankPaid, u"Total Payment From Bank"_s),
+                      flowBody->entry(u"bank"_s, c->bankBalance, u"Total Bank Balance (as on)"_s)},
+                     ui::space::large)}),
         QMargins(20, 12, 20, 12));
     auto *flow = new DashboardWidgetWrapper(
         u"Revenue Flow"_s, new RefreshButton([c] { c->getDashboardData(); }), flowBody, 300);
-    auto *managementBody = ui::widget(
-        ui::column(
-            {ui::row({figureEntry(u"payments"_s, c->expectedPayable, u"Expected Payable"_s),
-                      figureEntry(u"receipts"_s, c->expectedReceivable, u"Expected Receivable"_s)}),
-             ui::stretch()}),
-        QMargins(20, 12, 20, 12));
+    auto *managementBody = new FigureBody;
+    ui::setLayout(managementBody,
+                  ui::column({ui::row({managementBody->entry(u"payments"_s, c->expectedPayable,
+                                                             u"Expected Payable"_s),
+                                       managementBody->entry(u"receipts"_s, c->expectedReceivable,
+                                                             u"Expected Receivable"_s)}),
+                              ui::stretch()}),
+                  QMargins(20, 12, 20, 12));
     auto *management = new DashboardWidgetWrapper(
         u"Revenue Management"_s, DashboardWidgetWrapper::emptyTrailing(40), managementBody, 250);
     // The shortcuts of the small dashboard stand here too, under the management panel: the
@@ -476,30 +518,34 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
                                               })),
                                               std::max(lowHeight, 320));
 
-    auto *content = ui::widget(
-        ui::column(
-            {failureBar(c), cardRow,
-             ui::row({ui::Item(flow).grow(1), ui::Item(right).grow(1)}, ui::space::large),
-             ui::row({ui::Item(band3(u"Top Customers"_s,
-                                     [c](QWidget *clip, QWidget *parent) {
-                                         return topCustomers(c, clip, parent);
-                                     }))
-                          .grow(2),
-                      ui::Item(band3(u"Trending Products"_s,
-                                     [c](QWidget *clip, QWidget *parent) {
-                                         return topProducts(c, clip, parent);
-                                     }))
-                          .grow(2),
-                      ui::Item(band3(u"Expenses"_s,
-                                     [c](QWidget *, QWidget *parent) {
-                                         return new PieChartDashboard(c, parent);
-                                     }))
-                          .grow(3)},
-                     ui::space::large),
-             ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)}, ui::space::large),
-             ui::stretch()},
-            ui::space::large),
-        QMargins(20, 20, 20, 20));
+    // The column beside the revenue flow (the management panel and the shortcuts) is the
+    // taller: the flow stands at the band's top, on one line with the management panel, rather
+    // than in the middle of the band.
+    const ui::Item flowAtTop = ui::Item(flow, Qt::AlignTop).grow(1);
+    auto *content =
+        ui::widget(ui::column({failureBar(c), cardRow,
+                               ui::row({flowAtTop, ui::Item(right).grow(1)}, ui::space::large),
+                               ui::row({ui::Item(band3(u"Top Customers"_s,
+                                                       [c](QWidget *clip, QWidget *parent) {
+                                                           return topCustomers(c, clip, parent);
+                                                       }))
+                                            .grow(2),
+                                        ui::Item(band3(u"Trending Products"_s,
+                                                       [c](QWidget *clip, QWidget *parent) {
+                                                           return topProducts(c, clip, parent);
+                                                       }))
+                                            .grow(2),
+                                        ui::Item(band3(u"Expenses"_s,
+                                                       [c](QWidget *, QWidget *parent) {
+                                                           return new PieChartDashboard(c, parent);
+                                                       }))
+                                            .grow(3)},
+                                       ui::space::large),
+                               ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)},
+                                       ui::space::large),
+                               ui::stretch()},
+                              ui::space::large),
+                   QMargins(20, 20, 20, 20));
     setPage(this, content);
     BusyOverlay::follow(this, c->isLoading);
 }

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -63,6 +64,50 @@ QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
     picture->setTint(std::move(tint));
     return picture;
 }
+
+// A rounded fill over `box` with an icon of the assets painted on it at `at`, tinted: the same
+// rendering a picture widget draws, so the pixels are those of a fill holding the picture.
+void paintIconOnFill(QWidget *on, const QRectF &box, const QColor &fill, qreal radius,
+                     const QString &path, QSize size, QPointF at, const QColor &tint)
+{
+    QPainter painter(on);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box, radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(at, SvgPicture::renderAsset(path, size, on->devicePixelRatioF(), tint));
+}
+
+// A rounded fill with an icon painted on it at `at`: one widget where a fill holding the
+// picture in a layout was two, each polished against the style sheet.
+class IconOnFill : public QWidget
+{
+public:
+    IconOnFill(std::function<QColor()> fill, qreal radius, const QString &name, int size, QPoint at,
+               std::function<QColor()> tint)
+        : m_fill(std::move(fill))
+        , m_tint(std::move(tint))
+        , m_path(u":/assets/icons/"_s + name + u".svg"_s)
+        , m_radius(radius)
+        , m_size(size, size)
+        , m_at(at)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        paintIconOnFill(this, QRectF(rect()), m_fill(), m_radius, m_path, m_size, m_at, m_tint());
+    }
+
+private:
+    std::function<QColor()> m_fill;
+    std::function<QColor()> m_tint;
+    QString m_path;
+    qreal m_radius;
+    QSize m_size;
+    QPoint m_at;
+};
 
 // The trend line under a figure: the arrow, " X " in green and the period. A row of the card's
 // layout rather than a widget holding one: each widget is polished against the style sheet.
@@ -114,11 +159,9 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
 {
     setThemeRole(this, u"card"_s);
     setObjectName(u"figureCard"_s);
-    auto *square = ui::roundedFill([badgeColour] { return badgeColour; }, 8);
+    auto *square = new IconOnFill([badgeColour] { return badgeColour; }, 8, iconName, 22,
+                                  QPoint(9, 9), [] { return ThemeHelper::roles().onPrimary; });
     square->setFixedSize(40, 40);
-    ui::setLayout(square,
-                  ui::row({icon(iconName, 22, [] { return ThemeHelper::roles().onPrimary; })}),
-                  QMargins(9, 9, 9, 9));
     auto *figure = shownText(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
     m_figure = figure;
     ui::setLayout(
@@ -280,31 +323,53 @@ const QList<Shortcut> &shortcuts()
     return all;
 }
 
-QWidget *quickAccessButton(const Shortcut &shortcut, bool large)
+// A shortcut: the tap area paints the circle with the icon itself, in the place its column keeps
+// for it above the caption (one widget where the circle was another, each polished against the
+// style sheet).
+class QuickAccessTap : public TapArea
 {
-    auto *tap = new TapArea;
-    tap->setObjectName(u"quick:"_s + shortcut.label);
-    tap->setCursor(Qt::PointingHandCursor);
-    const int diameter = large ? 42 : 38;
-    auto *circle = ui::roundedFill(
-        [] {
-            return ThemeHelper::isDark() ? ThemeHelper::roles().primaryTint10
-                                         : ThemeHelper::roles().primary;
-        },
-        diameter / 2.0);
-    circle->setFixedSize(diameter, diameter);
-    const int glyph = diameter / 2;
-    const int pad = (diameter - glyph) / 2;
-    ui::setLayout(
-        circle,
-        ui::row({icon(shortcut.icon, glyph, [] { return ThemeHelper::roles().onPrimary; })}),
-        QMargins(pad, pad, pad, pad));
-    auto *caption = new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
-    ui::setLayout(tap, ui::column({ui::aligned(circle, Qt::AlignHCenter), caption}, 4));
-    const QStringView route = shortcut.route;
-    QObject::connect(tap, &TapArea::tapped, tap, [route] { PageStack::push(route); });
-    return tap;
-}
+public:
+    QuickAccessTap(const Shortcut &shortcut, bool large)
+        : m_path(u":/assets/icons/"_s + shortcut.icon + u".svg"_s)
+        , m_diameter(large ? 42 : 38)
+        , m_circle(new QSpacerItem(m_diameter, m_diameter, QSizePolicy::Fixed, QSizePolicy::Fixed))
+    {
+        setObjectName(u"quick:"_s + shortcut.label);
+        setCursor(Qt::PointingHandCursor);
+        auto *caption =
+            new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
+        QVBoxLayout *column = ui::column({}, 0);
+        column->addSpacerItem(m_circle);
+        // A spacer takes no spacing: the circle's gap to the caption is kept by hand.
+        column->addSpacing(4);
+        column->addWidget(caption);
+        ui::setLayout(this, column);
+        const QStringView route = shortcut.route;
+        QObject::connect(this, &TapArea::tapped, this, [route] { PageStack::push(route); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        TapArea::paintEvent(event);
+        // Centred across the column, as a circle widget aligned to the centre stood.
+        const QRect place = m_circle->geometry();
+        const QRectF box(place.x() + (place.width() - m_diameter) / 2, place.y(), m_diameter,
+                         m_diameter);
+        const int glyph = m_diameter / 2;
+        const int pad = (m_diameter - glyph) / 2;
+        paintIconOnFill(this, box,
+                        ThemeHelper::isDark() ? ThemeHelper::roles().primaryTint10
+                                              : ThemeHelper::roles().primary,
+                        m_diameter / 2.0, m_path, QSize(glyph, glyph),
+                        box.topLeft() + QPointF(pad, pad), ThemeHelper::roles().onPrimary);
+    }
+
+private:
+    QString m_path;
+    int m_diameter;
+    QSpacerItem *m_circle;
+};
 
 } // namespace
 
@@ -316,15 +381,21 @@ DashboardQuickAccessOptionsWidget::DashboardQuickAccessOptionsWidget(bool large,
     grid->setSpacing(ui::space::normal);
     const QList<Shortcut> &all = shortcuts();
     for (qsizetype i = 0; i < all.size(); ++i)
-        grid->addWidget(quickAccessButton(all.at(i), large), int(i / 5), int(i % 5));
-    auto *fill = ui::roundedFill(
-        [] {
-            return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
-                                         : ThemeHelper::roles().primaryTint10;
-        },
-        10);
-    ui::setLayout(fill, grid, QMargins(12, 12, 12, 12));
-    ui::setLayout(this, ui::column({fill}));
+        grid->addWidget(new QuickAccessTap(all.at(i), large), int(i / 5), int(i % 5));
+    // The rounded fill is the frame's own paint rather than a widget inside it: one level fewer
+    // above each shortcut.
+    ui::setLayout(this, grid, QMargins(12, 12, 12, 12));
+}
+
+void DashboardQuickAccessOptionsWidget::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                           : ThemeHelper::roles().primaryTint10);
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
 }
 
 QStringList DashboardQuickAccessOptionsWidget::labels()

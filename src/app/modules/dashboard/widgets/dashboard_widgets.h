@@ -107,6 +107,9 @@ public:
     explicit DashboardQuickAccessOptionsWidget(bool large, QWidget *parent = nullptr);
     // The labels in their order, for the screens' tests.
     static QStringList labels();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The seven-day chart, or "No sales data available" when the report has no days.
