@@ -343,8 +343,9 @@ void AddStockAdjustmentController::setEntryText(EntryFigure CountLine::*member, 
 
 AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher() const
 {
-    if (adjustmentLines.isEmpty())
-        return {{}, u"Can't continue with empty cart"_s};
+    if (QString opening = entry_save::openingRefusal(adjustmentLines.isEmpty(), isLoading());
+        !opening.isEmpty())
+        return {{}, std::move(opening)};
     if (m_partlyLoaded)
         return {{}, u"This voucher did not load whole: saving it would drop its other lines"_s};
     if (dateController.isEntryInvalid() || !dateController().isValid())
