@@ -307,38 +307,6 @@ void AddStockAdjustmentController::removeProductHandler(qsizetype index)
         adjustmentLines.removeAt(index);
 }
 
-void AddStockAdjustmentController::setLineText(qsizetype index, QString CountLine::*member,
-                                               const QString &text)
-{
-    if (index < 0 || index >= adjustmentLines.size())
-        return;
-    adjustmentLines.update([&](QList<CountLine> &lines) { lines[index].*member = text; });
-}
-
-void AddStockAdjustmentController::setEntryText(QString CountLine::*member, const QString &text)
-{
-    staticProductLine.update([&](CountLine &line) { line.*member = text; });
-}
-
-void AddStockAdjustmentController::setLineText(qsizetype index, EntryFigure CountLine::*member,
-                                               const QString &text)
-{
-    if (index < 0 || index >= adjustmentLines.size())
-        return;
-    adjustmentLines.update([&](QList<CountLine> &lines) {
-        lines[index].*member = (lines[index].*member).typed(text);
-    });
-    if (member == &CountLine::physicalQuantity)
-        changeQuantityHandler(false, index);
-}
-
-void AddStockAdjustmentController::setEntryText(EntryFigure CountLine::*member, const QString &text)
-{
-    staticProductLine.update([&](CountLine &line) { line.*member = (line.*member).typed(text); });
-    if (member == &CountLine::physicalQuantity)
-        changeQuantityHandler(true);
-}
-
 // ---- Saving
 
 AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher() const
