@@ -43,6 +43,12 @@ void AddZozSettlementController::start(const std::optional<AccountModel> &party)
     startTask(getVoucherData());
 }
 
+void AddZozSettlementController::onInit(
+    const std::optional<route_args::AddZozSettlement> &arguments)
+{
+    start(arguments ? std::optional<AccountModel>(arguments->account) : std::nullopt);
+}
+
 void AddZozSettlementController::selectType(int index)
 {
     selectedTypeIndex = std::clamp(index, 0, int(voucherTypes().size()) - 1);

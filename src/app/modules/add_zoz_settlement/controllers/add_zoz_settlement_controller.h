@@ -6,6 +6,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/zoz_settlement_model.h"
+#include "app/routes/arguments/accounts.h"
 
 #include <QObject>
 #include <QStringList>
@@ -31,6 +32,8 @@ public:
 
     // The party, and its first fetch (the sales).
     void start(const std::optional<AccountModel> &party);
+    // The same from the route's arguments: no party without them.
+    void onInit(const std::optional<route_args::AddZozSettlement> &arguments);
 
     Rx<int> selectedTypeIndex{0};
     Rx<AccountModel> account;
