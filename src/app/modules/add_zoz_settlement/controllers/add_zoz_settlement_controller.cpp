@@ -4,6 +4,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/session_location.h"
+#include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 

@@ -6,7 +6,6 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/zoz_settlement_model.h"
-#include "app/routes/arguments/accounts.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,6 +13,10 @@
 #include <QCoroTask>
 
 #include <optional>
+
+namespace route_args {
+struct AddZozSettlement;
+}
 
 // The settlement of one party's open vouchers: the vouchers of the chosen type listed, those
 // ticked gathered (across types) and posted together. The server pairs the bills; nothing is
