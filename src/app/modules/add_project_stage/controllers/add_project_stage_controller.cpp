@@ -4,7 +4,6 @@
 #include "app/data/json/codec.h"
 #include "app/helpers/form_save.h"
 
-
 #include <boost/json/object.hpp>
 
 using namespace Qt::StringLiterals;
