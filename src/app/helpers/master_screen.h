@@ -16,7 +16,8 @@
 #include <functional>
 #include <optional>
 
-// The screen of a master list loaded whole (check lists, accessories) and its form's dialog.
+// The screen of a master list loaded whole (check lists, accessories; the project masters, whose
+// forms are pages) and its form's dialog.
 // The list's controller `C` holds `dataList`, `getData()` and `removeHandler(id)`.
 namespace master_screen {
 
@@ -41,6 +42,29 @@ void bind(ScreenBase *screen, MasterGrid<R> *grid, C *controller,
             if (guarded)
                 startTask(guarded->removeHandler(id));
         });
+}
+
+// The same for a master list whose form is a page of its own (the project groups, stages and
+// stage groups): "Refresh" loads `list` again, "New" opens the form empty (the controller's
+// `openNew`), the grid follows the list (no exports), and a row's edit button opens the form on
+// the record's id (`openEdit`).
+template<typename C, typename R, typename L>
+void bindFormPages(ScreenBase *screen, RecordGrid<R> *grid, L *list, C *controller)
+{
+    const QPointer<C> guarded(controller);
+    screen->addAction(QStringLiteral("Refresh"), QStringLiteral("refresh"), [guarded] {
+        if (guarded)
+            startTask(guarded->getData());
+    });
+    screen->addAction(QStringLiteral("New"), QStringLiteral("plus"), [guarded] {
+        if (guarded)
+            guarded->openNew();
+    });
+    bindList(screen, grid, list, {.exports = false});
+    grid->onAction(QStringLiteral("edit"), screen, [guarded](const R &row) {
+        if (guarded)
+            guarded->openEdit(row.id.value_or(QString()));
+    });
 }
 
 // The form's dialog, docked at the right and closed only by its buttons: Save runs the form

@@ -50,4 +50,14 @@ bool typeInto(Rx<L> &line, M L::*member, const QString &text)
     return true;
 }
 
+// Whether `member` is `one`: what a line works out again after a cell wrote into it.
+template<typename L, typename M, typename N>
+bool is(M L::*member, N L::*one)
+{
+    if constexpr (std::is_same_v<M, N>)
+        return member == one;
+    else
+        return false;
+}
+
 } // namespace entry_lines

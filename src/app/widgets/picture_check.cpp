@@ -1,9 +1,12 @@
 #include "app/widgets/picture_check.h"
 
+#include "app/core/toast_center.h"
+
 #include <QFileInfo>
 #include <QFuture>
 #include <QImage>
 #include <QImageReader>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -73,6 +76,17 @@ QCoro::Task<std::optional<QString>> refusal(QString path)
 {
     QFuture<std::optional<QString>> checking = QtConcurrent::run(&refusalNow, path);
     co_return co_await checking;
+}
+
+QCoro::Task<bool> taken(QObject *owner, QString path)
+{
+    const QPointer<QObject> alive(owner);
+    const std::optional<QString> refused = co_await refusal(std::move(path));
+    if (!alive)
+        co_return false;
+    if (refused)
+        snackbarV2(AlertType::error, *refused);
+    co_return !refused;
 }
 
 } // namespace picture_check

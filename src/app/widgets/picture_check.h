@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QObject;
+
 // The one check every picture picker makes before it takes a file the user chose: the file is
 // decoded, not only its header read, so a picture cut short, one too large for any screen of the
 // program to show, or a file that is no picture at all is refused at once, naming the file,
@@ -18,6 +20,11 @@ namespace picture_check {
 // decodes and can be shown. Runs on a pool thread: the window keeps answering while a large
 // picture is read.
 QCoro::Task<std::optional<QString>> refusal(QString path);
+
+// refusal() with its answer told: a refusal as an error toast. True when the picture may be
+// taken; false when it is refused, and when `owner` went while the picture was read (then
+// nothing is told).
+QCoro::Task<bool> taken(QObject *owner, QString path);
 
 // The same check on the calling thread.
 std::optional<QString> refusalNow(const QString &path);

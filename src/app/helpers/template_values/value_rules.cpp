@@ -16,10 +16,3 @@ QString template_values::amount(const std::optional<double> &value, const QStrin
 {
     return value ? formatting::twoDecimals(*value) : fallback;
 }
-
-QString template_values::localDate(const std::optional<DateTimeValue> &value, QStringView pattern)
-{
-    if (!value || !value->isValid())
-        return {};
-    return formatting::date(value->dateTime().toLocalTime(), pattern);
-}

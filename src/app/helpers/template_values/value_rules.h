@@ -3,6 +3,7 @@
 // The substitution every placeholder resolver follows, and the value forms its rules share.
 // Private to the resolvers of this folder.
 
+#include "app/data/json/date_time_text.h"
 #include "app/data/json/date_time_value.h"
 #include "app/helpers/template_values/template_value_context.h"
 
@@ -89,7 +90,7 @@ QString amount(double value);
 // Two decimals, or `fallback` when absent.
 QString amount(const std::optional<double> &value, const QString &fallback);
 // A date in local time in a date pattern, the empty text when absent.
-QString localDate(const std::optional<DateTimeValue> &value, QStringView pattern);
+using formatting::localDate;
 
 inline constexpr QStringView DatePattern = u"dd-MM-yyyy";
 inline constexpr QStringView DateTimePattern = u"dd-MM-yyyy h:mm a";

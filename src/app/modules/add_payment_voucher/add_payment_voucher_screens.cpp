@@ -5,34 +5,19 @@
 #include "app/modules/add_payment_voucher/shared/voucher_entry_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/accounts.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Every visit's controller is made when the route is shown, so it starts with that route's
-// arguments: a voucher to edit, or none for a new one.
-void startPaymentVisit(AddPaymentVoucherController *controller)
-{
-    const std::optional<route_args::AddPaymentVoucher> arguments =
-        PageStack::arguments(routes::addPaymentVoucher);
-    if (arguments)
-        controller->start(arguments->isEdit, arguments->voucher, arguments->onClose);
-    else
-        controller->start(false, std::nullopt, {});
-}
-
-} // namespace
-
 void registerAddPaymentVoucherScreens()
 {
     AppPages::provideScreen(
         routes::addPaymentVoucher,
         [] { return new VoucherEntryView(Container::find<AddPaymentVoucherController>()); },
-        {ControllerKind::withViews<AddPaymentVoucherController, startPaymentVisit>()});
+        {controller_start::startedAt<AddPaymentVoucherController, routes::addPaymentVoucher>()});
     // Until the payment list stands, its menu entry leads to a new voucher.
     PlaceholderPage::offer(u"/payments", u"Add New Payment"_s,
                            [] { PageStack::push(routes::addPaymentVoucher.name); });

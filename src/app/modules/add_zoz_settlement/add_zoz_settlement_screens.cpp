@@ -4,6 +4,7 @@
 #include "app/modules/add_zoz_settlement/views/add_zoz_settlement_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/accounts.h"
+#include "app/routes/controller_start.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
@@ -16,13 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void startSettlement(AddZozSettlementController *controller)
-{
-    const std::optional<route_args::AddZozSettlement> arguments =
-        PageStack::arguments(routes::addZozSettlement);
-    controller->start(arguments ? std::optional<AccountModel>(arguments->account) : std::nullopt);
-}
 
 // The party first, then its settlement.
 QCoro::Task<> pickPartyAndSettle()
@@ -41,7 +35,7 @@ void registerAddZozSettlementScreens()
         routes::addZozSettlement,
         {.large = [] { return new AddZozSettlementLargescreenView; },
          .small = [] { return addZozSettlementSmallscreenView(); }},
-        {ControllerKind::withViews<AddZozSettlementController, startSettlement>()});
+        {controller_start::startedAt<AddZozSettlementController, routes::addZozSettlement>()});
     // Until the accounts list stands, its page leads to a settlement for a party picked first.
     PlaceholderPage::offer(u"/accounts", u"ZOZ Settlement"_s,
                            [] { startTask(pickPartyAndSettle()); });

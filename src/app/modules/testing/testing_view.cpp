@@ -2,9 +2,8 @@
 
 #include "app/modules/testing/testing_controller.h"
 #include "app/theme/theme_data.h"
-#include "app/widgets/custom_text.h"
+#include "app/widgets/titled_page.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,18 +13,7 @@ TestingView::TestingView(QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(u"testingView"_s);
-    setPageSurface(this);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *bar = new QFrame(this);
-    setThemeRole(bar, u"appBar"_s);
-    bar->setFixedHeight(55);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 0, 16, 1);
-    row->addWidget(
-        new CustomText(u"TestingView"_s, CustomText::style(15, 500, Qt::AlignCenter, 1), bar), 1);
-    column->addWidget(bar);
+    QVBoxLayout *column = titledPage(this, u"TestingView"_s).column;
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(10, 5, 10, 5);

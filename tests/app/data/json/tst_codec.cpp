@@ -1,4 +1,5 @@
 #include "app/data/json/codec.h"
+#include "app/data/json/date_time_text.h"
 #include "app/data/json/record_text.h"
 #include "support/test_main.h"
 
@@ -1385,6 +1386,36 @@ private Q_SLOTS:
         QVERIFY(d && d->isValid());
         QCOMPARE(d->toIsoString(), u"2023-03-26T03:30:00.000"_s);
         QCOMPARE(d->toUtc().toIsoString(), u"2023-03-26T01:30:00.000Z"_s);
+    }
+
+    // A server's moment as the lists show it: the clock where the user is (India here) whether
+    // the server marked it UTC or local; blank for none or an invalid value.
+    void aMomentIsShownInLocalTime_data()
+    {
+        QTest::addColumn<std::optional<DateTimeValue>>("moment");
+        QTest::addColumn<QString>("pattern"); // empty: the date-time text
+        QTest::addColumn<QString>("expected");
+        const QDateTime utc(QDate(2025, 3, 5), QTime(8, 37), Qt::UTC);
+        QTest::newRow("UTC") << std::optional(DateTimeValue::utc(utc)) << QString()
+                             << u"05-03-2025 2:07 PM"_s;
+        QTest::newRow("local") << std::optional(DateTimeValue::local(utc.toLocalTime()))
+                               << QString() << u"05-03-2025 2:07 PM"_s;
+        QTest::newRow("the day turns") << std::optional(DateTimeValue::utc(
+                                              QDateTime(QDate(2025, 3, 4), QTime(20, 0), Qt::UTC)))
+                                       << QString() << u"05-03-2025 1:30 AM"_s;
+        QTest::newRow("another pattern")
+            << std::optional(DateTimeValue::utc(utc)) << u"hh:mm a"_s << u"02:07 PM"_s;
+        QTest::newRow("none") << std::optional<DateTimeValue>() << QString() << QString();
+        QTest::newRow("invalid") << std::optional(DateTimeValue()) << QString() << QString();
+    }
+    void aMomentIsShownInLocalTime()
+    {
+        QFETCH(std::optional<DateTimeValue>, moment);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(pattern.isEmpty() ? formatting::localDateTime(moment)
+                                   : formatting::localDate(moment, pattern),
+                 expected);
     }
 };
 

@@ -1,7 +1,7 @@
 // A physical stock voucher as the entry makes it: a variation counted against its book stock,
 // the difference written as the shortest decimal, the same variation counted again, the
 // location the voucher keeps, the voucher the server receives (keys in the writer's order), an
-// edit loaded by its id and a voucher that did not load whole.
+// edit loaded by its id, a voucher that did not load whole and a second press while saving.
 #include "app/core/event_hub.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/add_stock_adjustment/stock_adjustment_events.h"
@@ -177,6 +177,26 @@ private Q_SLOTS:
                                       .lookUp = u"inventory/physical-stock-voucher/get/all"_s,
                                       .save = [&] { return c.saveButtonHandler(); }},
                                      [&] { return c.adjustmentLines.size() == 1; });
+    }
+
+    // A second press while the count is on its way sends nothing and says why.
+    void aSecondPressWhileSavingIsRefused()
+    {
+        AddStockAdjustmentController c;
+        c.onInit(std::nullopt);
+        QVERIFY(count(c, u"P1"_s, 10, 50, u"8"_s));
+        m_fixture->server().onJson(u"POST"_s, u"inventory/physical-stock-voucher/create"_s, 200,
+                                   R"({"success":true})", 300);
+        m_fixture->toasts().clear();
+        QCoro::Task<bool> first = c.saveButtonHandler();
+        QVERIFY(!QCoro::waitFor(c.saveButtonHandler()));
+        QVERIFY(QCoro::waitFor(std::move(first)));
+        QCOMPARE(
+            m_fixture->requestsTo(u"POST"_s, u"inventory/physical-stock-voucher/create"_s).size(),
+            1);
+        QCOMPARE(m_fixture->toasts().texts(),
+                 (QStringList{u"Please wait while loading"_s,
+                              u"Physical Stock Voucher Saved Successfully"_s}));
     }
 
     // −2 at 50 and 2 at 20: −60, the writer's keys, the day at the hour of saving.

@@ -197,13 +197,8 @@ QCoro::Task<> AddCategoryController::imageUploadHandler(QString path)
     QPointer self(this);
     BusyGuard busy(isLoading);
     // A picture that cannot be shown never reaches the server.
-    const std::optional<QString> refusal = co_await picture_check::refusal(path);
-    if (!self)
+    if (!co_await picture_check::taken(this, path))
         co_return;
-    if (refusal) {
-        snackbarV2(AlertType::error, *refusal);
-        co_return;
-    }
     api::Result<MediaModel> stored =
         co_await CategoryServices::categoryImageUpload(uR"({"folder":"product_category"})"_s, path);
     if (!stored)

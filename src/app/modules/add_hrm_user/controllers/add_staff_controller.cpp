@@ -211,13 +211,8 @@ QCoro::Task<> AddStaffController::uploadImage()
     BusyCount::Hold busy(isLoading);
     const QString path = selectedImagePath();
     // A picture that cannot be shown never reaches the server.
-    const std::optional<QString> refusal = co_await picture_check::refusal(path);
-    if (!self)
+    if (!co_await picture_check::taken(this, path))
         co_return;
-    if (refusal) {
-        snackbarV2(AlertType::error, *refusal);
-        co_return;
-    }
     api::Result<MediaModel> stored =
         co_await MediaFilervices::imageUpload(uR"({"folder":"hrm_kyc"})"_s, path);
     if (!stored)

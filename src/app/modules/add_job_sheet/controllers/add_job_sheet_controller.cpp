@@ -780,13 +780,8 @@ QCoro::Task<> AddJobSheetController::imageUploadHandler(QString path)
     QPointer self(this);
     BusyGuard busy(isLoading);
     // A picture that cannot be shown never reaches the server.
-    const std::optional<QString> refusal = co_await picture_check::refusal(path);
-    if (!self)
+    if (!co_await picture_check::taken(this, path))
         co_return;
-    if (refusal) {
-        snackbarV2(AlertType::error, *refusal);
-        co_return;
-    }
     const api::Result<MediaModel> stored =
         co_await RepairServices::repairImageUpload(uR"({"folder":"jobsheet"})"_s, path);
     if (!stored)

@@ -1,11 +1,9 @@
 #include "app/modules/add_new_project_group/controllers/add_new_project_group_controller.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/project_services.h"
 #include "app/data/json/codec.h"
-
-#include <QPointer>
+#include "app/helpers/form_save.h"
 
 #include <boost/json/object.hpp>
 
@@ -57,21 +55,11 @@ QCoro::Task<bool> AddNewProjectGroupController::save()
         snackbarV2(AlertType::error, u"Please enter the name"_s);
         co_return false;
     }
-    QPointer self(this);
-    BusyGuard busy(isLoading);
     const bool edit = m_isEdit;
-    QCoro::Task<api::Result<ProjectGroupModel>> sending =
+    co_return co_await form_save::send(
+        this, isLoading,
         edit ? ProjectServices::editProjectGroups(body())
-             : ProjectServices::createProjectGroups(body());
-    const api::Result<ProjectGroupModel> saved = co_await std::move(sending);
-    if (!saved)
-        api::failureToast(saved.error(),
-                          project_failures::told(edit ? project_failures::groupEdited
-                                                      : project_failures::groupAdded));
-    if (!self || !saved)
-        co_return false;
-    PageStack::finish(true);
-    snackbarV2(AlertType::success, edit ? u"Project Group Updated successfully"_s
-                                        : u"Project Group Created successfully"_s);
-    co_return true;
+             : ProjectServices::createProjectGroups(body()),
+        project_failures::told(edit ? project_failures::groupEdited : project_failures::groupAdded),
+        edit ? u"Project Group Updated successfully"_s : u"Project Group Created successfully"_s);
 }

@@ -73,6 +73,16 @@ public:
     // the default series of the kind; `onClose` is the opener's.
     void start(bool edit, const std::optional<VoucherModel> &voucher,
                std::function<void()> onClose);
+    // The same from the arguments of the kind's route (a payment's, a receipt's, a journal's):
+    // none is a new voucher.
+    template<typename Arguments>
+    void onInit(const std::optional<Arguments> &arguments)
+    {
+        if (arguments)
+            start(arguments->isEdit, arguments->voucher, arguments->onClose);
+        else
+            start(false, std::nullopt, {});
+    }
 
     // ---- State
     Rx<bool> isLoading{false};

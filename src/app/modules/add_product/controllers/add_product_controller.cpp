@@ -419,13 +419,8 @@ QCoro::Task<> AddProductController::pickProductImages()
     if (!self || !path)
         co_return;
     // A picture that cannot be shown never reaches the server.
-    const std::optional<QString> refusal = co_await picture_check::refusal(*path);
-    if (!self)
+    if (!co_await picture_check::taken(this, *path))
         co_return;
-    if (refusal) {
-        snackbarV2(AlertType::error, *refusal);
-        co_return;
-    }
     pickedImagePath = *path;
     bool yes = false;
     if (confirm)

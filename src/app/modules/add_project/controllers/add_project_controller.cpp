@@ -1,9 +1,9 @@
 #include "app/modules/add_project/controllers/add_project_controller.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/project_services.h"
 #include "app/data/json/codec.h"
+#include "app/helpers/form_save.h"
 #include "app/modules/add_project_stage_group/widgets/add_task_line_view.h"
 #include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/session/session_state.h"
@@ -254,21 +254,12 @@ QCoro::Task<bool> AddProjectController::save()
         snackbarV2(AlertType::error, u"Please select customer"_s);
         co_return false;
     }
-    QPointer self(this);
-    BusyGuard busy(isLoading);
     const bool edit = m_isEdit;
     const QByteArray sent = body();
-    QCoro::Task<api::Result<ProjectModel>> sending =
-        edit ? ProjectServices::updateProjects(sent) : ProjectServices::createProject(sent);
-    const api::Result<ProjectModel> saved = co_await std::move(sending);
-    if (!saved)
-        api::failureToast(saved.error(),
-                          project_failures::told(edit ? project_failures::projectUpdated
-                                                      : project_failures::projectAdded));
-    if (!self || !saved)
-        co_return false;
-    PageStack::finish(true);
-    snackbarV2(AlertType::success,
-               edit ? u"Project Updated successfully"_s : u"Project Created successfully"_s);
-    co_return true;
+    co_return co_await form_save::send(
+        this, isLoading,
+        edit ? ProjectServices::updateProjects(sent) : ProjectServices::createProject(sent),
+        project_failures::told(edit ? project_failures::projectUpdated
+                                    : project_failures::projectAdded),
+        edit ? u"Project Updated successfully"_s : u"Project Created successfully"_s);
 }

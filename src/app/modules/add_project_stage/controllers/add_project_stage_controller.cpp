@@ -1,11 +1,8 @@
 #include "app/modules/add_project_stage/controllers/add_project_stage_controller.h"
 
-#include "app/core/busy_guard.h"
-#include "app/core/toast_center.h"
 #include "app/data/api/services/project_services.h"
 #include "app/data/json/codec.h"
-
-#include <QPointer>
+#include "app/helpers/form_save.h"
 
 #include <boost/json/object.hpp>
 
@@ -40,21 +37,12 @@ QCoro::Task<bool> AddProjectStageController::save()
 {
     if (!form.validate())
         co_return false;
-    QPointer self(this);
-    BusyGuard busy(isLoading);
     const bool edit = m_isEdit;
-    QCoro::Task<api::Result<bool>> sending =
+    co_return co_await form_save::send(
+        this, isLoading,
         edit ? ProjectServices::updateStage(m_stage.id.value_or(QString()), body())
-             : ProjectServices::createStage(body());
-    const api::Result<bool> saved = co_await std::move(sending);
-    if (!saved)
-        api::failureToast(saved.error(),
-                          api::FailureToast::followedBy(edit ? project_failures::stageUpdated
-                                                             : project_failures::stageCreated));
-    if (!self || !saved || !*saved)
-        co_return false;
-    PageStack::finish(true);
-    snackbarV2(AlertType::success, edit ? u"Project Stage Updated Successfully"_s
-                                        : u"Project Stage Added Successfully"_s);
-    co_return true;
+             : ProjectServices::createStage(body()),
+        api::FailureToast::followedBy(edit ? project_failures::stageUpdated
+                                           : project_failures::stageCreated),
+        edit ? u"Project Stage Updated Successfully"_s : u"Project Stage Added Successfully"_s);
 }

@@ -1,9 +1,9 @@
 #include "app/modules/add_project_stage_group/controllers/add_project_stage_group_controller.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/project_services.h"
 #include "app/data/json/codec.h"
+#include "app/helpers/form_save.h"
 #include "app/modules/add_project_stage_group/widgets/add_task_line_view.h"
 
 #include <QPointer>
@@ -114,21 +114,13 @@ QCoro::Task<bool> AddProjectStageGroupController::save()
 {
     if (!form.validate())
         co_return false;
-    QPointer self(this);
-    BusyGuard busy(isLoading);
     const bool edit = m_isEdit;
-    QCoro::Task<api::Result<bool>> sending =
+    co_return co_await form_save::send(
+        this, isLoading,
         edit ? ProjectServices::updateStageGroup(m_group.id.value_or(QString()), body())
-             : ProjectServices::createStageGroup(body());
-    const api::Result<bool> saved = co_await std::move(sending);
-    if (!saved)
-        api::failureToast(saved.error(), api::FailureToast::followedBy(
-                                             edit ? project_failures::stageGroupUpdated
-                                                  : project_failures::stageGroupCreated));
-    if (!self || !saved || !*saved)
-        co_return false;
-    PageStack::finish(true);
-    snackbarV2(AlertType::success, edit ? u"Project Stage Group Updated Successfully"_s
-                                        : u"Project Stage Group Added Successfully"_s);
-    co_return true;
+             : ProjectServices::createStageGroup(body()),
+        api::FailureToast::followedBy(edit ? project_failures::stageGroupUpdated
+                                           : project_failures::stageGroupCreated),
+        edit ? u"Project Stage Group Updated Successfully"_s
+             : u"Project Stage Group Added Successfully"_s);
 }

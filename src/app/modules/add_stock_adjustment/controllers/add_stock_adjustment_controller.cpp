@@ -307,44 +307,13 @@ void AddStockAdjustmentController::removeProductHandler(qsizetype index)
         adjustmentLines.removeAt(index);
 }
 
-void AddStockAdjustmentController::setLineText(qsizetype index, QString CountLine::*member,
-                                               const QString &text)
-{
-    if (index < 0 || index >= adjustmentLines.size())
-        return;
-    adjustmentLines.update([&](QList<CountLine> &lines) { lines[index].*member = text; });
-}
-
-void AddStockAdjustmentController::setEntryText(QString CountLine::*member, const QString &text)
-{
-    staticProductLine.update([&](CountLine &line) { line.*member = text; });
-}
-
-void AddStockAdjustmentController::setLineText(qsizetype index, EntryFigure CountLine::*member,
-                                               const QString &text)
-{
-    if (index < 0 || index >= adjustmentLines.size())
-        return;
-    adjustmentLines.update([&](QList<CountLine> &lines) {
-        lines[index].*member = (lines[index].*member).typed(text);
-    });
-    if (member == &CountLine::physicalQuantity)
-        changeQuantityHandler(false, index);
-}
-
-void AddStockAdjustmentController::setEntryText(EntryFigure CountLine::*member, const QString &text)
-{
-    staticProductLine.update([&](CountLine &line) { line.*member = (line.*member).typed(text); });
-    if (member == &CountLine::physicalQuantity)
-        changeQuantityHandler(true);
-}
-
 // ---- Saving
 
 AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher() const
 {
-    if (adjustmentLines.isEmpty())
-        return {{}, u"Can't continue with empty cart"_s};
+    if (QString opening = entry_save::openingRefusal(adjustmentLines.isEmpty(), isLoading());
+        !opening.isEmpty())
+        return {{}, std::move(opening)};
     if (m_partlyLoaded)
         return {{}, u"This voucher did not load whole: saving it would drop its other lines"_s};
     if (dateController.isEntryInvalid() || !dateController().isValid())

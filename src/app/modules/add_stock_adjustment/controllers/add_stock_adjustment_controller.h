@@ -8,6 +8,7 @@
 #include "app/helpers/entry_save.h"
 #include "app/modules/add_stock_adjustment/controllers/count_line.h"
 #include "app/routes/arguments/stock.h"
+#include "app/widgets/entry_lines.h"
 
 #include <QObject>
 #include <QString>
@@ -65,12 +66,23 @@ public:
     void resetStaticProductLine();
     QCoro::Task<bool> changeProductHandler(qsizetype index, ProductModel product);
     void removeProductHandler(qsizetype index);
-    void setLineText(qsizetype index, QString CountLine::*member, const QString &text);
-    void setEntryText(QString CountLine::*member, const QString &text);
-    // A figure as its cell writes it: read once, here (a text that is no number keeps the last
-    // number, and its cell says so); the physical count works the difference out again.
-    void setLineText(qsizetype index, EntryFigure CountLine::*member, const QString &text);
-    void setEntryText(EntryFigure CountLine::*member, const QString &text);
+    // A line's or the entry row's text or figure as its cell writes it (a figure is read once,
+    // here: a text that is no number keeps the last number, and its cell says so); a new
+    // physical count works the difference out again.
+    template<typename M>
+    void setLineText(qsizetype index, M CountLine::*member, const QString &text)
+    {
+        if (entry_lines::typeInto(adjustmentLines, index, member, text) &&
+            entry_lines::is(member, &CountLine::physicalQuantity))
+            changeQuantityHandler(false, index);
+    }
+    template<typename M>
+    void setEntryText(M CountLine::*member, const QString &text)
+    {
+        if (entry_lines::typeInto(staticProductLine, member, text) &&
+            entry_lines::is(member, &CountLine::physicalQuantity))
+            changeQuantityHandler(true);
+    }
 
     // ---- Saving
     struct Built

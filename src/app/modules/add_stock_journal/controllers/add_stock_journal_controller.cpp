@@ -277,37 +277,6 @@ void AddStockJournalController::removeLineHandler(qsizetype index)
         lines.removeAt(index);
 }
 
-void AddStockJournalController::setLineText(qsizetype index, QString JournalLine::*member,
-                                            const QString &text)
-{
-    if (index < 0 || index >= lines.size())
-        return;
-    lines.update([&](QList<JournalLine> &all) { all[index].*member = text; });
-}
-
-void AddStockJournalController::setEntryText(QString JournalLine::*member, const QString &text)
-{
-    staticLine.update([&](JournalLine &line) { line.*member = text; });
-}
-
-void AddStockJournalController::setLineText(qsizetype index, EntryFigure JournalLine::*member,
-                                            const QString &text)
-{
-    if (index < 0 || index >= lines.size())
-        return;
-    lines.update(
-        [&](QList<JournalLine> &all) { all[index].*member = (all[index].*member).typed(text); });
-    if (member == &JournalLine::quantity || member == &JournalLine::price)
-        subTotalHandler(false, index);
-}
-
-void AddStockJournalController::setEntryText(EntryFigure JournalLine::*member, const QString &text)
-{
-    staticLine.update([&](JournalLine &line) { line.*member = (line.*member).typed(text); });
-    if (member == &JournalLine::quantity || member == &JournalLine::price)
-        subTotalHandler(true);
-}
-
 double AddStockJournalController::total(QStringView type, EntryFigure JournalLine::*member) const
 {
     std::vector<double> terms;

@@ -7,6 +7,7 @@
 #include "app/helpers/entry_save.h"
 #include "app/modules/add_stock_journal/controllers/journal_line.h"
 #include "app/routes/arguments/stock.h"
+#include "app/widgets/entry_lines.h"
 
 #include <QObject>
 #include <QString>
@@ -64,12 +65,27 @@ public:
     void resetStaticLineHandler();
     QCoro::Task<bool> changeProductHandler(qsizetype index, ProductModel product);
     void removeLineHandler(qsizetype index);
-    void setLineText(qsizetype index, QString JournalLine::*member, const QString &text);
-    void setEntryText(QString JournalLine::*member, const QString &text);
-    // A figure as its cell writes it: read once, here (a text that is no number keeps the last
-    // number, and its cell says so); the quantity and the price work the sub total out again.
-    void setLineText(qsizetype index, EntryFigure JournalLine::*member, const QString &text);
-    void setEntryText(EntryFigure JournalLine::*member, const QString &text);
+    // A line's or the entry row's text or figure as its cell writes it (a figure is read once,
+    // here: a text that is no number keeps the last number, and its cell says so); a new
+    // quantity or price works the sub total out again.
+    template<typename M>
+    void setLineText(qsizetype index, M JournalLine::*member, const QString &text)
+    {
+        if (entry_lines::typeInto(lines, index, member, text) && figuresSubTotal(member))
+            subTotalHandler(false, index);
+    }
+    template<typename M>
+    void setEntryText(M JournalLine::*member, const QString &text)
+    {
+        if (entry_lines::typeInto(staticLine, member, text) && figuresSubTotal(member))
+            subTotalHandler(true);
+    }
+    template<typename M>
+    static bool figuresSubTotal(M JournalLine::*member)
+    {
+        return entry_lines::is(member, &JournalLine::quantity) ||
+               entry_lines::is(member, &JournalLine::price);
+    }
 
     double totalConsumedValue() const;
     double totalGeneratedValue() const;

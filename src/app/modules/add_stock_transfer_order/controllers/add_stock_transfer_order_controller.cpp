@@ -423,10 +423,9 @@ AddStockTransferOrderController::Built AddStockTransferOrderController::buildOrd
     };
     if (!chosen(sourceLocation()) || !chosen(destinationLocation()))
         return {{}, u"Please select a source & destination location first"_s};
-    if (itemLines.isEmpty())
-        return {{}, u"Can't continue with empty cart"_s};
-    if (isLoading())
-        return {{}, u"Please wait while loading"_s};
+    if (QString opening = entry_save::openingRefusal(itemLines.isEmpty(), isLoading());
+        !opening.isEmpty())
+        return {{}, std::move(opening)};
     if (dateController.isEntryInvalid() || !dateController().isValid())
         return {{}, u"Enter a valid date in Date"_s};
 

@@ -1,15 +1,14 @@
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/data/api/failure_toast.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/data/api/services/table_services.h"
+#include "app/helpers/form_save.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/snackbar.h"
 
 #include <QPointer>
 
@@ -82,24 +81,14 @@ QCoro::Task<bool> AddTableController::save()
     if (!form.validate())
         co_return false;
     const TableModel record = tableToSave();
-    QPointer self(this);
-    BusyGuard busy(isLoading);
-    // Two awaits kept out of one ?: : GCC 12 destroys such a result twice.
-    api::Result<bool> sent;
-    if (isEdit())
-        sent = co_await TableServices::updateTable(record);
-    else
-        sent = co_await TableServices::createTable(record);
-    if (!sent) {
-        api::failureToast(sent.error(),
-                          api::FailureToast::followedBy(isEdit() ? table_failures::tableUpdated
-                                                                 : table_failures::tableCreated));
+    const bool edit = isEdit();
+    if (!co_await form_save::send(
+            this, isLoading,
+            edit ? TableServices::updateTable(record) : TableServices::createTable(record),
+            api::FailureToast::followedBy(edit ? table_failures::tableUpdated
+                                               : table_failures::tableCreated),
+            u"Success"_s))
         co_return false;
-    }
-    if (!*sent)
-        co_return false;
-    PageStack::finish(true);
-    snackbarV2(AlertType::success, u"Success"_s);
     if (Container::isRegistered<TablesController>())
         startTask(Container::find<TablesController>()->getTables());
     co_return true;

@@ -4,6 +4,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/session_location.h"
+#include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 
@@ -41,6 +42,12 @@ void AddZozSettlementController::start(const std::optional<AccountModel> &party)
     if (party)
         account = *party;
     startTask(getVoucherData());
+}
+
+void AddZozSettlementController::onInit(
+    const std::optional<route_args::AddZozSettlement> &arguments)
+{
+    start(arguments ? std::optional<AccountModel>(arguments->account) : std::nullopt);
 }
 
 void AddZozSettlementController::selectType(int index)

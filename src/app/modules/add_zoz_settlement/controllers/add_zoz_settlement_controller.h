@@ -14,6 +14,10 @@
 
 #include <optional>
 
+namespace route_args {
+struct AddZozSettlement;
+}
+
 // The settlement of one party's open vouchers: the vouchers of the chosen type listed, those
 // ticked gathered (across types) and posted together. The server pairs the bills; nothing is
 // totalled here. Holds no widget.
@@ -31,6 +35,8 @@ public:
 
     // The party, and its first fetch (the sales).
     void start(const std::optional<AccountModel> &party);
+    // The same from the route's arguments: no party without them.
+    void onInit(const std::optional<route_args::AddZozSettlement> &arguments);
 
     Rx<int> selectedTypeIndex{0};
     Rx<AccountModel> account;

@@ -2,6 +2,7 @@
 
 #include "app/core/provided.h"
 #include "app/helpers/feature_acts.h"
+#include "app/helpers/filter_people.h"
 #include "app/helpers/multi_account_selection.h"
 #include "app/helpers/multi_location_helper.h"
 #include "app/helpers/picker_sources.h"
@@ -15,30 +16,17 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
-#include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/picker/picker_field.h"
 #include "app/widgets/selection_chips.h"
-#include "app/widgets/user_dropdown_search.h"
 
 #include <QCheckBox>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QList<UserModel> businessUsers()
-{
-    const UserListSource *source = provided::find<UserListSource>();
-    return source ? source->userList()() : QList<UserModel>();
-}
-
-} // namespace
 
 AllSalesView::AllSalesView(QWidget *parent)
     : ScreenBase(all_sales::title.toString(), parent)
@@ -117,12 +105,8 @@ AllSalesView::AllSalesView(QWidget *parent)
 CustomDialogue *AllSalesView::openFilterMenuHandler()
 {
     auto *c = controller<AllSalesController>();
-    bindPicker<CustomerDropDownSearch>(c->customerController,
-                                       QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
-    bindPeriod(c->period);
-    const QList<UserModel> users = businessUsers();
-    bindPicker<UserDropDownSearch>(c->staffController, users);
-    bindPicker<UserDropDownSearch>(c->addedByController, users);
+    filter_people::bindSalePeople(c->customerController, c->period, c->staffController,
+                                  c->addedByController);
     QPointer<QWidget> context(this);
     const auto chooser = [](const QString &caption, const QString &button,
                             RxList<MultiSelectItem> &items, std::function<void()> choose) {

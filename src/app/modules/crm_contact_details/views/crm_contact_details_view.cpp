@@ -1,5 +1,6 @@
 #include "app/modules/crm_contact_details/views/crm_contact_details_view.h"
 
+#include "app/data/json/date_time_text.h"
 #include "app/helpers/ur_helper.h"
 #include "app/modules/crm_contact_details/controllers/crm_contact_details_controller.h"
 #include "app/modules/crm_contact_details/views/lead_list_item.h"
@@ -9,7 +10,6 @@
 #include "app/modules/lead_detail/views/note_dialog.h"
 #include "app/modules/lead_detail/views/reminder_dialog.h"
 #include "app/theme/theme_helper.h"
-#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/layout_builder.h"
@@ -137,8 +137,7 @@ void CrmContactDetailsView::buildInfo(DetailPage &page, bool small)
         about.append({{u"Tags:"_s, QStringList(contact.tags).join(u", "_s).toUpper()}});
     // The last entry as the server lists them.
     if (!contact.logs.isEmpty() && contact.logs.last().date && contact.logs.last().date->isValid())
-        about.append({{u"Last activity: "_s, formatting::date(contact.logs.last().date->dateTime(),
-                                                              u"dd-MM-yyyy h:mm a")}});
+        about.append({{u"Last activity: "_s, formatting::localDateTime(contact.logs.last().date)}});
     if (contact.phone) {
         const QString phone = QString::number(*contact.phone);
         about.append({{.label = u"Contact Phone:"_s, .value = phone, .make = [phone] {

@@ -8,6 +8,7 @@
 #include "app/routes/arguments/crm.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
+#include "app/widgets/grid/added_by.h"
 
 #include <QPointer>
 
@@ -52,9 +53,7 @@ grid::RecordColumns<CrmContactModel> CrmContactsController::columns()
         const QString email = contact.email.value_or(QString());
         return email.isEmpty() ? u"N/A"_s : email;
     });
-    c.add(u"Added By"_s, u"addedBy"_s, 14, [](const M &contact) {
-        return contact.addedBy ? contact.addedBy->name.value_or(QString()) : QString();
-    });
+    c.add(u"Added By"_s, u"addedBy"_s, 14, &grid::addedByName<M>);
     return c;
 }
 

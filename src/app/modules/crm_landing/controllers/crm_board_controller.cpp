@@ -12,6 +12,7 @@
 #include "app/modules/reminders/controllers/reminders_controller.h"
 #include "app/session/session_state.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/grid/added_by.h"
 
 #include <QPointer>
 
@@ -107,8 +108,7 @@ grid::RecordColumns<StageItemModel> CrmBoardController::tableColumns() const
     };
     c.add(u"Assigned To"_s, u"staff"_s, 16,
           [userName](const M &lead) { return userName(lead.staff); });
-    c.add(u"Added By"_s, u"addedBy"_s, 16,
-          [userName](const M &lead) { return userName(lead.addedBy); });
+    c.add(u"Added By"_s, u"addedBy"_s, 16, &grid::addedByName<M>);
     return c;
 }
 

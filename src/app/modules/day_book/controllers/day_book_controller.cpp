@@ -1,6 +1,7 @@
 #include "app/modules/day_book/controllers/day_book_controller.h"
 
 #include "app/data/api/services/reports_services.h"
+#include "app/data/json/date_time_text.h"
 #include "app/helpers/report_filters.h"
 #include "app/helpers/report_links.h"
 #include "app/routes/arguments/accounts.h"
@@ -117,7 +118,7 @@ bool DayBookController::handleVoucherNoOnClick(const LedgerAioItemModel &entry)
 
 QString DayBookController::dateText(const LedgerAioItemModel &entry)
 {
-    return entry.date ? formatting::date(entry.date->dateTime(), u"dd-MM-yyyy h:mm a") : QString();
+    return formatting::localDateTime(entry.date);
 }
 
 QString DayBookController::accountsText(const LedgerAioItemModel &entry)

@@ -8,6 +8,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/grid/added_by.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,11 +17,6 @@ namespace {
 grid::GridValue endDay(const DayRegisterModel &r)
 {
     return r.endDate ? grid::gridValue(*r.endDate) : day_register::notClosedYet.toString();
-}
-
-QString addedByName(const DayRegisterModel &r)
-{
-    return r.addedBy ? r.addedBy->name.value_or(QString()) : QString();
 }
 
 // A register without a start day cannot be placed in a period, so a period leaves it out.
@@ -49,7 +45,7 @@ grid::RecordColumns<DayRegisterModel> DayRegisterController::columns()
     // Both balances keep their paise: a whole-number format would round the closing one.
     c.add(u"Opening"_s, u"open"_s, 20, &M::openingBalance, money | centre, &ThemeRoles::success);
     c.add(u"Closing"_s, u"close"_s, 20, &M::closingBalance, money | centre, &ThemeRoles::warning);
-    c.add(u"Added By"_s, u"addedBy"_s, 25, &addedByName, centre);
+    c.add(u"Added By"_s, u"addedBy"_s, 25, &grid::addedByName<M>, centre);
     c.actions(20, {grid::RowAction::edit()});
     return c;
 }

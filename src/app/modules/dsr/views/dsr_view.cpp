@@ -1,6 +1,7 @@
 #include "app/modules/dsr/views/dsr_view.h"
 
 #include "app/core/provided.h"
+#include "app/helpers/filter_people.h"
 #include "app/helpers/multi_account_selection.h"
 #include "app/helpers/multi_location_helper.h"
 #include "app/helpers/picker_sources.h"
@@ -16,13 +17,10 @@
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/picker/picker_field.h"
 #include "app/widgets/selection_chips.h"
-#include "app/widgets/user_dropdown_search.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -44,12 +42,6 @@ using dsr_figures::Figure;
 // A grid as tall as its rows, so the page scrolls rather than the grid, up to a window's worth:
 // a period of thousands of bills scrolls inside its grid instead of making a page miles long.
 constexpr int mostRowsInView = 15;
-
-QList<UserModel> businessUsers()
-{
-    const UserListSource *source = provided::find<UserListSource>();
-    return source ? source->userList()() : QList<UserModel>();
-}
 
 CustomText *caption(const QString &text, int size = 15, int weight = 500,
                     Qt::Alignment align = Qt::AlignLeft)
@@ -287,12 +279,8 @@ void DsrView::placeScrollButton()
 CustomDialogue *DsrView::openFilterMenuHandler()
 {
     auto *c = controller<DsrController>();
-    bindPicker<CustomerDropDownSearch>(c->customerController,
-                                       QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
-    bindPeriod(c->period);
-    const QList<UserModel> users = businessUsers();
-    bindPicker<UserDropDownSearch>(c->staffController, users);
-    bindPicker<UserDropDownSearch>(c->addedByController, users);
+    filter_people::bindSalePeople(c->customerController, c->period, c->staffController,
+                                  c->addedByController);
     QPointer<QWidget> context(this);
     const auto chooser = [](const QString &caption, RxList<MultiSelectItem> &items,
                             std::function<void()> choose) {

@@ -1,6 +1,7 @@
 #include "app/modules/lead_detail/views/lead_detail_view.h"
 
 #include "app/core/container.h"
+#include "app/data/json/date_time_text.h"
 #include "app/helpers/ur_helper.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/lead_dialog.h"
@@ -12,7 +13,6 @@
 #include "app/modules/lead_detail/views/reminder_dialog.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
-#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/layout_builder.h"
@@ -220,8 +220,7 @@ void LeadDetailView::buildInfo(DetailPage &page, bool small)
     if (!small && !lead.activityLogs.isEmpty() && lead.activityLogs.last().date &&
         lead.activityLogs.last().date->isValid())
         about.append(
-            {{u"Last activity: "_s,
-              formatting::date(lead.activityLogs.last().date->dateTime(), u"dd-MM-yyyy h:mm a")}});
+            {{u"Last activity: "_s, formatting::localDateTime(lead.activityLogs.last().date)}});
     QList<DetailPage::FieldGroup> groups{{singular + u" info"_s, about}};
     if (lead.contact && !small) {
         const CrmContactModel &contact = *lead.contact;

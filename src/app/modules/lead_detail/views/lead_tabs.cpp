@@ -1,6 +1,7 @@
 #include "app/modules/lead_detail/views/lead_tabs.h"
 
 #include "app/core/provided.h"
+#include "app/data/json/date_time_text.h"
 #include "app/helpers/custom_media_widget.h"
 #include "app/helpers/picker_sources.h"
 
@@ -60,7 +61,7 @@ bool dated(const std::optional<DateTimeValue> &date)
 
 QString shown(const std::optional<DateTimeValue> &date, QStringView pattern)
 {
-    return dated(date) ? formatting::date(date->dateTime().toLocalTime(), pattern) : u"N/A"_s;
+    return dated(date) ? formatting::localDate(date, pattern) : u"N/A"_s;
 }
 
 // "<who> • <when>", or the one of them there is.

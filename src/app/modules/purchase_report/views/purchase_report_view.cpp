@@ -1,5 +1,6 @@
 #include "app/modules/purchase_report/views/purchase_report_view.h"
 
+#include "app/helpers/filter_people.h"
 #include "app/modules/purchase_report/views/print_options_view.h"
 #include "app/modules/purchase_report/views/summary_view.h"
 
@@ -51,7 +52,7 @@ CustomDialogue *PurchaseReportView::openFilterMenuHandler()
     bindPicker<CustomerDropDownSearch>(c->selectedSupplier,
                                        QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
     bindPeriod(c->period);
-    bindPicker<UserDropDownSearch>(c->addedBy, businessUsers());
+    bindPicker<UserDropDownSearch>(c->addedBy, filter_people::businessUsers());
     return openFilters({c, &c->selectedCategories, &c->selectedPaymentAccounts,
                         &c->selectedLocations, &c->isStrictFilter});
 }

@@ -3,6 +3,7 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/api/session_location.h"
+#include "app/data/json/date_time_text.h"
 #include "app/helpers/guarded_action.h"
 #include "app/modules/purchases/purchase_events.h"
 #include "app/modules/purchases/purchases_constants.h"
@@ -39,9 +40,7 @@ QString supplierOrNone(const PurchaseModel &p)
 // "05-03-2025 2:07 PM", in local time, as the server's moment reads where the user is.
 QString dateText(const PurchaseModel &p)
 {
-    if (!p.purchaseDate || !p.purchaseDate->isValid())
-        return {};
-    return formatting::date(p.purchaseDate->dateTime().toLocalTime(), u"dd-MM-yyyy h:mm a");
+    return formatting::localDateTime(p.purchaseDate);
 }
 
 } // namespace

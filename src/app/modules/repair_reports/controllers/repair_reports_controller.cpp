@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
+#include "app/data/json/date_time_text.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/routes/arguments/repairs.h"
@@ -29,17 +30,6 @@ QString decimal(double value)
         !text.contains(u"nan"))
         text += u".0"_s;
     return text;
-}
-
-QString dateTimeText(const DateTimeValue &value)
-{
-    return value.isValid() ? formatting::date(value.dateTime().toLocalTime(), u"dd-MM-yyyy h:mm a")
-                           : QString();
-}
-
-QString dateTimeText(const std::optional<DateTimeValue> &value)
-{
-    return value ? dateTimeText(*value) : QString();
 }
 
 // A text cell drawn in the primary colour, reported by `key` when tapped.
@@ -257,7 +247,7 @@ grid::RecordColumns<JobSheetModel> RepairReportsController::columns()
         u"Invoice Date"_s, u"invoiceDate"_s, 10,
         [](const M &s) {
             const SaleModel *invoice = invoiceOf(s);
-            return invoice ? dateTimeText(invoice->saleDate) : u"N/A"_s;
+            return invoice ? formatting::localDateTime(invoice->saleDate) : u"N/A"_s;
         },
         centre | frozen);
     c.add(
@@ -269,13 +259,13 @@ grid::RecordColumns<JobSheetModel> RepairReportsController::columns()
         number | centre | frozen);
     c.add(u"Invoice Items"_s, u"invoiceItems"_s, 10, &invoiceItems, centre | frozen);
     c.add(
-        u"Date"_s, u"date"_s, 10, [](const M &s) { return dateTimeText(s.createdAt); },
+        u"Date"_s, u"date"_s, 10, [](const M &s) { return formatting::localDateTime(s.createdAt); },
         centre | frozen);
     // A sheet without a promised day says so, rather than showing the moment it was loaded.
     c.add(
         u"Expected Delivery Date"_s, u"expDate"_s, 10,
         [](const M &s) {
-            const QString when = dateTimeText(s.expectedDeliveryDate);
+            const QString when = formatting::localDateTime(s.expectedDeliveryDate);
             return when.isEmpty() ? u"N/A"_s : when;
         },
         frozen);

@@ -102,12 +102,6 @@ QCoro::Task<QString> DocumentReportView::exportTo(report_frame::Export which)
     co_return co_await std::move(writing);
 }
 
-QList<UserModel> DocumentReportView::businessUsers()
-{
-    const UserListSource *source = provided::find<UserListSource>();
-    return source ? source->userList()() : QList<UserModel>();
-}
-
 CustomDialogue *DocumentReportView::openFilters(document_report::FilterLists lists)
 {
     QPointer<QWidget> context(this);

@@ -72,8 +72,6 @@ protected:
     void showSegment();
     // The report's filter panel, with the lists under its fields.
     CustomDialogue *openFilters(document_report::FilterLists lists);
-    // The business's users, for the staff pickers of the panel.
-    static QList<UserModel> businessUsers();
     // An item row tapped anywhere but on its voucher number opens its product.
     template<typename R>
     void openProductOnTap(RecordGrid<R> *items, QObject *owner, std::function<void(const R &)> open)

@@ -1,5 +1,6 @@
 #include "app/modules/sales_report/views/sales_report_view.h"
 
+#include "app/helpers/filter_people.h"
 #include "app/modules/sales_report/views/print_options_view.h"
 #include "app/modules/sales_report/views/summary_view.h"
 
@@ -9,10 +10,6 @@
 #include "app/routes/route_names.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/custom_toggle_button.h"
-#include "app/widgets/customer_dropdown_search.h"
-#include "app/widgets/filter_panel.h"
-#include "app/widgets/picker/picker_field.h"
-#include "app/widgets/user_dropdown_search.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,12 +70,7 @@ void SalesReportView::makeGrids()
 CustomDialogue *SalesReportView::openFilterMenuHandler()
 {
     auto *c = controller<SalesReportController>();
-    bindPicker<CustomerDropDownSearch>(c->customer,
-                                       QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
-    bindPeriod(c->period);
-    const QList<UserModel> users = businessUsers();
-    bindPicker<UserDropDownSearch>(c->selectedStaff, users);
-    bindPicker<UserDropDownSearch>(c->addedBy, users);
+    filter_people::bindSalePeople(c->customer, c->period, c->selectedStaff, c->addedBy);
     return openFilters({c, &c->selectedCategories, &c->selectedPaymentAccounts,
                         &c->selectedLocations, &c->strictFilterMode});
 }

@@ -415,14 +415,8 @@ QCoro::Task<> SettingsController::pickLogoImage(QString path)
 {
     if (path.isEmpty())
         co_return;
-    QPointer self(this);
-    const std::optional<QString> refusal = co_await picture_check::refusal(path);
-    if (!self)
+    if (!co_await picture_check::taken(this, path))
         co_return;
-    if (refusal) {
-        snackbarV2(AlertType::error, *refusal);
-        co_return;
-    }
     businessLogoPath = path;
 }
 
@@ -442,13 +436,8 @@ QCoro::Task<> SettingsController::saveBusinessData()
     if (!logo.isEmpty() && !QFileInfo::exists(logo))
         logo.clear();
     if (!logo.isEmpty()) {
-        const std::optional<QString> refusal = co_await picture_check::refusal(logo);
-        if (!self)
+        if (!co_await picture_check::taken(this, logo))
             co_return;
-        if (refusal) {
-            snackbarV2(AlertType::error, *refusal);
-            co_return;
-        }
     }
     const QList<std::pair<const char *, QString>> inputs{
         {"name", businessNameController()},   {"mailId", mailIdController()},

@@ -18,11 +18,9 @@ namespace {
 
 QString nameOrNone(const std::optional<QString> &id)
 {
-    if (const SessionState *session = SessionState::instance(); session && id)
-        for (const LocationModel &l : session->locations.get())
-            if (l.id == id && l.name && !l.name->isEmpty())
-                return *l.name;
-    return u"N/A"_s;
+    const SessionState *session = SessionState::instance();
+    const std::optional<LocationModel> at = session ? session->locationOf(id) : std::nullopt;
+    return at && at->name && !at->name->isEmpty() ? *at->name : u"N/A"_s;
 }
 
 } // namespace

@@ -223,38 +223,6 @@ void AddStockTransferController::editProduct(qsizetype index, const ProductModel
     });
 }
 
-void AddStockTransferController::setLineText(qsizetype index, QString TransferLine::*member,
-                                             const QString &text)
-{
-    if (index < 0 || index >= productLines.size())
-        return;
-    productLines.update([&](QList<TransferLine> &lines) { lines[index].*member = text; });
-}
-
-void AddStockTransferController::setEntryText(QString TransferLine::*member, const QString &text)
-{
-    staticProductLine.update([&](TransferLine &line) { line.*member = text; });
-}
-
-void AddStockTransferController::setLineText(qsizetype index, EntryFigure TransferLine::*member,
-                                             const QString &text)
-{
-    if (index < 0 || index >= productLines.size() || (productLines.at(index).*member).text == text)
-        return;
-    productLines.update([&](QList<TransferLine> &lines) {
-        lines[index].*member = (lines[index].*member).typed(text);
-    });
-}
-
-void AddStockTransferController::setEntryText(EntryFigure TransferLine::*member,
-                                              const QString &text)
-{
-    if ((staticProductLine().*member).text == text)
-        return;
-    staticProductLine.update(
-        [&](TransferLine &line) { line.*member = (line.*member).typed(text); });
-}
-
 QCoro::Task<bool> AddStockTransferController::searchProductWithSku(QString sku)
 {
     return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {

@@ -8,6 +8,7 @@
 #include "app/helpers/entry_save.h"
 #include "app/modules/stock_transfer/controllers/transfer_line.h"
 #include "app/routes/route.h"
+#include "app/widgets/entry_lines.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -88,12 +89,19 @@ public:
     // The product picked in line `index`'s cell; its batch and texts stay until the next
     // recompute.
     void editProduct(qsizetype index, const ProductModel &product);
-    void setLineText(qsizetype index, QString TransferLine::*member, const QString &text);
-    void setEntryText(QString TransferLine::*member, const QString &text);
-    // A figure as its cell writes it: read once, here (a text that is no number keeps the last
-    // number and is marked unread, and its cell says so).
-    void setLineText(qsizetype index, EntryFigure TransferLine::*member, const QString &text);
-    void setEntryText(EntryFigure TransferLine::*member, const QString &text);
+    // A line's or the entry row's text or figure as its cell writes it (a figure is read once,
+    // here: a text that is no number keeps the last number and is marked unread, and its cell
+    // says so).
+    template<typename M>
+    void setLineText(qsizetype index, M TransferLine::*member, const QString &text)
+    {
+        entry_lines::typeInto(productLines, index, member, text);
+    }
+    template<typename M>
+    void setEntryText(M TransferLine::*member, const QString &text)
+    {
+        entry_lines::typeInto(staticProductLine, member, text);
+    }
     QCoro::Task<bool> searchProductWithSku(QString sku);
 
     // ---- Totals (the added lines only)

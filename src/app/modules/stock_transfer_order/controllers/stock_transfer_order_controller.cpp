@@ -1,12 +1,12 @@
 #include "app/modules/stock_transfer_order/controllers/stock_transfer_order_controller.h"
 
 #include "app/data/api/session_location.h"
+#include "app/data/json/date_time_text.h"
 #include "app/modules/stock_transfer_order/services/sto_services.h"
 #include "app/modules/stock_transfer_order/sto_query.h"
 #include "app/routes/arguments/stock.h"
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
-#include "app/utils/formatting.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,9 +16,7 @@ using M = StockTransferOrder;
 
 QString dateText(const M &order)
 {
-    if (!order.date || !order.date->isValid())
-        return {};
-    return formatting::date(order.date->dateTime(), u"dd-MM-yyyy h:mm a");
+    return formatting::localDateTime(order.date);
 }
 
 QString branchText(const std::optional<stock_transfer_order::Branch> &branch)

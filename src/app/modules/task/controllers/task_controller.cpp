@@ -12,6 +12,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/color_text.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/grid/added_by.h"
 #include "app/widgets/grid/record_columns.h"
 #include "app/widgets/reorder_list.h"
 
@@ -93,9 +94,7 @@ grid::RecordColumns<TaskModel> TaskController::taskColumns()
                 grid::CellPiece::chip(shown, none ? roles.subtle : roles.primaryTint20,
                                       none ? roles.muted : roles.primary)};
         });
-    c.add(u"Created By"_s, u"addedBy"_s, 15, [](const M &task) {
-        return task.addedBy ? task.addedBy->name.value_or(QString()) : QString();
-    });
+    c.add(u"Created By"_s, u"addedBy"_s, 15, &grid::addedByName<M>);
     c.add(u"Responsible person"_s, u"assignedStaffs"_s, 15, [](const M &task) {
         QStringList names;
         for (const UserModel &user : task.assignedStaffs)
