@@ -229,6 +229,8 @@ private Q_SLOTS:
     void onlyTheLatestLargeClientPageIsShown();
     void largeRowsReplacedKeepTheirPageOrTheLast();
     void frozenColumnsStayInViewAndHiddenOnesAreNotDrawn();
+    void partsShowWithTheGridHoweverItIsBuilt_data();
+    void partsShowWithTheGridHoweverItIsBuilt();
     void titlesArePaintedAgainOnlyWhenTheyChange();
     void scaledColumnsFitWhereTheirLeastWidthsDo_data();
     void scaledColumnsFitWhereTheirLeastWidthsDo();
@@ -685,6 +687,64 @@ void TestDataGrid::filtersSetAwayFromTheRowShowInIt()
     QCOMPARE(total->value(), u"500"_s);
     QCOMPARE(total->op(), u"Greater than"_s);
     QCOMPARE(f.grid->state().filterRows(), QList<GridFilterRow>{above});
+}
+
+// The pager, the footer, the frozen columns and the filter row show with the grid whether they
+// were set before the grid was shown, after, or while it was built apart and then placed in a
+// shown window; the pager and the filter row go again when taken away.
+void TestDataGrid::partsShowWithTheGridHoweverItIsBuilt_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::newRow("set, then the window shown") << u"before"_s;
+    QTest::newRow("the window shown, then set") << u"after"_s;
+    QTest::newRow("built apart, then placed in a shown window") << u"apart"_s;
+}
+
+void TestDataGrid::partsShowWithTheGridHoweverItIsBuilt()
+{
+    QFETCH(QString, order);
+    const RecordColumns<SaleLine> columns = saleColumns();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    window.resize(1366, 768);
+    const auto showWindow = [&] {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    };
+    if (order == u"after")
+        QVERIFY(showWindow());
+    auto *grid = new DataGrid(columns.columns(), order == u"apart" ? nullptr : &window);
+    grid->setClientRows(columns.rows(saleLines(40)));
+    grid->setPageSize(25);
+    grid->setFilterRowVisible(true);
+    if (order == u"apart")
+        QVERIFY(showWindow());
+    layout->addWidget(grid);
+    if (order == u"before")
+        QVERIFY(showWindow());
+    if (!grid->isVisible())
+        grid->show();
+    QTRY_VERIFY(grid->isVisible());
+    const int party = grid->model()->columnOf(u"party"_s);
+    const int voucher = grid->model()->columnOf(u"voucherNo"_s);
+    GridFilterField *scrolledField = grid->view()->filterHeader()->field(party);
+    GridFilterField *frozenField = grid->view()->frozenFilterHeader()->field(voucher);
+    QVERIFY(scrolledField && frozenField);
+    QVERIFY(grid->pager()->isVisible());
+    QVERIFY(grid->footer()->isVisible());
+    QVERIFY(grid->view()->frozenView()->isVisible());
+    QVERIFY(scrolledField->isVisible());
+    QVERIFY(frozenField->isVisible());
+
+    grid->setPageSize(0);
+    grid->setFilterRowVisible(false);
+    QVERIFY(!grid->pager()->isVisible());
+    QVERIFY(!scrolledField->isVisible());
+    QVERIFY(!frozenField->isVisible());
+    grid->setPageSize(25);
+    grid->setFilterRowVisible(true);
+    QVERIFY(grid->pager()->isVisible());
+    QVERIFY(scrolledField->isVisible());
 }
 
 void TestDataGrid::filterPredicate_data()

@@ -350,7 +350,7 @@ void GridTableView::updateFrozen()
         }
     }
     m_frozenHeader->setFilterVisible(m_header->isFilterVisible());
-    m_frozen->setVisible(any);
+    setVisibleLazily(m_frozen, any);
     placeOverlays();
 }
 
@@ -369,7 +369,11 @@ void GridTableView::setGridStyle(const GridStyle &style)
         view->horizontalHeader()->setSectionResizeMode(
             style.columnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     }
-    setStyleSheet(gridStyleSheet(style));
+    // Qt restyles the whole grid for any sheet it is given, the same one too, and the grid is
+    // styled again on every move into a styled parent and every change of the application's
+    // palette, nearly always to the sheet it has.
+    if (QString sheet = gridStyleSheet(style); sheet != styleSheet())
+        setStyleSheet(sheet);
     m_lines = style.borderColor;
     m_wash = style.gridBackgroundColor;
     m_wash.setAlpha(dimmedAlpha);
@@ -693,7 +697,7 @@ void DataGrid::applyColumns()
     }
     m_view->filterHeader()->setFilterColumns(scrolled);
     m_view->frozenFilterHeader()->setFilterColumns(frozen);
-    m_footer->setVisible(footer);
+    setVisibleLazily(m_footer, footer);
     m_state->columns = columns;
     m_state->footerShown = footer;
     applyWidths();
@@ -905,7 +909,7 @@ void DataGrid::showFailure(const QString &text)
 void DataGrid::setPageSize(int size)
 {
     m_pageSize = std::max(0, size);
-    m_pager->setVisible(m_pageSize > 0);
+    setVisibleLazily(m_pager, m_pageSize > 0);
     if (m_everShown && m_loaded)
         requestPage(1);
 }

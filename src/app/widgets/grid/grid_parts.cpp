@@ -221,6 +221,14 @@ QToolButton *makeFilterOperatorButton(QWidget *parent)
 
 } // namespace
 
+// A child not hidden is one made under a parent not yet shown, or shown already.
+void setVisibleLazily(QWidget *widget, bool visible)
+{
+    if (visible && !widget->isHidden())
+        return;
+    widget->setVisible(visible);
+}
+
 GridFilterField::GridFilterField(ConditionTitles titles, QWidget *parent)
     : QWidget(parent)
     , m_titles(std::move(titles))
@@ -387,7 +395,7 @@ void GridFilterHeader::placeFields()
         const int x = sectionViewportPosition(column);
         field->setGeometry(x + 5, title + 5, qMax(0, sectionSize(column) - 10),
                            filterRowHeight - 10);
-        field->show();
+        setVisibleLazily(field, true);
     }
 }
 

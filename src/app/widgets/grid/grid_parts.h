@@ -25,6 +25,12 @@ class GridTableView;
 class RecordTableModel;
 struct GridLaidLines;
 
+// `widget` shown or hidden as setVisible does, but a child not hidden is left to show with its
+// parent: showing a child of a grid not yet on screen styles it there and then, and Qt styles
+// it all over again each time the grid's tree moves into a parent (a page is built apart and
+// then placed), so the grid's parts would be styled several times before they are first seen.
+void setVisibleLazily(QWidget *widget, bool visible);
+
 // One cell of the filter row: the comparison (a menu of the eight, under the titles its grid
 // names them by, plus whether the filter looks at every column) and the value typed.
 class GridFilterField : public QWidget
