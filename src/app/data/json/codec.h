@@ -66,6 +66,8 @@ class ParseArena;
 // every value, and building it takes no reference counts. Nothing read from it may keep a value
 // of the tree: a reader copies what it holds as it came onto the default heap
 // (`boost::json::value(v, boost::json::storage_ptr())`), as the Reader's own rules do.
+class TextWriter;
+
 class ReadingTree
 {
 public:
@@ -1823,10 +1825,11 @@ constexpr auto fieldInfo()
 // read, wrote or compared the record, which was most of the build's time. Equality defaulted out
 // of line also lets records that hold each other compare: by then every record is complete.
 // A record private to one source file need not be compared or streamed, hence
-// [[maybe_unused]]. `codecFrameOps` is the record's frame for the streamed list read. Its lists
-// are read there too (a list field of another record, a list's text, a reply's list of objects):
-// read inline, every unit that read a list of it compiled the list's growth code again, which
-// was half the code of the record tests' largest unit.
+// [[maybe_unused]]. `codecFrameOps` is the record's frame for the streamed list read and
+// `codecWriteText` its text writer (a nested record's was compiled again in every unit that wrote
+// its holder's text). Its lists are read there too (a list field of another record, a list's
+// text, a reply's list of objects): read inline, every unit that read a list of it compiled the
+// list's growth code again, which was half the code of the record tests' largest unit.
 #define CODEC_RECORD(R)                                                                            \
     using CodecRecordType = R;                                                                     \
     static R fromJson(const boost::json::object &json);                                            \
@@ -1838,6 +1841,7 @@ constexpr auto fieldInfo()
     [[maybe_unused]] static QList<R> codecListFromJson(std::string_view text);                     \
     [[maybe_unused]] static QList<R> codecReadObjects(const boost::json::array &items,             \
                                                       const QString &at);                          \
+    [[maybe_unused]] void codecWriteText(::codec::TextWriter &out) const;                          \
     [[maybe_unused]] bool operator==(const R &) const
 
 // At global scope in one source file.
@@ -1871,4 +1875,11 @@ constexpr auto fieldInfo()
     {                                                                                              \
         return ::codec::detail::readObjectsHere<R>(items, at);                                     \
     }                                                                                              \
+    void R::codecWriteText(::codec::TextWriter &out) const                                         \
+    {                                                                                              \
+        ::codec::detail::writeTableText(out, *this);                                               \
+    }                                                                                              \
     bool R::operator==(const R &) const = default
+
+// The text writer, whose code for each record CODEC_RECORD_DEFINE compiles.
+#include "app/data/json/record_text.h"
