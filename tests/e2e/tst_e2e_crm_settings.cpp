@@ -161,6 +161,13 @@ private:
 // three pipelines, the inactive one too.
 void TestE2eCrmSettings::crmOffersTheSettings()
 {
+    QVERIFY2(crmPage(), qPrintable(trail()));
+    // The page's board asks for the active pipelines as it opens, and the server logs a request
+    // when it answers it: with Settings chosen at once the two lists' requests are answered in
+    // either order, so the settings' own request is the last only once the board's is logged.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !e2e::requestsTo(m_server.requests(), u"GET"_s, u"crm/pipeline/get"_s).isEmpty(),
+        qPrintable(trail()), stepWaitMs);
     QVERIFY2(openTile(u"Pipelines"_s), qPrintable(trail()));
     CrmPipelinesSettingsLargeView *page = pipelines();
     QVERIFY2(page, qPrintable(trail()));

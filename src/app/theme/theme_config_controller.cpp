@@ -71,5 +71,8 @@ void ThemeConfigController::applyToApplication()
     const ThemeData data = buildThemeData(m_colors, m_dark);
     QApplication::setFont(appFont());
     QApplication::setPalette(data.palette);
-    app->setStyleSheet(data.styleSheet);
+    // Given a sheet, Qt styles every widget again, an unchanged sheet too: a controller made
+    // afresh over the theme and mode in force changes nothing.
+    if (data.styleSheet != app->styleSheet())
+        app->setStyleSheet(data.styleSheet);
 }

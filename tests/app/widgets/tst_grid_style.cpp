@@ -335,15 +335,23 @@ void TestGridStyle::scaleMode()
     }
 }
 
-// A grid on screen takes the new theme's colours when the mode changes.
+// A grid on screen takes the new theme's colours when the mode changes, and paints in them.
 void TestGridStyle::themeChangeRestylesAShownGrid()
 {
     useTheme(0, false);
     StyledGrid w({});
+    // A corner of the first cell, inside its padding: the background the view paints there.
+    const auto cellGround = [&] {
+        GridTableView *view = w.grid->view();
+        const QPoint at = view->visualRect(w.grid->model()->index(0, 0)).topLeft() + QPoint(3, 3);
+        return view->viewport()->grab().toImage().pixelColor(at);
+    };
     QCOMPARE(w.grid->gridStyle().gridBackgroundColor, QColor(Qt::white));
+    QCOMPARE(cellGround(), QColor(Qt::white));
     useTheme(0, true);
     QTRY_COMPARE(w.grid->gridStyle().gridBackgroundColor, ThemeHelper::getDarkThemeColor(2));
     QCOMPARE(w.grid->gridStyle().cellTextColor, QColor(Qt::white));
+    QTRY_COMPARE(cellGround(), ThemeHelper::getDarkThemeColor(2));
 }
 
 void TestGridStyle::screenshots_data()

@@ -369,7 +369,11 @@ void GridTableView::setGridStyle(const GridStyle &style)
         view->horizontalHeader()->setSectionResizeMode(
             style.columnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     }
-    setStyleSheet(gridStyleSheet(style));
+    // Qt restyles the whole grid for any sheet it is given, the same one too, and the grid is
+    // styled again on every move into a styled parent and every change of the application's
+    // palette, nearly always to the sheet it has.
+    if (QString sheet = gridStyleSheet(style); sheet != styleSheet())
+        setStyleSheet(sheet);
     m_lines = style.borderColor;
     m_wash = style.gridBackgroundColor;
     m_wash.setAlpha(dimmedAlpha);
