@@ -178,20 +178,7 @@ QList<R> readDataList(const boost::json::object &reply)
     const boost::json::value *data = reply.if_contains("data");
     if (!data || !data->is_array())
         throw codec::ReadError(QStringLiteral("data"), QStringLiteral("expected a JSON list"));
-    const boost::json::array &items = data->get_array();
-    QList<R> out;
-    out.reserve(qsizetype(items.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const QString at = QStringLiteral("data[") + QString::number(i) + u']';
-        if (!items[i].is_object())
-            throw codec::ReadError(at, QStringLiteral("expected an object"));
-        try {
-            out.append(codec::read<R>(items[i].get_object()));
-        } catch (const codec::ReadError &e) {
-            throw e.nestedIn(at);
-        }
-    }
-    return out;
+    return codec::readObjects<R>(data->get_array(), QStringLiteral("data"));
 }
 
 QString withQuery(const QString &path, const Query &query);

@@ -39,20 +39,8 @@ Page<R> readDataPage(const boost::json::object &reply)
 {
     const boost::json::object &object = pageObject(reply);
     Page<R> page;
-    if (const boost::json::array *items = pageDocs(object)) {
-        page.records.reserve(qsizetype(items->size()));
-        for (std::size_t i = 0; i < items->size(); ++i) {
-            const boost::json::value &item = (*items)[i];
-            const QString at = QStringLiteral("data.docs[") + QString::number(i) + u']';
-            if (!item.is_object())
-                throw codec::ReadError(at, QStringLiteral("expected an object"));
-            try {
-                page.records.append(codec::read<R>(item.get_object()));
-            } catch (const codec::ReadError &e) {
-                throw e.nestedIn(at);
-            }
-        }
-    }
+    if (const boost::json::array *items = pageDocs(object))
+        page.records = codec::readObjects<R>(*items, QStringLiteral("data.docs"));
     readPageCounters(object, page.totalDocs, page.totalPages, page.pageNo, page.limit, page.from,
                      page.to);
     return page;

@@ -66,6 +66,8 @@ class ParseArena;
 // every value, and building it takes no reference counts. Nothing read from it may keep a value
 // of the tree: a reader copies what it holds as it came onto the default heap
 // (`boost::json::value(v, boost::json::storage_ptr())`), as the Reader's own rules do.
+class TextWriter;
+
 class ReadingTree
 {
 public:
@@ -501,17 +503,59 @@ std::optional<QList<R>> listFromJsonStreamed(std::string_view text)
     return out;
 }
 
-} // namespace detail
-
-// List codecs: JSON text holding a list of objects <-> records of either kind.
 template<ReadableRecord R>
-QList<R> listFromJson(std::string_view text)
+QList<R> listFromJsonHere(std::string_view text)
 {
     if constexpr (HasFieldTable<R>) {
         if (std::optional<QList<R>> streamed = detail::listFromJsonStreamed<R>(text))
             return std::move(*streamed);
     }
     return detail::listFromJsonThroughTree<R>(text);
+}
+
+// `notObject` is the reason given for an element that is not an object.
+template<ReadableRecord R>
+QList<R> readObjectsHere(const boost::json::array &items, const QString &at,
+                         const char16_t *notObject = u"expected an object")
+{
+    QList<R> out;
+    out.reserve(qsizetype(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const boost::json::value &item = items[i];
+        if (!item.is_object())
+            throw ReadError(at + u'[' + QString::number(i) + u']', QString::fromUtf16(notObject));
+        try {
+            out.append(codec::read<R>(item.get_object()));
+        } catch (const ReadError &e) {
+            throw e.nestedIn(at + u'[' + QString::number(i) + u']');
+        }
+    }
+    return out;
+}
+
+} // namespace detail
+
+// Each element of `items` read with the record's reader. An element that is not an object, or
+// whose read fails, names `at` and its place ("data[3]", "data.docs[3].name"). A record declared
+// with CODEC_RECORD has it compiled where its reader is.
+template<ReadableRecord R>
+QList<R> readObjects(const boost::json::array &items, const QString &at)
+{
+    if constexpr (DefinedOutOfLine<R>)
+        return R::codecReadObjects(items, at);
+    else
+        return detail::readObjectsHere<R>(items, at);
+}
+
+// List codecs: JSON text holding a list of objects <-> records of either kind. A record declared
+// with CODEC_RECORD has its list read compiled where its reader is.
+template<ReadableRecord R>
+QList<R> listFromJson(std::string_view text)
+{
+    if constexpr (DefinedOutOfLine<R>)
+        return R::codecListFromJson(text);
+    else
+        return detail::listFromJsonHere<R>(text);
 }
 
 template<WritableRecord R>
@@ -1036,10 +1080,26 @@ T fromDefault(const V &v)
 template<typename T, bool Local>
 T readPresent(const boost::json::value &v, std::string_view key);
 
+template<typename T, bool Local, bool SkipStrings>
+T readListHere(const boost::json::array &items, std::string_view key);
+
 // The elements of a list under the element type's rule; with SkipStrings the text elements are
-// left out, and the others are numbered as if those had never been there.
+// left out, and the others are numbered as if those had never been there. A list of records
+// declared with CODEC_RECORD is read where the record's reader is compiled (Local only reaches
+// dates, which such a list reads under the record's own table).
 template<typename T, bool Local, bool SkipStrings>
 T readList(const boost::json::array &items, std::string_view key)
+{
+    using E = typename List<T>::Element;
+    if constexpr (!SkipStrings && std::is_same_v<T, QList<E>> && DefinedOutOfLine<E>) {
+        return E::codecReadList(items, key);
+    } else {
+        return readListHere<T, Local, SkipStrings>(items, key);
+    }
+}
+
+template<typename T, bool Local, bool SkipStrings>
+T readListHere(const boost::json::array &items, std::string_view key)
 {
     using E = typename List<T>::Element;
     T out;
@@ -1700,10 +1760,16 @@ struct ListFrame
     static constexpr FrameOps ops{&key, &value, &text, &open, &close};
 };
 
+// A list of records declared with CODEC_RECORD has its frame compiled where its reader is; Local
+// only reaches dates, which the records' frames read under their own tables.
 template<typename T, bool Local, bool SkipStrings>
 const FrameOps &listFrameOps()
 {
-    return ListFrame<T, Local, SkipStrings>::ops;
+    using E = typename List<T>::Element;
+    if constexpr (!SkipStrings && DefinedOutOfLine<E>)
+        return E::codecListFrameOps();
+    else
+        return ListFrame<T, Local, SkipStrings>::ops;
 }
 
 // A record declared with CODEC_RECORD has its frame compiled where its reader is.
@@ -1759,12 +1825,23 @@ constexpr auto fieldInfo()
 // read, wrote or compared the record, which was most of the build's time. Equality defaulted out
 // of line also lets records that hold each other compare: by then every record is complete.
 // A record private to one source file need not be compared or streamed, hence
-// [[maybe_unused]]. `codecFrameOps` is the record's frame for the streamed list read.
+// [[maybe_unused]]. `codecFrameOps` is the record's frame for the streamed list read and
+// `codecWriteText` its text writer (a nested record's was compiled again in every unit that wrote
+// its holder's text). Its lists are read there too (a list field of another record, a list's
+// text, a reply's list of objects): read inline, every unit that read a list of it compiled the
+// list's growth code again, which was half the code of the record tests' largest unit.
 #define CODEC_RECORD(R)                                                                            \
     using CodecRecordType = R;                                                                     \
     static R fromJson(const boost::json::object &json);                                            \
     boost::json::object toJson() const;                                                            \
     [[maybe_unused]] static const ::codec::detail::FrameOps &codecFrameOps();                      \
+    [[maybe_unused]] static const ::codec::detail::FrameOps &codecListFrameOps();                  \
+    [[maybe_unused]] static QList<R> codecReadList(const boost::json::array &items,                \
+                                                   std::string_view key);                          \
+    [[maybe_unused]] static QList<R> codecListFromJson(std::string_view text);                     \
+    [[maybe_unused]] static QList<R> codecReadObjects(const boost::json::array &items,             \
+                                                      const QString &at);                          \
+    [[maybe_unused]] void codecWriteText(::codec::TextWriter &out) const;                          \
     [[maybe_unused]] bool operator==(const R &) const
 
 // At global scope in one source file.
@@ -1781,4 +1858,28 @@ constexpr auto fieldInfo()
     {                                                                                              \
         return ::codec::detail::RecordFrame<R>::ops;                                               \
     }                                                                                              \
+    const ::codec::detail::FrameOps &R::codecListFrameOps()                                        \
+    {                                                                                              \
+        return ::codec::detail::ListFrame<QList<R>, false, false>::ops;                            \
+    }                                                                                              \
+    QList<R> R::codecReadList(const boost::json::array &items, std::string_view key)               \
+    {                                                                                              \
+        return ::codec::detail::readObjectsHere<R>(items, ::codec::rules::keyName(key),            \
+                                                   u"expected an object in the list");             \
+    }                                                                                              \
+    QList<R> R::codecListFromJson(std::string_view text)                                           \
+    {                                                                                              \
+        return ::codec::detail::listFromJsonHere<R>(text);                                         \
+    }                                                                                              \
+    QList<R> R::codecReadObjects(const boost::json::array &items, const QString &at)               \
+    {                                                                                              \
+        return ::codec::detail::readObjectsHere<R>(items, at);                                     \
+    }                                                                                              \
+    void R::codecWriteText(::codec::TextWriter &out) const                                         \
+    {                                                                                              \
+        ::codec::detail::writeTableText(out, *this);                                               \
+    }                                                                                              \
     bool R::operator==(const R &) const = default
+
+// The text writer, whose code for each record CODEC_RECORD_DEFINE compiles.
+#include "app/data/json/record_text.h"

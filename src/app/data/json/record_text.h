@@ -148,12 +148,14 @@ void writeTableText(TextWriter &out, const R &record)
     out.put('}');
 }
 
-// A record declared with CODEC_RECORD writes its table too (its toJson is writeTable); one with
-// a hand-written toJson goes through its tree.
+// A record declared with CODEC_RECORD writes its table through the writer compiled where its
+// reader is; one with a hand-written toJson goes through its tree.
 template<WritableRecord R>
 void writeRecordText(TextWriter &out, const R &record)
 {
-    if constexpr (HasFieldTable<R>)
+    if constexpr (DefinedOutOfLine<R>)
+        record.codecWriteText(out);
+    else if constexpr (HasFieldTable<R>)
         writeTableText(out, record);
     else
         out.value(record.toJson());

@@ -636,6 +636,52 @@ private Q_SLOTS:
         }
     }
 
+    // A list of records compiled beside the record's reader fails as the inline read did: a
+    // list field's element (read from a tree, and from a list's text, where the streamed read
+    // gives the list to the tree), and a reply's list of objects, which names the list it is
+    // given.
+    void outOfLineListErrors_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error"); // key and reason
+        const QString notInList = u": expected an object in the list"_s;
+        QTest::newRow("field element not object")
+            << QByteArray(R"({"parts":[{"qty":1},"p2"]})") << u"parts[1]"_s + notInList;
+        QTest::newRow("field element null")
+            << QByteArray(R"({"parts":[null]})") << u"parts[0]"_s + notInList;
+        QTest::newRow("key in a field element")
+            << QByteArray(R"({"parts":[{"qty":1},{"qty":"two"}]})") << u"parts[1].qty"_s;
+        QTest::newRow("field element in a list")
+            << QByteArray(R"([{"parts":[]},{"parts":[5]}])") << u"[1].parts[0]"_s + notInList;
+        QTest::newRow("key in a field element in a list")
+            << QByteArray(R"([{"parts":[{"qty":"x"}]}])") << u"[0].parts[0].qty"_s;
+        QTest::newRow("reply element not object")
+            << QByteArray(R"(data [{"qty":1},7])") << u"data[1]: expected an object"_s;
+        QTest::newRow("key in a reply element")
+            << QByteArray(R"(data.docs [{"qty":1},{"unit":3}])") << u"data.docs[1].unit"_s;
+    }
+
+    void outOfLineListErrors()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        const std::string view = text.toStdString();
+        try {
+            if (view.front() == '{') {
+                Assembly::fromJson(codec::parseObject(view));
+            } else if (view.front() == '[') {
+                codec::listFromJson<Assembly>(view);
+            } else {
+                const std::size_t space = view.find(' ');
+                codec::readObjects<Part>(codec::parseArray(view.substr(space + 1)),
+                                         QString::fromStdString(view.substr(0, space)));
+            }
+            QFAIL("the read was expected to fail");
+        } catch (const codec::ReadError &e) {
+            QCOMPARE(error.contains(u':') ? e.key() + u": "_s + e.reason() : e.key(), error);
+        }
+    }
+
     // Lists of records with tables are read straight from the parser's events. Whatever that
     // read takes, it must read as the tree does; whatever the tree refuses, it must give up on,
     // and listFromJson then fails as the tree does. `streamed` says whether it takes the text
