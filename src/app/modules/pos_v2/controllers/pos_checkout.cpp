@@ -132,11 +132,6 @@ std::optional<AccountModel> bodyCustomer(const AccountModel &customer)
     return sent;
 }
 
-bool isTaxedType(const QString &gstType)
-{
-    return gstType == u"LGST" || gstType == u"IGST" || gstType == u"Domestic";
-}
-
 } // namespace
 
 PosV2Controller::AfterSave PosV2Controller::defaultAfterSave()
@@ -164,8 +159,8 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
                                                     QString *error) const
 {
     const QString type = gstType();
-    const bool taxed = isTaxedType(type);
-    const bool gst = type == u"LGST" || type == u"IGST";
+    const bool taxed = entry_screen::isTaxed(type);
+    const bool gst = entry_screen::isGst(type);
     const bool exclusiveMode = taxTreatmentMode() == u"Exclusive";
 
     QList<sale_model::ItemLine> lines;
