@@ -2,7 +2,6 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
-#include "app/core/toast_center.h"
 #include "app/helpers/bill_to.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/product_dropdown_search.h"
@@ -261,7 +260,7 @@ QCoro::Task<bool> chooseBySku(QObject *owner, QString sku, Rx<bool> &busy,
     if (!guard)
         co_return false;
     if (!match.refusal.isEmpty())
-        snackbarV2(AlertType::error, match.refusal);
+        refuse(match.refusal);
     if (!match.product)
         co_return false;
     co_return co_await choose(*match.product);
