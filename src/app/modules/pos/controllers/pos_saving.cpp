@@ -8,6 +8,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/bill_to.h"
+#include "app/helpers/entry_save.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/sale_entry_save.h"
@@ -237,12 +238,9 @@ QCoro::Task<> PosController::quickSaveHandler(QString kind)
 
 QCoro::Task<bool> PosController::saveSaleHandler()
 {
-    if (saleLines.isEmpty()) {
-        refuse(u"Can't continue with empty cart"_s);
-        co_return false;
-    }
-    if (isLoading()) {
-        refuse(u"Please wait while loading"_s);
+    if (const QString opening = entry_save::openingRefusal(saleLines.isEmpty(), isLoading());
+        !opening.isEmpty()) {
+        refuse(opening);
         co_return false;
     }
     if (!hasCustomer()) {
