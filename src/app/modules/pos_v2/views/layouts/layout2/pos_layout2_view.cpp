@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/widgets/bottom_total_area.h"
@@ -79,8 +80,8 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller &controller
                       return nullptr;
                   CartListItemTileL2::Options options;
                   options.name = line.product ? line.product->name.value_or(QString()) : QString();
-                  options.price =
-                      pos_view::currencySymbol() + inputs->price->value() + owner->viewRefresh();
+                  options.price = entry_screen::currencySymbol() + inputs->price->value() +
+                                  owner->viewRefresh();
                   options.index = int(index);
                   pos_view::setLineActions(options,
                                            pos_view::lineActions(page, owner, index, true));
