@@ -490,8 +490,8 @@ private Q_SLOTS:
             picked.address->stateCode = u"32"_s;
             picked.address->pinCode = 682001;
             c->handleCustomerSelecion(picked);
-            c->customerAddress2Controller.setValue(u"Near the ferry"_s);
-            c->customerCityController.setValue(u"Kochi"_s);
+            c->contact.address2Controller.setValue(u"Near the ferry"_s);
+            c->contact.cityController.setValue(u"Kochi"_s);
         }
         QVERIFY(QCoro::waitFor(c->saveSaleHandler(true)));
         const QByteArray raw = server().lastRequest(u"POST"_s, u"sale"_s)->body;
@@ -1116,7 +1116,7 @@ private Q_SLOTS:
         // A default customer applied before the refusal stays applied.
         if (defaultCustomer) {
             QCOMPARE(c->selectedCustomer().id, u"D1"_s);
-            QCOMPARE(c->customerStateController.value(), u"Kerala"_s);
+            QCOMPARE(c->contact.stateController.value(), u"Kerala"_s);
         }
         QVERIFY(m_kots.isEmpty());
         QCOMPARE(c->cartLines.size(), 1);

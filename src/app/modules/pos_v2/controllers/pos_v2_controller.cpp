@@ -811,15 +811,7 @@ void PosV2Controller::removePaymentLineHandler(qsizetype line)
 
 void PosV2Controller::handleCustomerSelecion(const AccountModel &account)
 {
-    const account_model::Address address = account.address.value_or(account_model::Address{});
-    customerNameController.setValue(text(account.name));
-    customerPhoneController.setValue(account.phone ? QString::number(*account.phone) : QString());
-    customerAddressController.setValue(text(address.address));
-    customerCountryController.setValue(text(address.country));
-    customerStateController.setValue(text(address.state));
-    customerStateCodeController.setValue(text(address.stateCode));
-    if (address.pinCode)
-        customerPincodeController.setValue(QString::number(*address.pinCode));
+    contact.take(account);
     currentSale.taxData = entry_screen::taxDataFor(&account);
     viewRefresh.refresh();
     selectedCustomer.set(account);
@@ -842,12 +834,12 @@ QString PosV2Controller::customerTreatment() const
 
 QCoro::Task<> PosV2Controller::handlePhoneNumberSearch()
 {
-    const QString phone = customerPhoneController.value().trimmed();
+    const QString phone = contact.phoneController.value().trimmed();
     if (phone.isEmpty()) {
         refuse(QStringLiteral("Please enter customer phone first"));
         co_return;
     }
-    customerNameController.setValue(QString());
+    contact.customerNameController.setValue(QString());
     AccountModel none;
     none.type = QString();
     selectedCustomer.set(none);
@@ -875,7 +867,7 @@ void PosV2Controller::applyDefaultCustomer()
 {
     const AccountModel account = defaultCustomer();
     selectedCustomer.set(account);
-    customerNameController.setValue(text(account.name));
+    contact.customerNameController.setValue(text(account.name));
     snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
 }
 
@@ -883,18 +875,18 @@ QCoro::Task<std::optional<AccountModel>> PosV2Controller::createCustomer()
 {
     AccountModel account;
     account.locations = {selectedLocationId()};
-    account.name = customerNameController.value();
-    account.phone = phoneNumber(customerPhoneController.value());
+    account.name = contact.customerNameController.value();
+    account.phone = phoneNumber(contact.phoneController.value());
     account.type = QStringLiteral("sundry-debtors");
-    const QString mail = customerEmailController.value().trimmed();
+    const QString mail = contact.emailController.value().trimmed();
     if (!mail.isEmpty())
         account.mailId = mail;
     account_model::Address address;
-    address.address = customerAddressController.value();
-    address.country = customerCountryController.value();
-    address.state = customerStateController.value();
-    address.stateCode = customerStateCodeController.value();
-    const QString pin = customerPincodeController.value().trimmed();
+    address.address = contact.address1Controller.value();
+    address.country = contact.countryController.value();
+    address.state = contact.stateController.value();
+    address.stateCode = contact.stateCodeController.value();
+    const QString pin = contact.pincodeController.value().trimmed();
     if (!pin.isEmpty()) {
         bool ok = false;
         const qint64 number = pin.toLongLong(&ok);
@@ -921,8 +913,8 @@ QCoro::Task<> PosV2Controller::quickCustomerHandler(bool fromEdit)
 {
     if (hasId(selectedCustomer()))
         co_return;
-    const QString phone = customerPhoneController.value().trimmed();
-    const QString name = customerNameController.value().trimmed();
+    const QString phone = contact.phoneController.value().trimmed();
+    const QString name = contact.customerNameController.value().trimmed();
     if (phone.isEmpty() || name.isEmpty()) {
         if (!hasId(defaultCustomer()))
             co_return;
@@ -945,14 +937,14 @@ QCoro::Task<> PosV2Controller::quickCustomerHandler(bool fromEdit)
     if (!fromEdit)
         loading.emplace(isLoading);
     AccountModel account;
-    account.name = customerNameController.value();
+    account.name = contact.customerNameController.value();
     account.phone = *number;
     account.openingBalance = 0;
     account_model::Address address;
-    address.address = customerAddressController.value();
-    address.country = customerCountryController.value();
-    address.state = customerStateController.value();
-    address.stateCode = customerStateCodeController.value();
+    address.address = contact.address1Controller.value();
+    address.country = contact.countryController.value();
+    address.state = contact.stateController.value();
+    address.stateCode = contact.stateCodeController.value();
     account.address = address;
     account.type = QStringLiteral("sundry-debtors");
     QPointer self(this);
@@ -975,16 +967,16 @@ QCoro::Task<> PosV2Controller::saveStep1Handler()
         if (hasId(fallback) && gstType() == u"LGST") {
             const account_model::Address address =
                 fallback.address.value_or(account_model::Address{});
-            customerCountryController.setValue(text(address.country));
-            customerStateController.setValue(text(address.state));
+            contact.countryController.setValue(text(address.country));
+            contact.stateController.setValue(text(address.state));
         } else {
             const SessionState *session = SessionState::instance();
             const location_model::Address address =
                 session ? session->selectedLocation().address.value_or(location_model::Address{})
                         : location_model::Address{};
-            customerCountryController.setValue(text(address.country));
-            customerStateController.setValue(text(address.state));
-            customerStateCodeController.setValue(text(address.stateCode));
+            contact.countryController.setValue(text(address.country));
+            contact.stateController.setValue(text(address.state));
+            contact.stateCodeController.setValue(text(address.stateCode));
         }
     }
     if (isPOSCustomerDialogEnabled() && !isOrderMode()) {
@@ -1002,8 +994,8 @@ QCoro::Task<> PosV2Controller::saveStep2Handler()
         co_return;
     if (!hasId(selectedCustomer())) {
         const bool hasDefault = hasId(defaultCustomer());
-        const QString phone = customerPhoneController.value().trimmed();
-        const QString name = customerNameController.value().trimmed();
+        const QString phone = contact.phoneController.value().trimmed();
+        const QString name = contact.customerNameController.value().trimmed();
         if (phone.isEmpty() || name.isEmpty()) {
             if (hasDefault) {
                 applyDefaultCustomer();
@@ -1063,7 +1055,7 @@ void PosV2Controller::onInit(const std::optional<route_args::PosV2> &arguments)
     const QString treatment = defaultPOSTaxTreatmentMode();
     taxTreatmentMode.set(treatment.isEmpty() ? QStringLiteral("Inclusive") : treatment);
     if (isPOSCustomerDialogEnabled() && !defaultCountryCode().isEmpty())
-        customerPhoneController.setValue(defaultCountryCode());
+        contact.phoneController.setValue(defaultCountryCode());
     if (const SessionState *session = SessionState::instance())
         posLayout.set(session->getPosLayout());
     fillFromArguments(arguments);
@@ -1149,7 +1141,7 @@ void PosV2Controller::fillSale(const route_args::PosV2 &arguments)
     amountReceivedController.setValue(fixedText(sale.finalTotal - sale.dueAmount));
     billDiscountController.setValue(fixedText(sale.discount));
     const AccountModel customer = sale.customer.value_or(AccountModel{});
-    customerNameController.setValue(text(customer.name));
+    contact.customerNameController.setValue(text(customer.name));
     if (sale.customer)
         selectedCustomer.set(*sale.customer);
     gstType.set(sale.gstType.value_or(QString()));
@@ -1161,17 +1153,17 @@ void PosV2Controller::fillSale(const route_args::PosV2 &arguments)
         selectedProject.set(*sale.projectId);
         projectNameController.setValue(text(sale.projectId->name));
     }
-    customerPhoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
-    customerEmailController.setValue(text(customer.mailId));
+    contact.phoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
+    contact.emailController.setValue(text(customer.mailId));
     const sale_model::ShippingAddress shipping =
         sale.shippingAddress.value_or(sale_model::ShippingAddress{});
-    customerAddressController.setValue(text(shipping.address1));
-    customerAddress2Controller.setValue(text(shipping.address2));
-    customerCountryController.setValue(text(shipping.country));
-    customerStateController.setValue(text(shipping.state));
-    customerStateCodeController.setValue(text(shipping.stateCode));
-    customerCityController.setValue(text(shipping.city));
-    customerPincodeController.setValue(text(shipping.pincode));
+    contact.address1Controller.setValue(text(shipping.address1));
+    contact.address2Controller.setValue(text(shipping.address2));
+    contact.countryController.setValue(text(shipping.country));
+    contact.stateController.setValue(text(shipping.state));
+    contact.stateCodeController.setValue(text(shipping.stateCode));
+    contact.cityController.setValue(text(shipping.city));
+    contact.pincodeController.setValue(text(shipping.pincode));
     eWayBillNoController.setValue(sale.taxData ? text(sale.taxData->eWayBillNo) : QString());
     staffNoteController.setValue(sale.staffNote.value_or(QString()));
     if (sale.voucherSeries)
@@ -1233,7 +1225,8 @@ void PosV2Controller::fillOrder(const route_args::PosV2 &arguments)
     }
     if (order.date)
         saleDateController.setValue(dateText(*order.date));
-    customerNameController.setValue(order.customer ? text(order.customer->name) : QString());
+    contact.customerNameController.setValue(order.customer ? text(order.customer->name)
+                                                           : QString());
     selectedCustomer.set(order.customer.value_or(AccountModel{}));
 }
 
@@ -1288,7 +1281,7 @@ void PosV2Controller::resetHandler()
     invoiceNoController.setValue({});
     amountReceivedController.setValue({});
     billDiscountController.setValue({});
-    customerNameController.setValue({});
+    contact.customerNameController.setValue({});
     selectedCustomer.set(AccountModel{});
     selectedStaff.set(UserModel{});
     staffNameController.setValue({});
@@ -1299,12 +1292,12 @@ void PosV2Controller::resetHandler()
     paymentLines.clear();
     for (auto &[key, list] : m_dependencies)
         list.clear();
-    customerAddressController.setValue({});
-    customerPhoneController.setValue({});
-    customerEmailController.setValue({});
-    customerPincodeController.setValue({});
-    customerCountryController.setValue({});
-    customerStateController.setValue({});
+    contact.address1Controller.setValue({});
+    contact.phoneController.setValue({});
+    contact.emailController.setValue({});
+    contact.pincodeController.setValue({});
+    contact.countryController.setValue({});
+    contact.stateController.setValue({});
     // The next bill is still rung up in the open register.
     codec::Box<DayRegisterModel> dayRegister = std::move(currentSale.dayRegister);
     currentSale = freshSale();
