@@ -387,13 +387,23 @@ private Q_SLOTS:
                                          "was sent again."_s});
     }
 
-    // An edit goes back under its own id with the credit of its returns; the screen leaves and
-    // the print dialog opens, and no message is sent.
+    // An edit goes back under its own id with the credit of its returns and its delivery as it
+    // was stored (every field in its own place); the screen leaves and the print dialog opens,
+    // and no message is sent.
     void editBody()
     {
         SaleModel stored = savedSale(u"S1"_s);
         stored.saleReturnTotal = 118;
         stored.gstType = u"LGST"_s;
+        sale_model::ShippingAddress delivery;
+        delivery.address1 = u"14 Market Rd"_s;
+        delivery.address2 = u"Near the ferry"_s;
+        delivery.city = u"Kochi"_s;
+        delivery.state = u"Kerala"_s;
+        delivery.country = u"India"_s;
+        delivery.pincode = u"682001"_s;
+        delivery.stateCode = u"32"_s;
+        stored.shippingAddress = delivery;
         sale_model::ItemLine line;
         line.product = product(u"P1"_s, 118);
         line.variationId = line.product->variationLines->first();
@@ -411,6 +421,10 @@ private Q_SLOTS:
         QCOMPARE(text(body.at("_id")), u"S1"_s);
         QCOMPARE(number(body.at("saleReturnTotal")), 118.0);
         QCOMPARE(number(body.at("amoundPaid")), 118.0);
+        QCOMPARE(body.at("shippingAddress"),
+                 boost::json::parse(R"({"address1":"14 Market Rd","address2":"Near the ferry",)"
+                                    R"("city":"Kochi","state":"Kerala","country":"India",)"
+                                    R"("pincode":"682001","stateCode":"32"})"));
         QCOMPARE(m_screensClosed, 1);
         QCOMPARE(m_printed.size(), 1);
         QVERIFY(m_messaged.isEmpty());
