@@ -108,6 +108,35 @@ sale_model::ShippingAddress ContactFields::shipping() const
     return address;
 }
 
+void ContactFields::setShipping(const codec::Box<sale_model::ShippingAddress> &address)
+{
+    const sale_model::ShippingAddress shown = address.value_or(sale_model::ShippingAddress{});
+    address1Controller.setValue(shown.address1.value_or(QString()));
+    address2Controller.setValue(shown.address2.value_or(QString()));
+    countryController.setValue(shown.country.value_or(QString()));
+    stateController.setValue(shown.state.value_or(QString()));
+    stateCodeController.setValue(shown.stateCode.value_or(QString()));
+    cityController.setValue(shown.city.value_or(QString()));
+    pincodeController.setValue(shown.pincode.value_or(QString()));
+}
+
+void ContactFields::takePlace(const AccountModel *fallback)
+{
+    if (fallback) {
+        const account_model::Address address = fallback->address.value_or(account_model::Address{});
+        countryController.setValue(address.country.value_or(QString()));
+        stateController.setValue(address.state.value_or(QString()));
+        return;
+    }
+    const SessionState *session = SessionState::instance();
+    const location_model::Address address =
+        session ? session->selectedLocation().address.value_or(location_model::Address{})
+                : location_model::Address{};
+    countryController.setValue(address.country.value_or(QString()));
+    stateController.setValue(address.state.value_or(QString()));
+    stateCodeController.setValue(address.stateCode.value_or(QString()));
+}
+
 bill_to::Texts ContactFields::typed() const
 {
     return {.name = customerNameController(),

@@ -46,20 +46,7 @@ QCoro::Task<> PosController::saveStep1Handler()
 {
     if (!selectedCustomer().id) {
         const AccountModel &fallback = defaultCustomer();
-        if (hasId(fallback.id) && gstType() == u"LGST") {
-            const account_model::Address address =
-                fallback.address.value_or(account_model::Address{});
-            contact.countryController.setValue(textOf(address.country));
-            contact.stateController.setValue(textOf(address.state));
-        } else {
-            const SessionState *session = SessionState::instance();
-            const location_model::Address address =
-                session ? session->selectedLocation().address.value_or(location_model::Address{})
-                        : location_model::Address{};
-            contact.countryController.setValue(textOf(address.country));
-            contact.stateController.setValue(textOf(address.state));
-            contact.stateCodeController.setValue(textOf(address.stateCode));
-        }
+        contact.takePlace(hasId(fallback.id) && gstType() == u"LGST" ? &fallback : nullptr);
     }
     if (isPOSCustomerDialogEnabled()) {
         showCustomerDialog();

@@ -532,9 +532,7 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         }
         selectedCustomer.set(fallback);
         selectedCustomer.refresh();
-        const account_model::Address address = fallback.address.value_or(account_model::Address{});
-        contact.countryController.setValue(textOf(address.country));
-        contact.stateController.setValue(textOf(address.state));
+        contact.takePlace(&fallback);
         tell(u"Default customer has been applied"_s);
     }
     if (grandTotal() < 0) {

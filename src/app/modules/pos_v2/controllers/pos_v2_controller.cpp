@@ -964,20 +964,7 @@ QCoro::Task<> PosV2Controller::saveStep1Handler()
 {
     if (!hasId(selectedCustomer())) {
         const AccountModel &fallback = defaultCustomer();
-        if (hasId(fallback) && gstType() == u"LGST") {
-            const account_model::Address address =
-                fallback.address.value_or(account_model::Address{});
-            contact.countryController.setValue(text(address.country));
-            contact.stateController.setValue(text(address.state));
-        } else {
-            const SessionState *session = SessionState::instance();
-            const location_model::Address address =
-                session ? session->selectedLocation().address.value_or(location_model::Address{})
-                        : location_model::Address{};
-            contact.countryController.setValue(text(address.country));
-            contact.stateController.setValue(text(address.state));
-            contact.stateCodeController.setValue(text(address.stateCode));
-        }
+        contact.takePlace(hasId(fallback) && gstType() == u"LGST" ? &fallback : nullptr);
     }
     if (isPOSCustomerDialogEnabled() && !isOrderMode()) {
         showCustomerDialog();
@@ -1155,15 +1142,7 @@ void PosV2Controller::fillSale(const route_args::PosV2 &arguments)
     }
     contact.phoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
     contact.emailController.setValue(text(customer.mailId));
-    const sale_model::ShippingAddress shipping =
-        sale.shippingAddress.value_or(sale_model::ShippingAddress{});
-    contact.address1Controller.setValue(text(shipping.address1));
-    contact.address2Controller.setValue(text(shipping.address2));
-    contact.countryController.setValue(text(shipping.country));
-    contact.stateController.setValue(text(shipping.state));
-    contact.stateCodeController.setValue(text(shipping.stateCode));
-    contact.cityController.setValue(text(shipping.city));
-    contact.pincodeController.setValue(text(shipping.pincode));
+    contact.setShipping(sale.shippingAddress);
     eWayBillNoController.setValue(sale.taxData ? text(sale.taxData->eWayBillNo) : QString());
     staffNoteController.setValue(sale.staffNote.value_or(QString()));
     if (sale.voucherSeries)
