@@ -13,7 +13,7 @@ void registerGstr2ReportScreens()
     };
     AppPages::provideScreen(routes::gstr2Report,
                             {.permissions = GstSummaryReportController::viewPermissions,
-                             .large = [page] { return page(false); },
-                             .small = [page] { return page(true); }},
+                             .large = [page](QWidget *) { return page(false); },
+                             .small = [page](QWidget *) { return page(true); }},
                             {ControllerKind::of<Gstr2ReportController>()});
 }

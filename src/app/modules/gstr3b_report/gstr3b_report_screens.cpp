@@ -13,7 +13,7 @@ void registerGstr3bReportScreens()
     };
     AppPages::provideScreen(routes::gstr3bReport,
                             {.permissions = GstSummaryReportController::viewPermissions,
-                             .large = [page] { return page(false); },
-                             .small = [page] { return page(true); }},
+                             .large = [page](QWidget *) { return page(false); },
+                             .small = [page](QWidget *) { return page(true); }},
                             {ControllerKind::of<Gstr3bReportController>()});
 }

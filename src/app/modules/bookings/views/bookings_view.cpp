@@ -38,8 +38,9 @@ BookingsView::BookingsView(QWidget *parent)
 {
     setObjectName(u"bookingsView"_s);
     auto *c = Container::find<BookingsController>();
-    m_body = new ResponsiveWidget([c] { return largeViews(c); }, {},
-                                  [] { return new BookingsSmallScreenView; });
+    m_body =
+        new ResponsiveWidget([c](QWidget *) { return largeViews(c); }, {},
+                             [](QWidget *parent) { return new BookingsSmallScreenView(parent); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_body);

@@ -86,7 +86,8 @@ KotView::KotView(QWidget *parent)
     setObjectName(u"kotView"_s);
     setTitleBarVisible(false);
     auto *c = controller<OrdersController>();
-    setHeader(screenLayouts([c] { return largeKotHeader(c); }, [c] { return smallKotHeader(c); }));
+    setHeader(screenLayouts([c](QWidget *) { return largeKotHeader(c); },
+                            [c](QWidget *) { return smallKotHeader(c); }));
     m_cards = bindCards(
         this, &c->kots,
         CardMakers<KotModel>{

@@ -96,8 +96,8 @@ OrderPageView::OrderPageView(QWidget *parent)
     setObjectName(u"orderPageView"_s);
     setTitleBarVisible(false);
     auto *c = controller<OrdersController>();
-    setHeader(
-        screenLayouts([c] { return largeOrderHeader(c); }, [c] { return smallOrderHeader(c); }));
+    setHeader(screenLayouts([c](QWidget *) { return largeOrderHeader(c); },
+                            [c](QWidget *) { return smallOrderHeader(c); }));
     m_cards = bindCards(
         this, &c->orders,
         CardMakers<OrderModel>{

@@ -21,9 +21,17 @@ constexpr QStringView layout2PanelName = u"Posv2SearchProductViewL2";
 } // namespace
 
 PosLayout2View::PosLayout2View(PosV2Controller &controller, QWidget *parent)
-    : ResponsiveWidget([&controller] { return new PosLayout2LargeScreenView(controller, 4); },
-                       [&controller] { return new PosLayout2LargeScreenView(controller, 3); },
-                       [&controller] { return new PosLayout2SmallScreenView(controller); }, parent)
+    : ResponsiveWidget(
+          [&controller](QWidget *parent) {
+              return new PosLayout2LargeScreenView(controller, 4, parent);
+          },
+          [&controller](QWidget *parent) {
+              return new PosLayout2LargeScreenView(controller, 3, parent);
+          },
+          [&controller](QWidget *parent) {
+              return new PosLayout2SmallScreenView(controller, parent);
+          },
+          parent)
 {
     setObjectName(u"posLayout2View"_s);
 }
