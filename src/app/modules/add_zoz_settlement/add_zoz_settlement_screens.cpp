@@ -40,7 +40,7 @@ void registerAddZozSettlementScreens()
     AppPages::provideScreen(
         routes::addZozSettlement,
         {.large = [](QWidget *parent) { return new AddZozSettlementLargescreenView(parent); },
-         .small = [](QWidget *) { return addZozSettlementSmallscreenView(); }},
+         .small = [](QWidget *parent) { return addZozSettlementSmallscreenView(parent); }},
         {ControllerKind::withViews<AddZozSettlementController, startSettlement>()});
     // Until the accounts list stands, its page leads to a settlement for a party picked first.
     PlaceholderPage::offer(u"/accounts", u"ZOZ Settlement"_s,

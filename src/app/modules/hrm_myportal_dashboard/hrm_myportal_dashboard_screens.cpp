@@ -30,7 +30,7 @@ void registerHrmMyportalDashboardScreens()
     SessionControllers::provide({.kind = dashboardKind, .portalOnly = true});
     AppPages::provideScreen(
         routes::hrmMyportalDashboard,
-        {.large = [](QWidget *) { return hrmMyportalDashboardLargescreenView(); },
+        {.large = [](QWidget *parent) { return hrmMyportalDashboardLargescreenView(parent); },
          .small = [](QWidget *parent) { return new HrmMyportalDashboardSmallscreenView(parent); }},
         {dashboardKind});
 }
