@@ -39,6 +39,13 @@ struct ContactFields
     void take(const AccountModel &account);
     void load(const SaleModel &sale);
     sale_model::ShippingAddress shipping() const;
+    // A stored sale's delivery shown again for editing, every field (one it lacks, or a sale
+    // without a delivery, leaves the field empty).
+    void setShipping(const codec::Box<sale_model::ShippingAddress> &address);
+    // Places a bill that has no customer yet: at `fallback`'s country and state (the default
+    // customer it goes to), or without one at the business location's country, state and state
+    // code.
+    void takePlace(const AccountModel *fallback);
     // The texts of a new customer made of what was typed (`bill_to::newCustomer`).
     bill_to::Texts typed() const;
 };

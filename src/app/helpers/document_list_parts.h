@@ -24,13 +24,13 @@ QWidget *page(C *controller, bool backArrow)
 {
     const QPointer<C> guarded(controller);
     return screenLayouts(
-        [guarded, backArrow] {
-            auto *view = new Large(guarded);
+        [guarded, backArrow](QWidget *parent) {
+            auto *view = new Large(guarded, parent);
             view->setBackVisible(backArrow);
             return view;
         },
-        [guarded, backArrow] {
-            auto *view = new Small(guarded);
+        [guarded, backArrow](QWidget *parent) {
+            auto *view = new Small(guarded, parent);
             view->setBackVisible(backArrow);
             return view;
         });

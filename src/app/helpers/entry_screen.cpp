@@ -2,7 +2,6 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
-#include "app/core/toast_center.h"
 #include "app/helpers/bill_to.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/product_dropdown_search.h"
@@ -107,6 +106,35 @@ sale_model::ShippingAddress ContactFields::shipping() const
     address.pincode = pincodeController();
     address.stateCode = stateCodeController();
     return address;
+}
+
+void ContactFields::setShipping(const codec::Box<sale_model::ShippingAddress> &address)
+{
+    const sale_model::ShippingAddress shown = address.value_or(sale_model::ShippingAddress{});
+    address1Controller.setValue(shown.address1.value_or(QString()));
+    address2Controller.setValue(shown.address2.value_or(QString()));
+    countryController.setValue(shown.country.value_or(QString()));
+    stateController.setValue(shown.state.value_or(QString()));
+    stateCodeController.setValue(shown.stateCode.value_or(QString()));
+    cityController.setValue(shown.city.value_or(QString()));
+    pincodeController.setValue(shown.pincode.value_or(QString()));
+}
+
+void ContactFields::takePlace(const AccountModel *fallback)
+{
+    if (fallback) {
+        const account_model::Address address = fallback->address.value_or(account_model::Address{});
+        countryController.setValue(address.country.value_or(QString()));
+        stateController.setValue(address.state.value_or(QString()));
+        return;
+    }
+    const SessionState *session = SessionState::instance();
+    const location_model::Address address =
+        session ? session->selectedLocation().address.value_or(location_model::Address{})
+                : location_model::Address{};
+    countryController.setValue(address.country.value_or(QString()));
+    stateController.setValue(address.state.value_or(QString()));
+    stateCodeController.setValue(address.stateCode.value_or(QString()));
 }
 
 bill_to::Texts ContactFields::typed() const
@@ -261,7 +289,7 @@ QCoro::Task<bool> chooseBySku(QObject *owner, QString sku, Rx<bool> &busy,
     if (!guard)
         co_return false;
     if (!match.refusal.isEmpty())
-        snackbarV2(AlertType::error, match.refusal);
+        refuse(match.refusal);
     if (!match.product)
         co_return false;
     co_return co_await choose(*match.product);

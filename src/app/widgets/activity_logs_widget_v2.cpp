@@ -133,8 +133,9 @@ QString ActivityLogsWidgetV2::amountsText(const ActivityLogModel &log)
 void ActivityLogsWidgetV2::rebuild()
 {
     delete m_responsive;
-    m_responsive = new ResponsiveWidget([this] { return largeLayout(); }, {},
-                                        [this] { return smallLayout(); }, this);
+    m_responsive =
+        new ResponsiveWidget([this](QWidget *parent) { return largeLayout(parent); }, {},
+                             [this](QWidget *parent) { return smallLayout(parent); }, this);
     layout()->addWidget(m_responsive);
 }
 
@@ -173,9 +174,9 @@ QWidget *ActivityLogsWidgetV2::card(const ActivityLogModel &log, bool small) con
     return card;
 }
 
-QWidget *ActivityLogsWidgetV2::smallLayout() const
+QWidget *ActivityLogsWidgetV2::smallLayout(QWidget *parent) const
 {
-    auto *list = new QWidget;
+    auto *list = new QWidget(parent);
     list->setObjectName(u"activityLogsSmall"_s);
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
@@ -200,10 +201,11 @@ QWidget *ActivityLogsWidgetV2::smallLayout() const
     return list;
 }
 
-QWidget *ActivityLogsWidgetV2::largeLayout() const
+QWidget *ActivityLogsWidgetV2::largeLayout(QWidget *parent) const
 {
-    auto *panel = new Panel(
-        ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white), QColor(), 5);
+    auto *panel =
+        new Panel(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
+                  QColor(), 5, parent);
     panel->setObjectName(u"activityLogsLarge"_s);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 20, 20, 20);

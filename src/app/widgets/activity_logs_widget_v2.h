@@ -39,8 +39,8 @@ public:
 private:
     void rebuild();
     QWidget *card(const ActivityLogModel &log, bool small) const;
-    QWidget *smallLayout() const;
-    QWidget *largeLayout() const;
+    QWidget *smallLayout(QWidget *parent) const;
+    QWidget *largeLayout(QWidget *parent) const;
 
     ActivityLogsWidgetV2(const RxBase &source, std::function<QList<ActivityLogModel>()> read,
                          QWidget *parent);

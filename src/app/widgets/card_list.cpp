@@ -26,9 +26,10 @@ CardListBinding::CardListBinding(ScreenBase *screen, api::PagedListBase *list, A
 {
     const int large = std::max(1, m_options.largeColumns);
     const int medium = std::max(1, m_options.mediumColumns);
-    m_body = new ResponsiveWidget([this, large] { return arrangement(large, false); },
-                                  [this, medium] { return arrangement(medium, false); },
-                                  [this] { return arrangement(1, true); });
+    m_body = new ResponsiveWidget(
+        [this, large](QWidget *parent) { return arrangement(large, false, parent); },
+        [this, medium](QWidget *parent) { return arrangement(medium, false, parent); },
+        [this](QWidget *parent) { return arrangement(1, true, parent); });
     screen->setBody(m_body);
     screen->addAction(u"Refresh"_s, u"refresh"_s, [this] { refresh(); }, {.ownButton = true});
     if (m_options.filter)
@@ -44,23 +45,24 @@ CardListBinding::CardListBinding(ScreenBase *screen, api::PagedListBase *list, A
     showState();
 }
 
-QWidget *CardListBinding::arrangement(int columns, bool small)
+QWidget *CardListBinding::arrangement(int columns, bool small, QWidget *parent)
 {
-    auto *tiles = new TileGrid;
+    auto *view = new QWidget(parent);
+    auto *tiles = new TileGrid(view);
     tiles->setObjectName(u"cardList"_s);
     // The page's colour between the cards, which are drawn on the card colour.
     tiles->viewport()->setAutoFillBackground(false);
     tiles->setAutoFillBackground(false);
     tiles->setColumns(columns);
     tiles->setSpacing(cardSpacing);
-    auto *pager = new PaginationWidgetV2;
+    auto *pager = new PaginationWidgetV2(view);
     pager->setObjectName(u"cardPager"_s);
     if (m_list)
         pager->follow(m_list);
     if (m_attach)
         m_attach(tiles, small);
-    QWidget *view = ui::widget(ui::column({ui::Item(tiles).grow(1), pager}, cardSpacing),
-                               QMargins(cardSpacing, cardSpacing, cardSpacing, cardSpacing));
+    ui::setLayout(view, ui::column({ui::Item(tiles).grow(1), pager}, cardSpacing),
+                  QMargins(cardSpacing, cardSpacing, cardSpacing, cardSpacing));
     if (!small && m_list)
         BusyOverlay::follow(view, m_list->isLoading);
     return view;

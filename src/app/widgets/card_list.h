@@ -72,7 +72,7 @@ public:
     CustomDialogue *openFilter();
 
 private:
-    QWidget *arrangement(int columns, bool small);
+    QWidget *arrangement(int columns, bool small, QWidget *parent);
     void showState();
     void refresh();
 

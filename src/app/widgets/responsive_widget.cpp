@@ -82,9 +82,11 @@ void ResponsiveWidget::updateVariant()
             m_current->deleteLater();
         }
         m_variant = wanted;
-        m_current = factory ? factory() : nullptr;
+        m_current = factory ? factory(this) : nullptr;
         if (m_current) {
-            m_current->setParent(this);
+            // A factory that made its variant elsewhere still has it shown here.
+            if (m_current->parentWidget() != this)
+                m_current->setParent(this);
             m_current->show();
         }
         updateGeometry();

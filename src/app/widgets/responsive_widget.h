@@ -13,13 +13,18 @@
 // is discarded and the new one built afresh by its factory, so state kept inside a variant
 // does not carry over while state in the screen's controller does.
 //
+// A factory is handed this widget and makes the variant as its child: built in its place, a
+// variant that asks its window's size class while it is made is answered by the window it
+// is shown in, and its widgets take their style from there once, not first as a window of
+// their own.
+//
 // The static tests classify the window a widget belongs to (a dialog counts as the window that
 // opened it): exactly one of them is true for any window.
 class ResponsiveWidget : public QWidget
 {
     Q_OBJECT
 public:
-    using Factory = std::function<QWidget *()>;
+    using Factory = std::function<QWidget *(QWidget *parent)>;
     enum class Variant { none, large, medium, small };
 
     // `mediumScreen` may be empty. Nothing is built before the widget first gets its size.

@@ -51,8 +51,12 @@ public:
             return;
         guard({&((*c).*edit)},
               [c, edit] { return c ? C::getPermissions(((*c).*edit)()) : QStringList(); },
-              {.large = [c]() -> QWidget * { return c ? new Large(*c) : nullptr; },
-               .small = [c]() -> QWidget * { return c ? new Small(*c) : nullptr; }});
+              {.large = [c](QWidget *parent) -> QWidget * {
+                   return c ? new Large(*c, parent) : nullptr;
+               },
+               .small = [c](QWidget *parent) -> QWidget * {
+                   return c ? new Small(*c, parent) : nullptr;
+               }});
     }
 
     // The gate now shown; null while the rights name nothing (no gate is needed).

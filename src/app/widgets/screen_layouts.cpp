@@ -7,9 +7,9 @@ QWidget *screenLayouts(ScreenLayouts::Layout large, ScreenLayouts::Layout small,
                        ScreenLayouts::Layout medium)
 {
     if (!small)
-        return large ? large() : nullptr;
+        return large ? large(nullptr) : nullptr;
     if (!large)
-        return small();
+        return small(nullptr);
     return new ResponsiveWidget(std::move(large), std::move(medium), std::move(small));
 }
 

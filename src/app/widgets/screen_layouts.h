@@ -12,12 +12,18 @@ class QWidget;
 //
 //     AppPages::provideScreen(routes::stockTransfer,
 //                             {.permissions = {u"View All Stock Transfers"_s},
-//                              .large = [] { return new StockTransferLargeScreenView; },
-//                              .small = [] { return new StockTransferMobileScreenView; }},
+//                              .large = [](QWidget *parent) {
+//                                  return new StockTransferLargeScreenView(parent);
+//                              },
+//                              .small = [](QWidget *parent) {
+//                                  return new StockTransferMobileScreenView(parent);
+//                              }},
 //                             {ControllerKind::of<StockTransferController>()});
 struct ScreenLayouts
 {
-    using Layout = std::function<QWidget *()>;
+    // Handed the widget the layout is shown in, to make it there (nullptr where the layout is
+    // the whole page and the page is placed later).
+    using Layout = std::function<QWidget *(QWidget *parent)>;
 
     // A user holding none of them sees the "Access Denied" page and the layouts are never made,
     // so a refused user never starts the screen's loading. The signed-in session's rights are

@@ -384,9 +384,9 @@ void TestPermissionCheckerView::registeredScreen()
     PermissionCheckerView::setDefaultChecker(rulesFor(roleWith({u"View Tables"_s})));
     int made = 0;
     const auto layout = [&made](const QString &text) {
-        return [&made, text]() -> QWidget * {
+        return [&made, text](QWidget *parent) -> QWidget * {
             ++made;
-            return new QLabel(text);
+            return new QLabel(text, parent);
         };
     };
     QWidget window;
@@ -431,13 +431,13 @@ void TestPermissionCheckerView::gateAskedAgainOnEdit()
     auto *page = new ScreenGate;
     page->guard({&isEdit},
                 [&isEdit] { return QStringList{isEdit() ? u"Edit Sale"_s : u"Add Sale"_s}; },
-                {.large = [&made]() -> QWidget * {
+                {.large = [&made](QWidget *parent) -> QWidget * {
                      ++made;
-                     return new QLabel(u"large"_s);
+                     return new QLabel(u"large"_s, parent);
                  },
-                 .small = [&made]() -> QWidget * {
+                 .small = [&made](QWidget *parent) -> QWidget * {
                      ++made;
-                     return new QLabel(u"small"_s);
+                     return new QLabel(u"small"_s, parent);
                  }});
     column->addWidget(page);
     window.resize(1366, 600);

@@ -30,18 +30,18 @@ struct Builds
     ResponsiveWidget *make(bool withMedium, QWidget *parent = nullptr)
     {
         return new ResponsiveWidget(
-            [this] {
+            [this](QWidget *parent) {
                 ++large;
-                return new QLabel(u"large"_s);
+                return new QLabel(u"large"_s, parent);
             },
-            withMedium ? ResponsiveWidget::Factory([this] {
+            withMedium ? ResponsiveWidget::Factory([this](QWidget *parent) {
                 ++medium;
-                return new QLabel(u"medium"_s);
+                return new QLabel(u"medium"_s, parent);
             })
                        : ResponsiveWidget::Factory(),
-            [this] {
+            [this](QWidget *parent) {
                 ++small;
-                return new QLabel(u"small"_s);
+                return new QLabel(u"small"_s, parent);
             },
             parent);
     }
@@ -67,6 +67,39 @@ struct Window
     QWidget widget;
 };
 
+// The one window class that the four tests give `context`.
+QString windowClass(const QWidget *context)
+{
+    if (ResponsiveWidget::isSmallScreen(context))
+        return u"small"_s;
+    if (ResponsiveWidget::isMediumScreen(context))
+        return u"medium"_s;
+    if (ResponsiveWidget::isLargeScreen(context))
+        return u"large"_s;
+    return ResponsiveWidget::isExtraLargeScreen(context) ? u"extra large"_s : QString();
+}
+
+// A variant that, as many screens do, lays itself out by the window's class while it is made:
+// it notes what itself and a child made in its constructor were told then.
+struct SeenWhileMade
+{
+    QString variant;
+    QString child;
+    const QWidget *parent = nullptr;
+};
+
+class ClassReadingVariant : public QLabel
+{
+public:
+    ClassReadingVariant(SeenWhileMade &seen, QWidget *parent)
+        : QLabel(parent)
+    {
+        seen.variant = windowClass(this);
+        seen.child = windowClass(new QWidget(this));
+        seen.parent = parentWidget();
+    }
+};
+
 QString shown(const ResponsiveWidget *w)
 {
     auto *label = qobject_cast<QLabel *>(w->currentWidget());
@@ -89,6 +122,8 @@ private Q_SLOTS:
     void measuresItsOwnSpaceNotTheWindow();
     void switchesLiveAndBuildsAfresh();
     void resizeWithinAClassKeepsTheVariant();
+    void variantIsMadeInItsPlace_data();
+    void variantIsMadeInItsPlace();
 };
 
 void TestResponsiveWidget::variantForWidth_data()
@@ -255,6 +290,36 @@ void TestResponsiveWidget::resizeWithinAClassKeepsTheVariant()
     QCOMPARE(responsive->currentWidget(), medium.data());
     QCOMPARE(medium->width(), 900);
     QCOMPARE(builds.medium, 1);
+}
+
+void TestResponsiveWidget::variantIsMadeInItsPlace_data()
+{
+    QTest::addColumn<bool>("withMedium");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("1366, large") << false << 1366 << u"large"_s;
+    QTest::newRow("1000, medium") << true << 1000 << u"medium"_s;
+    QTest::newRow("1000, no medium") << false << 1000 << u"medium"_s;
+    QTest::newRow("700, small") << true << 700 << u"small"_s;
+    QTest::newRow("1950, extra large") << false << 1950 << u"extra large"_s;
+}
+
+// While a variant is made, it and its children already stand in the window they will be
+// shown in, so a variant built at 1366 lays itself out as large, not as a parentless window.
+void TestResponsiveWidget::variantIsMadeInItsPlace()
+{
+    QFETCH(bool, withMedium);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    SeenWhileMade seen;
+    const auto make = [&seen](QWidget *parent) { return new ClassReadingVariant(seen, parent); };
+    auto *responsive =
+        new ResponsiveWidget(make, withMedium ? ResponsiveWidget::Factory(make) : nullptr, make);
+    Window window(responsive, width);
+    QCOMPARE(seen.parent, responsive);
+    QCOMPARE(seen.variant, expected);
+    QCOMPARE(seen.child, expected);
+    QCOMPARE(responsive->currentWidget()->parentWidget(), responsive);
 }
 
 ORVANE_TEST_MAIN(TestResponsiveWidget)

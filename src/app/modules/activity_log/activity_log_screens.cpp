@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 void registerActivityLogScreens()
 {
-    AppPages::provideScreen(
-        routes::activityLog,
-        {.permissions = {u"View All Reports"_s}, .large = [] { return new ActivityLogView; }},
-        {ControllerKind::of<ActivityLogController>()});
+    AppPages::provideScreen(routes::activityLog,
+                            {.permissions = {u"View All Reports"_s},
+                             .large = [](QWidget *parent) { return new ActivityLogView(parent); }},
+                            {ControllerKind::of<ActivityLogController>()});
 }

@@ -11,7 +11,7 @@ void registerAddCategoryScreens()
 {
     AppPages::provideScreen(routes::addCategory,
                             {.permissions = {u"Inventory Management"_s},
-                             .large = [] { return new AddCategoryView; },
+                             .large = [](QWidget *parent) { return new AddCategoryView(parent); },
                              .backArrow = false},
                             {ControllerKind::of<AddCategoryController>()});
 }

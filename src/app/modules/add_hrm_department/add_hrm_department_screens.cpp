@@ -7,7 +7,8 @@
 
 void registerAddHrmDepartmentScreens()
 {
-    AppPages::provideScreen(routes::addHrmDepartment,
-                            {.large = [] { return new AddHrmDepartmentView; }},
-                            {ControllerKind::of<AddHrmDepartmentController>()});
+    AppPages::provideScreen(
+        routes::addHrmDepartment,
+        {.large = [](QWidget *parent) { return new AddHrmDepartmentView(parent); }},
+        {ControllerKind::of<AddHrmDepartmentController>()});
 }

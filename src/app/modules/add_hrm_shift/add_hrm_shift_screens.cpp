@@ -7,8 +7,9 @@
 
 void registerAddHrmShiftScreens()
 {
-    AppPages::provideScreen(routes::addHrmShift,
-                            {.large = [] { return new AddHrmShiftView(false); },
-                             .small = [] { return new AddHrmShiftView(true); }},
-                            {ControllerKind::of<AddHrmShiftController>()});
+    AppPages::provideScreen(
+        routes::addHrmShift,
+        {.large = [](QWidget *parent) { return new AddHrmShiftView(false, parent); },
+         .small = [](QWidget *parent) { return new AddHrmShiftView(true, parent); }},
+        {ControllerKind::of<AddHrmShiftController>()});
 }

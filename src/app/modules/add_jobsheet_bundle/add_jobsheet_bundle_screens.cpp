@@ -8,8 +8,9 @@
 
 void registerAddJobsheetBundleScreens()
 {
-    AppPages::provideScreen(routes::addJobsheetBundle,
-                            {.large = [] { return new AddJobsheetBundleLargeScreenView; },
-                             .small = [] { return new SwitchToDesktopModView; }},
-                            {ControllerKind::of<AddJobsheetBundleController>()});
+    AppPages::provideScreen(
+        routes::addJobsheetBundle,
+        {.large = [](QWidget *parent) { return new AddJobsheetBundleLargeScreenView(parent); },
+         .small = [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); }},
+        {ControllerKind::of<AddJobsheetBundleController>()});
 }

@@ -6,8 +6,9 @@
 
 void registerAddNewTeamScreens()
 {
-    AppPages::provideScreen(routes::addNewTeam,
-                            {.large = [] { return new AddNewTeamView(false); },
-                             .small = [] { return new AddNewTeamView(true); }},
-                            {ControllerKind::of<AddNewTeamController>()});
+    AppPages::provideScreen(
+        routes::addNewTeam,
+        {.large = [](QWidget *parent) { return new AddNewTeamView(false, parent); },
+         .small = [](QWidget *parent) { return new AddNewTeamView(true, parent); }},
+        {ControllerKind::of<AddNewTeamController>()});
 }

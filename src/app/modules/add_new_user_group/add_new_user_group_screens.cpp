@@ -6,8 +6,9 @@
 
 void registerAddNewUserGroupScreens()
 {
-    AppPages::provideScreen(routes::addNewUserGroup,
-                            {.large = [] { return new AddNewUserGroupView(false); },
-                             .small = [] { return new AddNewUserGroupView(true); }},
-                            {ControllerKind::of<AddNewUserGroupController>()});
+    AppPages::provideScreen(
+        routes::addNewUserGroup,
+        {.large = [](QWidget *parent) { return new AddNewUserGroupView(false, parent); },
+         .small = [](QWidget *parent) { return new AddNewUserGroupView(true, parent); }},
+        {ControllerKind::of<AddNewUserGroupController>()});
 }

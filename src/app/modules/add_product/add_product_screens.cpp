@@ -13,7 +13,7 @@ void registerAddProductScreens()
 {
     AppPages::provideScreen(routes::addProduct,
                             {.permissions = {u"Inventory Management"_s, u"Add New Product"_s},
-                             .large = [] { return new AddProductView; }},
+                             .large = [](QWidget *parent) { return new AddProductView(parent); }},
                             {ControllerKind::of<AddProductController>()});
     // Nothing leads here: editing is "/add-product" with the product.
     AppPages::provideScreen(routes::editProduct, [] { return new QWidget; },

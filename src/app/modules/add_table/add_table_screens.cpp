@@ -8,6 +8,7 @@
 void registerAddTableScreens()
 {
     AppPages::provideScreen(routes::addTable,
-                            {.administratorsOnly = true, .large = [] { return new AddTableView; }},
+                            {.administratorsOnly = true,
+                             .large = [](QWidget *parent) { return new AddTableView(parent); }},
                             {ControllerKind::of<AddTableController>()});
 }

@@ -33,8 +33,8 @@ void registerAddZozSettlementScreens()
 {
     AppPages::provideScreen(
         routes::addZozSettlement,
-        {.large = [] { return new AddZozSettlementLargescreenView; },
-         .small = [] { return addZozSettlementSmallscreenView(); }},
+        {.large = [](QWidget *parent) { return new AddZozSettlementLargescreenView(parent); },
+         .small = [](QWidget *parent) { return addZozSettlementSmallscreenView(parent); }},
         {controller_start::startedAt<AddZozSettlementController, routes::addZozSettlement>()});
     // Until the accounts list stands, its page leads to a settlement for a party picked first.
     PlaceholderPage::offer(u"/accounts", u"ZOZ Settlement"_s,

@@ -9,6 +9,6 @@ void registerAllSalesScreens()
 {
     AppPages::provideScreen(routes::allSales,
                             {.permissions = AllSalesController::getPermissions(),
-                             .large = [] { return new AllSalesView; }},
+                             .large = [](QWidget *parent) { return new AllSalesView(parent); }},
                             {ControllerKind::of<AllSalesController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerBalanceSheetScreens()
 {
-    AppPages::provideScreen(routes::balanceSheet,
-                            {.permissions = BalanceSheetController::viewPermissions,
-                             .large = [] { return new BalanceSheetView(false); },
-                             .small = [] { return new BalanceSheetView(true); }},
-                            {ControllerKind::of<BalanceSheetController>()});
+    AppPages::provideScreen(
+        routes::balanceSheet,
+        {.permissions = BalanceSheetController::viewPermissions,
+         .large = [](QWidget *parent) { return new BalanceSheetView(false, parent); },
+         .small = [](QWidget *parent) { return new BalanceSheetView(true, parent); }},
+        {ControllerKind::of<BalanceSheetController>()});
 }

@@ -32,10 +32,15 @@ void registerBrandsScreens()
             brands->getBarndsHandler();
         return brands != nullptr;
     });
-    AppPages::provideScreen(routes::brands, guarded([] { return new BrandsView; }, true), {kind});
-    AppPages::provideScreen(routes::addNewBrand, guarded([] { return new AddNewBrandView; }, true),
-                            {ControllerKind::of<AddNewBrandController>()});
+    AppPages::provideScreen(routes::brands,
+                            guarded([](QWidget *parent) { return new BrandsView(parent); }, true),
+                            {kind});
+    AppPages::provideScreen(
+        routes::addNewBrand,
+        guarded([](QWidget *parent) { return new AddNewBrandView(parent); }, true),
+        {ControllerKind::of<AddNewBrandController>()});
     // The side menu shows the list in its content area, without a route.
-    PageStack::provide(u"BrandsView",
-                       [] { return screenPage(guarded([] { return new BrandsView; }, false)); });
+    PageStack::provide(u"BrandsView", [] {
+        return screenPage(guarded([](QWidget *parent) { return new BrandsView(parent); }, false));
+    });
 }

@@ -121,8 +121,9 @@ ComingSoonView::ComingSoonView(QWidget *parent)
     setObjectName(u"comingSoonView"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(screenLayouts([] { return new ComingSoonLargeScreenView; },
-                                    [] { return new ComingSoonSmallScreenView; }));
+    column->addWidget(
+        screenLayouts([](QWidget *parent) { return new ComingSoonLargeScreenView(parent); },
+                      [](QWidget *parent) { return new ComingSoonSmallScreenView(parent); }));
 }
 
 ComingSoonPanel *ComingSoonView::panel() const

@@ -38,8 +38,9 @@ const ControllerKind boardKind{
 
 void registerCrmLandingScreens()
 {
-    AppPages::provideScreen(routes::crmLanding,
-                            {.large = [] { return new CrmLandingView(false); },
-                             .small = [] { return new CrmLandingView(true); }},
-                            {boardKind});
+    AppPages::provideScreen(
+        routes::crmLanding,
+        {.large = [](QWidget *parent) { return new CrmLandingView(false, parent); },
+         .small = [](QWidget *parent) { return new CrmLandingView(true, parent); }},
+        {boardKind});
 }

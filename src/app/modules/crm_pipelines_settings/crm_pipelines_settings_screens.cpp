@@ -7,8 +7,9 @@
 
 void registerCrmPipelinesSettingsScreens()
 {
-    AppPages::provideScreen(routes::crmPipelinesSettings,
-                            {.large = [] { return new CrmPipelinesSettingsLargeView; },
-                             .small = [] { return new CrmPipelinesSettingsSmallView; }},
-                            {ControllerKind::of<CrmPipelinesSettingsController>()});
+    AppPages::provideScreen(
+        routes::crmPipelinesSettings,
+        {.large = [](QWidget *parent) { return new CrmPipelinesSettingsLargeView(parent); },
+         .small = [](QWidget *parent) { return new CrmPipelinesSettingsSmallView(parent); }},
+        {ControllerKind::of<CrmPipelinesSettingsController>()});
 }

@@ -11,8 +11,8 @@ using namespace crm_static_pages;
 void registerCrmStaticPagesScreens()
 {
     const auto both = [](QWidget *(*make)(bool)) {
-        return ScreenLayouts{.large = [make] { return make(false); },
-                             .small = [make] { return make(true); }};
+        return ScreenLayouts{.large = [make](QWidget *) { return make(false); },
+                             .small = [make](QWidget *) { return make(true); }};
     };
     AppPages::provideScreen(routes::leads, both(&leadsPage),
                             {ControllerKind::of<LeadsController>()});

@@ -15,10 +15,11 @@ using namespace Qt::StringLiterals;
 void registerCustomFieldSettingsScreens()
 {
     provided::provide<CustomFieldDialogs>([] { return custom_fields::dialogs(); });
-    AppPages::provideScreen(routes::customFieldSettings,
-                            {.large = [] { return new CustomFieldSettingsLargeView; },
-                             .small = [] { return new CustomFieldSettingsSmallView; }},
-                            {ControllerKind::of<CustomFieldSettingsController>()});
+    AppPages::provideScreen(
+        routes::customFieldSettings,
+        {.large = [](QWidget *parent) { return new CustomFieldSettingsLargeView(parent); },
+         .small = [](QWidget *parent) { return new CustomFieldSettingsSmallView(parent); }},
+        {ControllerKind::of<CustomFieldSettingsController>()});
     // The CRM module's settings and the repair module's settings each carry a "Custom Fields"
     // tile, the repairs' opening on the job sheets' fields. Until those modules are built, the
     // pages their menu entries ("CRM", "Repair") open carry the way there.

@@ -7,9 +7,10 @@
 
 void registerDayBookScreens()
 {
-    AppPages::provideScreen(routes::dayBook,
-                            {.permissions = DayBookController::viewPermissions,
-                             .large = [] { return new DayBookLargescreenView; },
-                             .small = [] { return new DayBookSmallscreenView; }},
-                            {ControllerKind::of<DayBookController>()});
+    AppPages::provideScreen(
+        routes::dayBook,
+        {.permissions = DayBookController::viewPermissions,
+         .large = [](QWidget *parent) { return new DayBookLargescreenView(parent); },
+         .small = [](QWidget *parent) { return new DayBookSmallscreenView(parent); }},
+        {ControllerKind::of<DayBookController>()});
 }

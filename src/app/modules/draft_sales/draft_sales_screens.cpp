@@ -12,6 +12,6 @@ void registerDraftSalesScreens()
     // arrow serves the page the point of sale's "Drafts" pushes over itself.
     AppPages::provideScreen(routes::draftSales,
                             {.permissions = {draft_sales::viewPermission.toString()},
-                             .large = [] { return new DraftSalesView; }},
+                             .large = [](QWidget *parent) { return new DraftSalesView(parent); }},
                             {ControllerKind::of<DraftSalesController>()});
 }

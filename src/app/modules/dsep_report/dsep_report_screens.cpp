@@ -9,6 +9,6 @@ void registerDsepReportScreens()
 {
     AppPages::provideScreen(routes::dsepReport,
                             {.permissions = DsepReportController::viewPermissions,
-                             .large = [] { return new DsepReportView; }},
+                             .large = [](QWidget *parent) { return new DsepReportView(parent); }},
                             {ControllerKind::of<DsepReportController>()});
 }

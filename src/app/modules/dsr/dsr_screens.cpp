@@ -7,8 +7,8 @@
 
 void registerDsrScreens()
 {
-    AppPages::provideScreen(
-        routes::dsr,
-        {.permissions = DsrController::viewPermissions, .large = [] { return new DsrView; }},
-        {ControllerKind::of<DsrController>()});
+    AppPages::provideScreen(routes::dsr,
+                            {.permissions = DsrController::viewPermissions,
+                             .large = [](QWidget *parent) { return new DsrView(parent); }},
+                            {ControllerKind::of<DsrController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerExpenseReportScreens()
 {
-    AppPages::provideScreen(routes::expenseReport,
-                            {.permissions = ExpenseReportController::viewPermissions,
-                             .large = [] { return new ExpenseReportView(false); },
-                             .small = [] { return new ExpenseReportView(true); }},
-                            {ControllerKind::of<ExpenseReportController>()});
+    AppPages::provideScreen(
+        routes::expenseReport,
+        {.permissions = ExpenseReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new ExpenseReportView(false, parent); },
+         .small = [](QWidget *parent) { return new ExpenseReportView(true, parent); }},
+        {ControllerKind::of<ExpenseReportController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerGstr1ReportScreens()
 {
-    AppPages::provideScreen(routes::gstr1Report,
-                            {.permissions = Gstr1ReportController::viewPermissions,
-                             .large = [] { return new Gstr1ReportView(false); },
-                             .small = [] { return new Gstr1ReportView(true); }},
-                            {ControllerKind::of<Gstr1ReportController>()});
+    AppPages::provideScreen(
+        routes::gstr1Report,
+        {.permissions = Gstr1ReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new Gstr1ReportView(false, parent); },
+         .small = [](QWidget *parent) { return new Gstr1ReportView(true, parent); }},
+        {ControllerKind::of<Gstr1ReportController>()});
 }

@@ -8,12 +8,12 @@
 
 void registerGstr2ReportScreens()
 {
-    const auto page = [](bool small) -> QWidget * {
-        return new GstSummaryReportView(Container::find<Gstr2ReportController>(), small);
+    const auto page = [](bool small, QWidget *parent) -> QWidget * {
+        return new GstSummaryReportView(Container::find<Gstr2ReportController>(), small, parent);
     };
     AppPages::provideScreen(routes::gstr2Report,
                             {.permissions = GstSummaryReportController::viewPermissions,
-                             .large = [page] { return page(false); },
-                             .small = [page] { return page(true); }},
+                             .large = [page](QWidget *parent) { return page(false, parent); },
+                             .small = [page](QWidget *parent) { return page(true, parent); }},
                             {ControllerKind::of<Gstr2ReportController>()});
 }

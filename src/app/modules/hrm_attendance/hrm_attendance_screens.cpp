@@ -9,9 +9,10 @@ using namespace Qt::StringLiterals;
 
 void registerHrmAttendanceScreens()
 {
-    AppPages::provideScreen(routes::hrmAttendance,
-                            {.permissions = {u"Manage HRM Module"_s},
-                             .large = [] { return new HrmAttendanceView(false); },
-                             .small = [] { return new HrmAttendanceView(true); }},
-                            {ControllerKind::of<HrmAttendanceController>()});
+    AppPages::provideScreen(
+        routes::hrmAttendance,
+        {.permissions = {u"Manage HRM Module"_s},
+         .large = [](QWidget *parent) { return new HrmAttendanceView(false, false, parent); },
+         .small = [](QWidget *parent) { return new HrmAttendanceView(true, false, parent); }},
+        {ControllerKind::of<HrmAttendanceController>()});
 }

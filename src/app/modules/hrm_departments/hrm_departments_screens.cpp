@@ -17,6 +17,8 @@ void registerHrmDepartmentsScreens()
     // Kept for the login with the landing; a switch of business ends it with the session.
     SessionControllers::provide(
         {.kind = departmentsKind, .phase = SessionControllers::Phase::modules});
-    AppPages::provideScreen(routes::hrmDepartments,
-                            {.large = [] { return new HrmDepartmentsView; }}, {departmentsKind});
+    AppPages::provideScreen(
+        routes::hrmDepartments,
+        {.large = [](QWidget *parent) { return new HrmDepartmentsView(parent); }},
+        {departmentsKind});
 }

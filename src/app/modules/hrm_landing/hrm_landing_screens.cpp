@@ -47,9 +47,10 @@ void registerHrmLandingScreens()
     SessionControllers::provide(
         {.kind = punchingsKind, .phase = SessionControllers::Phase::modules});
     provided::provideBy<AttendanceQr, HrmLandingController>();
-    AppPages::provideScreen(routes::hrmLanding,
-                            {.permissions = {u"Manage HRM Module"_s},
-                             .large = [] { return new HrmLandingView(false); },
-                             .small = [] { return new HrmLandingView(true); }},
-                            {landingKind, punchingsKind, attendanceKind});
+    AppPages::provideScreen(
+        routes::hrmLanding,
+        {.permissions = {u"Manage HRM Module"_s},
+         .large = [](QWidget *parent) { return new HrmLandingView(false, parent); },
+         .small = [](QWidget *parent) { return new HrmLandingView(true, parent); }},
+        {landingKind, punchingsKind, attendanceKind});
 }

@@ -28,8 +28,9 @@ void registerHrmMyportalDashboardScreens()
 {
     // A portal employee's login keeps it from sign-in to logout; a business user never has one.
     SessionControllers::provide({.kind = dashboardKind, .portalOnly = true});
-    AppPages::provideScreen(routes::hrmMyportalDashboard,
-                            {.large = [] { return hrmMyportalDashboardLargescreenView(); },
-                             .small = [] { return new HrmMyportalDashboardSmallscreenView; }},
-                            {dashboardKind});
+    AppPages::provideScreen(
+        routes::hrmMyportalDashboard,
+        {.large = [](QWidget *parent) { return hrmMyportalDashboardLargescreenView(parent); },
+         .small = [](QWidget *parent) { return new HrmMyportalDashboardSmallscreenView(parent); }},
+        {dashboardKind});
 }

@@ -19,8 +19,9 @@ void registerHrmMyportalLandingScreens()
     // pages' own controllers; a business user never has one.
     SessionControllers::provide({.kind = landingKind, .portalOnly = true});
     // Every employee may open their own portal: no right is asked.
-    AppPages::provideScreen(routes::hrmMyportalLanding,
-                            {.large = [] { return new HrmMyportalLandingLargescreenView; },
-                             .small = [] { return new HrmMyportalLandingSmallscreenView; }},
-                            {landingKind});
+    AppPages::provideScreen(
+        routes::hrmMyportalLanding,
+        {.large = [](QWidget *parent) { return new HrmMyportalLandingLargescreenView(parent); },
+         .small = [](QWidget *parent) { return new HrmMyportalLandingSmallscreenView(parent); }},
+        {landingKind});
 }

@@ -17,8 +17,9 @@ void registerHrmShiftsScreens()
     // Kept for the login with the landing, and ended with it: a switch of business starts from
     // the new business's shifts.
     SessionControllers::provide({.kind = shiftsKind, .phase = SessionControllers::Phase::modules});
-    AppPages::provideScreen(routes::hrmShifts,
-                            {.large = [] { return new HrmShiftsView(false); },
-                             .small = [] { return new HrmShiftsView(true); }},
-                            {shiftsKind});
+    AppPages::provideScreen(
+        routes::hrmShifts,
+        {.large = [](QWidget *parent) { return new HrmShiftsView(false, parent); },
+         .small = [](QWidget *parent) { return new HrmShiftsView(true, parent); }},
+        {shiftsKind});
 }

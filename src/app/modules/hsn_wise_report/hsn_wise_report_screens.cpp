@@ -7,9 +7,10 @@
 
 void registerHsnWiseReportScreens()
 {
-    AppPages::provideScreen(routes::hsnWiseReport,
-                            {.permissions = HsnWiseReportController::viewPermissions,
-                             .large = [] { return new HsnWiseReportView(false); },
-                             .small = [] { return new HsnWiseReportView(true); }},
-                            {ControllerKind::of<HsnWiseReportController>()});
+    AppPages::provideScreen(
+        routes::hsnWiseReport,
+        {.permissions = HsnWiseReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new HsnWiseReportView(false, parent); },
+         .small = [](QWidget *parent) { return new HsnWiseReportView(true, parent); }},
+        {ControllerKind::of<HsnWiseReportController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerHsnWiseSummarySalesReportScreens()
 {
-    AppPages::provideScreen(routes::hsnWiseSummarySalesReport,
-                            {.permissions = HsnWiseSummarySalesReportController::viewPermissions,
-                             .large = [] { return new HsnWiseSummarySalesReportView(false); },
-                             .small = [] { return new HsnWiseSummarySalesReportView(true); }},
-                            {ControllerKind::of<HsnWiseSummarySalesReportController>()});
+    AppPages::provideScreen(
+        routes::hsnWiseSummarySalesReport,
+        {.permissions = HsnWiseSummarySalesReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new HsnWiseSummarySalesReportView(false, parent); },
+         .small = [](QWidget *parent) { return new HsnWiseSummarySalesReportView(true, parent); }},
+        {ControllerKind::of<HsnWiseSummarySalesReportController>()});
 }

@@ -7,8 +7,9 @@
 
 void registerInvoiceGalleryScreens()
 {
-    AppPages::provideScreen(routes::invoiceGallery,
-                            {.large = [] { return new InvoiceGalleryLargeScreenView; },
-                             .small = [] { return new InvoiceGallerySmallScreenView; }},
-                            {ControllerKind::of<InvoiceGalleryController>()});
+    AppPages::provideScreen(
+        routes::invoiceGallery,
+        {.large = [](QWidget *parent) { return new InvoiceGalleryLargeScreenView(parent); },
+         .small = [](QWidget *parent) { return new InvoiceGallerySmallScreenView(parent); }},
+        {ControllerKind::of<InvoiceGalleryController>()});
 }

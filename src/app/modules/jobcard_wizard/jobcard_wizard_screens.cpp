@@ -7,8 +7,9 @@
 
 void registerJobcardWizardScreens()
 {
-    AppPages::provideScreen(routes::jobcardWizard,
-                            {.large = [] { return new JobcardWizardLargeView; },
-                             .small = [] { return new JobcardWizardSmallView; }},
-                            {ControllerKind::of<JobcardWizardController>()});
+    AppPages::provideScreen(
+        routes::jobcardWizard,
+        {.large = [](QWidget *parent) { return new JobcardWizardLargeView(parent); },
+         .small = [](QWidget *parent) { return new JobcardWizardSmallView(parent); }},
+        {ControllerKind::of<JobcardWizardController>()});
 }

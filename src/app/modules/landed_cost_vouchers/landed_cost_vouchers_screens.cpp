@@ -10,13 +10,13 @@ using namespace Qt::StringLiterals;
 
 void registerLandedCostVouchersScreens()
 {
-    AppPages::provideScreen(routes::landedCostVouchers,
-                            {.large = [] { return new LandedCostVouchersLargeView; },
-                             .small =
-                                 [] {
-                                     return switchToDesktopPage(
-                                         LandedCostVouchersController::title.toString(),
-                                         u"landedCostVouchersSmall"_s);
-                                 }},
-                            {ControllerKind::of<LandedCostVouchersController>()});
+    AppPages::provideScreen(
+        routes::landedCostVouchers,
+        {.large = [](QWidget *parent) { return new LandedCostVouchersLargeView(parent); },
+         .small =
+             [](QWidget *) {
+                 return switchToDesktopPage(LandedCostVouchersController::title.toString(),
+                                            u"landedCostVouchersSmall"_s);
+             }},
+        {ControllerKind::of<LandedCostVouchersController>()});
 }

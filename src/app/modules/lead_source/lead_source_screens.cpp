@@ -7,8 +7,9 @@
 
 void registerLeadSourceScreens()
 {
-    AppPages::provideScreen(routes::leadSource,
-                            {.large = [] { return new LeadSourceLargeView; },
-                             .small = [] { return new LeadSourceSmallView; }},
-                            {ControllerKind::of<LeadSourceController>()});
+    AppPages::provideScreen(
+        routes::leadSource,
+        {.large = [](QWidget *parent) { return new LeadSourceLargeView(parent); },
+         .small = [](QWidget *parent) { return new LeadSourceSmallView(parent); }},
+        {ControllerKind::of<LeadSourceController>()});
 }

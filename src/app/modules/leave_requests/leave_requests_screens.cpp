@@ -7,8 +7,9 @@
 
 void registerLeaveRequestsScreens()
 {
-    AppPages::provideScreen(routes::leaveRequests,
-                            {.large = [] { return new LeaveRequestsView(false); },
-                             .small = [] { return new LeaveRequestsView(true); }},
-                            {ControllerKind::of<LeaveRequestsController>()});
+    AppPages::provideScreen(
+        routes::leaveRequests,
+        {.large = [](QWidget *parent) { return new LeaveRequestsView(false, parent); },
+         .small = [](QWidget *parent) { return new LeaveRequestsView(true, parent); }},
+        {ControllerKind::of<LeaveRequestsController>()});
 }

@@ -18,8 +18,9 @@ void registerMyportalAttendancesScreens()
 {
     // A portal employee's login keeps it from sign-in to logout; a business user never has one.
     SessionControllers::provide({.kind = attendancesKind, .portalOnly = true});
-    AppPages::provideScreen(routes::myportalAttendances,
-                            {.large = [] { return new SwitchToDesktopModView(false); },
-                             .small = [] { return new MyportalAttendancesSmallscreenView; }},
-                            {attendancesKind});
+    AppPages::provideScreen(
+        routes::myportalAttendances,
+        {.large = [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); },
+         .small = [](QWidget *parent) { return new MyportalAttendancesSmallscreenView(parent); }},
+        {attendancesKind});
 }

@@ -18,8 +18,9 @@ void registerMyportalDetailScreens()
 {
     // A portal employee's login keeps it from sign-in to logout; a business user never has one.
     SessionControllers::provide({.kind = detailKind, .portalOnly = true});
-    AppPages::provideScreen(routes::myportalDetail,
-                            {.large = [] { return new SwitchToDesktopModView(false); },
-                             .small = [] { return new MyportalDetailSmallscreenView; }},
-                            {detailKind});
+    AppPages::provideScreen(
+        routes::myportalDetail,
+        {.large = [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); },
+         .small = [](QWidget *parent) { return new MyportalDetailSmallscreenView(parent); }},
+        {detailKind});
 }

@@ -18,8 +18,9 @@ void registerMyportalSettingsScreens()
 {
     // A portal employee's login keeps it from sign-in to logout; a business user never has one.
     SessionControllers::provide({.kind = settingsKind, .portalOnly = true});
-    AppPages::provideScreen(routes::myportalSettings,
-                            {.large = [] { return new SwitchToDesktopModView(false); },
-                             .small = [] { return new MyportalSettingsSmallscreenView; }},
-                            {settingsKind});
+    AppPages::provideScreen(
+        routes::myportalSettings,
+        {.large = [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); },
+         .small = [](QWidget *parent) { return new MyportalSettingsSmallscreenView(parent); }},
+        {settingsKind});
 }

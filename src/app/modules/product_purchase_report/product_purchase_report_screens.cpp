@@ -7,9 +7,10 @@
 
 void registerProductPurchaseReportScreens()
 {
-    AppPages::provideScreen(routes::productPurchaseReport,
-                            {.permissions = ProductSalesReportController::viewPermissions,
-                             .large = [] { return new ProductPurchaseReportView(false); },
-                             .small = [] { return new ProductPurchaseReportView(true); }},
-                            {ControllerKind::of<ProductPurchaseReportController>()});
+    AppPages::provideScreen(
+        routes::productPurchaseReport,
+        {.permissions = ProductSalesReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new ProductPurchaseReportView(false, parent); },
+         .small = [](QWidget *parent) { return new ProductPurchaseReportView(true, parent); }},
+        {ControllerKind::of<ProductPurchaseReportController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerProductReportScreens()
 {
-    AppPages::provideScreen(routes::productReport,
-                            {.permissions = ProductReportController::viewPermissions,
-                             .large = [] { return new ProductReportView(false); },
-                             .small = [] { return new ProductReportView(true); }},
-                            {ControllerKind::of<ProductReportController>()});
+    AppPages::provideScreen(
+        routes::productReport,
+        {.permissions = ProductReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new ProductReportView(false, parent); },
+         .small = [](QWidget *parent) { return new ProductReportView(true, parent); }},
+        {ControllerKind::of<ProductReportController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerProductSalesReportScreens()
 {
-    AppPages::provideScreen(routes::productSalesReport,
-                            {.permissions = ProductSalesReportController::viewPermissions,
-                             .large = [] { return new ProductSalesReportView(false); },
-                             .small = [] { return new ProductSalesReportView(true); }},
-                            {ControllerKind::of<ProductSalesReportController>()});
+    AppPages::provideScreen(
+        routes::productSalesReport,
+        {.permissions = ProductSalesReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new ProductSalesReportView(false, parent); },
+         .small = [](QWidget *parent) { return new ProductSalesReportView(true, parent); }},
+        {ControllerKind::of<ProductSalesReportController>()});
 }

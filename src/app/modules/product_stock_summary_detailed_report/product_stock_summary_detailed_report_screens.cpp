@@ -10,7 +10,7 @@ void registerProductStockSummaryDetailedReportScreens()
     AppPages::provideScreen(
         routes::productStockSummaryDetailedReport,
         {.permissions = ProductStockSummaryDetailedReportController::viewPermissions,
-         .large = [] { return new ProductStockSummaryDetailedReportView(); },
+         .large = [](QWidget *parent) { return new ProductStockSummaryDetailedReportView(parent); },
          .small = &stockMovementOnASmallWindow},
         {ControllerKind::of<ProductStockSummaryDetailedReportController>()});
 }

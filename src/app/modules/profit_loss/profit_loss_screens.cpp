@@ -9,6 +9,6 @@ void registerProfitLossScreens()
 {
     AppPages::provideScreen(routes::profitLoss,
                             {.permissions = ProfitLossController::viewPermissions,
-                             .large = [] { return new ProfitLossView; }},
+                             .large = [](QWidget *parent) { return new ProfitLossView(parent); }},
                             {ControllerKind::of<ProfitLossController>()});
 }

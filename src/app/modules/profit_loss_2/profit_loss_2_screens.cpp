@@ -7,9 +7,10 @@
 
 void registerProfitLoss2Screens()
 {
-    AppPages::provideScreen(routes::profitLoss2,
-                            {.permissions = ProfitLoss2Controller::viewPermissions,
-                             .large = [] { return new ProfitLoss2View(false); },
-                             .small = [] { return new ProfitLoss2View(true); }},
-                            {ControllerKind::of<ProfitLoss2Controller>()});
+    AppPages::provideScreen(
+        routes::profitLoss2,
+        {.permissions = ProfitLoss2Controller::viewPermissions,
+         .large = [](QWidget *parent) { return new ProfitLoss2View(false, parent); },
+         .small = [](QWidget *parent) { return new ProfitLoss2View(true, parent); }},
+        {ControllerKind::of<ProfitLoss2Controller>()});
 }

@@ -11,9 +11,12 @@ using namespace Qt::StringLiterals;
 
 void registerProjectGroupsScreens()
 {
-    AppPages::provideScreen(
-        routes::projectGroups,
-        {.permissions = {ProjectGroupsController::permission.toString()},
-         .large = [] { return new ProjectGroupsView(ProjectGroupsController::ofSession()); }},
-        {ControllerKind::of<ProjectGroupsController>()});
+    AppPages::provideScreen(routes::projectGroups,
+                            {.permissions = {ProjectGroupsController::permission.toString()},
+                             .large =
+                                 [](QWidget *parent) {
+                                     return new ProjectGroupsView(
+                                         ProjectGroupsController::ofSession(), parent);
+                                 }},
+                            {ControllerKind::of<ProjectGroupsController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerPurchaseReportScreens()
 {
-    AppPages::provideScreen(routes::purchaseReport,
-                            {.permissions = PurchaseReportController::viewPermissions,
-                             .large = [] { return new PurchaseReportView(false); },
-                             .small = [] { return new PurchaseReportView(true); }},
-                            {ControllerKind::of<PurchaseReportController>()});
+    AppPages::provideScreen(
+        routes::purchaseReport,
+        {.permissions = PurchaseReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new PurchaseReportView(false, parent); },
+         .small = [](QWidget *parent) { return new PurchaseReportView(true, parent); }},
+        {ControllerKind::of<PurchaseReportController>()});
 }

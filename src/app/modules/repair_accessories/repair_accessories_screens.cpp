@@ -13,7 +13,8 @@ void registerRepairAccessoriesScreens()
 {
     AppPages::provideScreen(
         routes::repairAccessories,
-        {.permissions = {u"Repair Settings"_s}, .large = [] { return new RepairAccessoriesView; }},
+        {.permissions = {u"Repair Settings"_s},
+         .large = [](QWidget *parent) { return new RepairAccessoriesView(parent); }},
         {ControllerKind::of<RepairAccessoriesController>()});
     // The repair settings hub will open this list; until it is built, the page the "Repair"
     // entry opens offers it.

@@ -8,8 +8,9 @@
 
 void registerRepairBundleDetailsScreens()
 {
-    AppPages::provideScreen(routes::repairBundleDetails,
-                            {.large = [] { return new RepairBundleDetailsLargeScreenView; },
-                             .small = [] { return new SwitchToDesktopModView; }},
-                            {ControllerKind::of<RepairBundleDetailsController>()});
+    AppPages::provideScreen(
+        routes::repairBundleDetails,
+        {.large = [](QWidget *parent) { return new RepairBundleDetailsLargeScreenView(parent); },
+         .small = [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); }},
+        {ControllerKind::of<RepairBundleDetailsController>()});
 }

@@ -26,7 +26,8 @@ void registerRepairCheckListScreens()
     });
     AppPages::provideScreen(
         routes::repairCheckList,
-        {.permissions = {u"Repair Settings"_s}, .large = [] { return new RepairCheckListView; }},
+        {.permissions = {u"Repair Settings"_s},
+         .large = [](QWidget *parent) { return new RepairCheckListView(parent); }},
         {kind});
     // The repair settings hub will open this list; until it is built, the page the "Repair"
     // entry opens offers it.

@@ -20,9 +20,9 @@ void registerRepairComplaintsScreens()
     AppPages::provideScreen(routes::repairComplaints,
                             {.permissions = {u"Repair Settings"_s},
                              .large =
-                                 [] {
+                                 [](QWidget *parent) {
                                      return new RepairSuggestionsView(
-                                         Container::find<RepairComplaintsController>());
+                                         Container::find<RepairComplaintsController>(), parent);
                                  }},
                             {kind});
     // The repair settings hub will open this list; until it is built, the page the "Repair"

@@ -20,9 +20,9 @@ void registerRepairConditionsScreens()
     AppPages::provideScreen(routes::repairConditions,
                             {.permissions = {u"Repair Settings"_s},
                              .large =
-                                 [] {
+                                 [](QWidget *parent) {
                                      return new RepairSuggestionsView(
-                                         Container::find<RepairConditionsController>());
+                                         Container::find<RepairConditionsController>(), parent);
                                  }},
                             {kind});
     // The repair settings hub will open this list; until it is built, the page the "Repair"

@@ -13,7 +13,8 @@ void registerRepairDeviceModelsScreens()
 {
     AppPages::provideScreen(
         routes::repairDeviceModels,
-        {.permissions = {u"Repair Settings"_s}, .large = [] { return new RepairDeviceModelsView; }},
+        {.permissions = {u"Repair Settings"_s},
+         .large = [](QWidget *parent) { return new RepairDeviceModelsView(parent); }},
         {ControllerKind::of<RepairDeviceModelsController>()});
     // The page the "Repair" entry opens stands for the repair settings hub until it is built.
     PlaceholderPage::offer(routes::repairs, u"Models"_s,

@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // "/repair-call-logs" offers no form: calls are logged from a job sheet's own page.
-QWidget *callLogsPage()
+QWidget *callLogsPage(QWidget *parent)
 {
-    auto *page = new ScreenBase(u"RepairCallLogsView"_s);
+    auto *page = new ScreenBase(u"RepairCallLogsView"_s, parent);
     page->setObjectName(u"repairCallLogsView"_s);
     page->setBody(new CustomText(u"RepairCallLogsView is working"_s,
                                  CustomText::style(16, 500, Qt::AlignCenter)));
@@ -30,7 +30,8 @@ void registerRepairDevicesScreens()
 {
     AppPages::provideScreen(
         routes::repairDevices,
-        {.permissions = {u"Repair Settings"_s}, .large = [] { return new RepairDevicesView; }},
+        {.permissions = {u"Repair Settings"_s},
+         .large = [](QWidget *parent) { return new RepairDevicesView(parent); }},
         {ControllerKind::of<RepairDevicesController>()});
     // The page's binding holds the call-log controller as the route defines it, though the page
     // itself shows no form.

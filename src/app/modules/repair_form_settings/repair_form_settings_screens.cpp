@@ -9,9 +9,10 @@ using namespace Qt::StringLiterals;
 
 void registerRepairFormSettingsScreens()
 {
-    AppPages::provideScreen(routes::repairFormSettings,
-                            {.permissions = {u"Repair Settings"_s},
-                             .large = [] { return new RepairFormSettingsLargeScreenView; },
-                             .small = [] { return new RepairFormSettingsSmallScreenView; }},
-                            {ControllerKind::of<RepairFormSettingsController>()});
+    AppPages::provideScreen(
+        routes::repairFormSettings,
+        {.permissions = {u"Repair Settings"_s},
+         .large = [](QWidget *parent) { return new RepairFormSettingsLargeScreenView(parent); },
+         .small = [](QWidget *parent) { return new RepairFormSettingsSmallScreenView(parent); }},
+        {ControllerKind::of<RepairFormSettingsController>()});
 }

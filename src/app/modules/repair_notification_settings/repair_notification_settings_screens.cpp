@@ -9,9 +9,12 @@ using namespace Qt::StringLiterals;
 
 void registerRepairNotificationSettingsScreens()
 {
-    AppPages::provideScreen(routes::repairNotificationSettings,
-                            {.permissions = {u"Repair Settings"_s},
-                             .large = [] { return new RepairNotificationSettingsLargeScreenView; },
-                             .small = [] { return new RepairNotificationSettingsSmallScreenView; }},
-                            {ControllerKind::of<RepairNotificationSettingsController>()});
+    AppPages::provideScreen(
+        routes::repairNotificationSettings,
+        {.permissions = {u"Repair Settings"_s},
+         .large =
+             [](QWidget *parent) { return new RepairNotificationSettingsLargeScreenView(parent); },
+         .small =
+             [](QWidget *parent) { return new RepairNotificationSettingsSmallScreenView(parent); }},
+        {ControllerKind::of<RepairNotificationSettingsController>()});
 }

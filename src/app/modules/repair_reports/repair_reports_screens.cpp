@@ -14,7 +14,8 @@ namespace {
 ScreenLayouts repairReportsLayouts()
 {
     // The grid at every width: a small window scrolls it sideways.
-    return {.permissions = {u"Repair Reports"_s}, .large = [] { return new RepairReportsView; }};
+    return {.permissions = {u"Repair Reports"_s},
+            .large = [](QWidget *parent) { return new RepairReportsView(parent); }};
 }
 
 } // namespace

@@ -24,11 +24,12 @@ void registerRepairStatusScreens()
             startTask(statuses->getData());
         return statuses != nullptr;
     });
-    AppPages::provideScreen(routes::repairStatus,
-                            {.permissions = {u"Repair Settings"_s},
-                             .large = [] { return new RepairStatusView; },
-                             .small = [] { return new RepairStatusSmallView; }},
-                            {kind});
+    AppPages::provideScreen(
+        routes::repairStatus,
+        {.permissions = {u"Repair Settings"_s},
+         .large = [](QWidget *parent) { return new RepairStatusView(parent); },
+         .small = [](QWidget *parent) { return new RepairStatusSmallView(parent); }},
+        {kind});
     // The repair settings hub will open this list; until it is built, the page the "Repair"
     // entry opens offers it.
     PlaceholderPage::offer(routes::repairs, u"Status"_s,

@@ -24,11 +24,11 @@ constexpr ControllerKind repairsKind = ControllerKind::of<RepairsController>(&re
 
 void registerRepairsScreens()
 {
-    AppPages::provideScreen(routes::repairs,
-                            {.permissions = {u"View All JobSheets"_s, u"View Own JobSheets"_s},
-                             .large = [] { return new RepairsLargescreenView; },
-                             .small = [] { return new RepairsMobileView; }},
-                            {ControllerKind::of<JobsheetActionsController>(),
-                             ControllerKind::of<AddModelController>(),
-                             ControllerKind::of<AddDevicesController>(), repairsKind});
+    AppPages::provideScreen(
+        routes::repairs,
+        {.permissions = {u"View All JobSheets"_s, u"View Own JobSheets"_s},
+         .large = [](QWidget *parent) { return new RepairsLargescreenView(parent); },
+         .small = [](QWidget *parent) { return new RepairsMobileView(parent); }},
+        {ControllerKind::of<JobsheetActionsController>(), ControllerKind::of<AddModelController>(),
+         ControllerKind::of<AddDevicesController>(), repairsKind});
 }

@@ -12,7 +12,7 @@ void registerSaleReturnsScreens()
     // screen is allowed; a refused user sends nothing.
     AppPages::provideScreen(routes::saleReturns,
                             {.permissions = {sale_returns::viewPermission.toString()},
-                             .large = [] { return new SaleReturnsView; },
+                             .large = [](QWidget *parent) { return new SaleReturnsView(parent); },
                              .backArrow = false},
                             {ControllerKind::of<SaleReturnsController>()});
 }

@@ -24,8 +24,8 @@ void registerSalesScreens()
 {
     SessionControllers::provide({.kind = salesKind});
     provided::provideBy<SalesListSource, SalesController>();
-    AppPages::provideScreen(
-        routes::sales,
-        {.permissions = sales::viewPermissions, .large = [] { return new SalesView; }},
-        {salesKind});
+    AppPages::provideScreen(routes::sales,
+                            {.permissions = sales::viewPermissions,
+                             .large = [](QWidget *parent) { return new SalesView(parent); }},
+                            {salesKind});
 }

@@ -7,9 +7,10 @@
 
 void registerSalesProfitReportScreens()
 {
-    AppPages::provideScreen(routes::salesProfitReport,
-                            {.permissions = SalesProfitReportController::viewPermissions,
-                             .large = [] { return new SalesProfitReportView(false); },
-                             .small = [] { return new SalesProfitReportView(true); }},
-                            {ControllerKind::of<SalesProfitReportController>()});
+    AppPages::provideScreen(
+        routes::salesProfitReport,
+        {.permissions = SalesProfitReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new SalesProfitReportView(false, parent); },
+         .small = [](QWidget *parent) { return new SalesProfitReportView(true, parent); }},
+        {ControllerKind::of<SalesProfitReportController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerSalesProfitReportOldScreens()
 {
-    AppPages::provideScreen(routes::salesProfitReportOld,
-                            {.permissions = SalesProfitReportOldController::viewPermissions,
-                             .large = [] { return new SalesProfitReportOldView(false); },
-                             .small = [] { return new SalesProfitReportOldView(true); }},
-                            {ControllerKind::of<SalesProfitReportOldController>()});
+    AppPages::provideScreen(
+        routes::salesProfitReportOld,
+        {.permissions = SalesProfitReportOldController::viewPermissions,
+         .large = [](QWidget *parent) { return new SalesProfitReportOldView(false, parent); },
+         .small = [](QWidget *parent) { return new SalesProfitReportOldView(true, parent); }},
+        {ControllerKind::of<SalesProfitReportOldController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerSalesReportScreens()
 {
-    AppPages::provideScreen(routes::salesReport,
-                            {.permissions = SalesReportController::viewPermissions,
-                             .large = [] { return new SalesReportView(false); },
-                             .small = [] { return new SalesReportView(true); }},
-                            {ControllerKind::of<SalesReportController>()});
+    AppPages::provideScreen(
+        routes::salesReport,
+        {.permissions = SalesReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new SalesReportView(false, parent); },
+         .small = [](QWidget *parent) { return new SalesReportView(true, parent); }},
+        {ControllerKind::of<SalesReportController>()});
 }

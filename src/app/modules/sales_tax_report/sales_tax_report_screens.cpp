@@ -7,9 +7,10 @@
 
 void registerSalesTaxReportScreens()
 {
-    AppPages::provideScreen(routes::salesTaxReport,
-                            {.permissions = SalesTaxReportController::viewPermissions,
-                             .large = [] { return new SalesTaxReportView(false); },
-                             .small = [] { return new SalesTaxReportView(true); }},
-                            {ControllerKind::of<SalesTaxReportController>()});
+    AppPages::provideScreen(
+        routes::salesTaxReport,
+        {.permissions = SalesTaxReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new SalesTaxReportView(false, parent); },
+         .small = [](QWidget *parent) { return new SalesTaxReportView(true, parent); }},
+        {ControllerKind::of<SalesTaxReportController>()});
 }

@@ -10,8 +10,10 @@
 void registerSpareRequestManageScreens()
 {
     // A grid from 768 logical pixels, cards over a pager below.
-    AppPages::provideScreen(routes::spareRequestManage,
-                            ScreenLayouts{.large = [] { return new SpareRequestManageView; },
-                                          .small = [] { return new SpareRequestManageSmallView; }},
-                            {ControllerKind::of<SpareRequestManageController>()});
+    AppPages::provideScreen(
+        routes::spareRequestManage,
+        ScreenLayouts{
+            .large = [](QWidget *parent) { return new SpareRequestManageView(parent); },
+            .small = [](QWidget *parent) { return new SpareRequestManageSmallView(parent); }},
+        {ControllerKind::of<SpareRequestManageController>()});
 }

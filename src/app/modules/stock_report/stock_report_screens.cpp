@@ -7,9 +7,10 @@
 
 void registerStockReportScreens()
 {
-    AppPages::provideScreen(routes::stockReport,
-                            {.permissions = StockReportController::viewPermissions,
-                             .large = [] { return new StockReportView(false); },
-                             .small = [] { return new StockReportView(true); }},
-                            {ControllerKind::of<StockReportController>()});
+    AppPages::provideScreen(
+        routes::stockReport,
+        {.permissions = StockReportController::viewPermissions,
+         .large = [](QWidget *parent) { return new StockReportView(false, parent); },
+         .small = [](QWidget *parent) { return new StockReportView(true, parent); }},
+        {ControllerKind::of<StockReportController>()});
 }

@@ -7,9 +7,10 @@
 
 void registerStockSummaryScreens()
 {
-    AppPages::provideScreen(routes::stockSummary,
-                            {.permissions = StockSummaryController::viewPermissions,
-                             .large = [] { return new StockSummaryView(false); },
-                             .small = [] { return new StockSummaryView(true); }},
-                            {ControllerKind::of<StockSummaryController>()});
+    AppPages::provideScreen(
+        routes::stockSummary,
+        {.permissions = StockSummaryController::viewPermissions,
+         .large = [](QWidget *parent) { return new StockSummaryView(false, parent); },
+         .small = [](QWidget *parent) { return new StockSummaryView(true, parent); }},
+        {ControllerKind::of<StockSummaryController>()});
 }

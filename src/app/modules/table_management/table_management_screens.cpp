@@ -9,6 +9,7 @@ void registerTableManagementScreens()
 {
     AppPages::provideScreen(
         routes::tableManagement,
-        {.administratorsOnly = true, .large = [] { return new TableManagementView; }},
+        {.administratorsOnly = true,
+         .large = [](QWidget *parent) { return new TableManagementView(parent); }},
         {ControllerKind::of<TableManagementController>()});
 }

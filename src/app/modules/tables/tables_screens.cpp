@@ -12,9 +12,10 @@ using namespace Qt::StringLiterals;
 
 void registerTablesScreens()
 {
-    AppPages::provideScreen(
-        routes::tables, {.permissions = {u"View Tables"_s}, .large = [] { return new TablesView; }},
-        {ControllerKind::of<TablesController>()});
+    AppPages::provideScreen(routes::tables,
+                            {.permissions = {u"View Tables"_s},
+                             .large = [](QWidget *parent) { return new TablesView(parent); }},
+                            {ControllerKind::of<TablesController>()});
 
     // The table pickers read the board's tables while it is open.
     provided::provideBy<TableListSource, TablesController>();

@@ -10,13 +10,25 @@ void registerTotalPayableScreens()
     AppPages::provideScreen(
         routes::totalPayable,
         {.permissions = PayablesReportController::viewPermissions,
-         .large = [] { return new TotalPayableView(PayableKind::payable, false); },
-         .small = [] { return new TotalPayableView(PayableKind::payable, true); }},
+         .large =
+             [](QWidget *parent) {
+                 return new TotalPayableView(PayableKind::payable, false, parent);
+             },
+         .small =
+             [](QWidget *parent) {
+                 return new TotalPayableView(PayableKind::payable, true, parent);
+             }},
         {ControllerKind::of<TotalPayableController>()});
     AppPages::provideScreen(
         routes::totalReceivable,
         {.permissions = PayablesReportController::viewPermissions,
-         .large = [] { return new TotalPayableView(PayableKind::receivable, false); },
-         .small = [] { return new TotalPayableView(PayableKind::receivable, true); }},
+         .large =
+             [](QWidget *parent) {
+                 return new TotalPayableView(PayableKind::receivable, false, parent);
+             },
+         .small =
+             [](QWidget *parent) {
+                 return new TotalPayableView(PayableKind::receivable, true, parent);
+             }},
         {ControllerKind::of<TotalReceivableController>()});
 }

@@ -9,6 +9,6 @@ void registerTrialBalanceScreens()
 {
     AppPages::provideScreen(routes::trialBalance,
                             {.permissions = TrialBalanceController::viewPermissions,
-                             .large = [] { return new TrialBalanceView; }},
+                             .large = [](QWidget *parent) { return new TrialBalanceView(parent); }},
                             {ControllerKind::of<TrialBalanceController>()});
 }

@@ -10,11 +10,13 @@ void registerUserRolesScreens()
 {
     // Administrators only: the gate names no right.
     AppPages::provideScreen(routes::userRoles,
-                            {.administratorsOnly = true, .large = [] { return new UserRolesView; }},
-                            {ControllerKind::of<UserRolesController>()});
-    AppPages::provideScreen(routes::addNewRole,
                             {.administratorsOnly = true,
-                             .large = [] { return new AddNewRoleView(false); },
-                             .small = [] { return new AddNewRoleView(true); }},
-                            {ControllerKind::of<AddNewRoleController>()});
+                             .large = [](QWidget *parent) { return new UserRolesView(parent); }},
+                            {ControllerKind::of<UserRolesController>()});
+    AppPages::provideScreen(
+        routes::addNewRole,
+        {.administratorsOnly = true,
+         .large = [](QWidget *parent) { return new AddNewRoleView(false, parent); },
+         .small = [](QWidget *parent) { return new AddNewRoleView(true, parent); }},
+        {ControllerKind::of<AddNewRoleController>()});
 }

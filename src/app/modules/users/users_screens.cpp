@@ -28,9 +28,10 @@ void registerUsersScreens()
             users->getUsers();
         return users != nullptr;
     });
-    AppPages::provideScreen(routes::users,
-                            {.permissions = {u"Manage All Users"_s},
-                             .large = [] { return new UsersLargeScreenView; },
-                             .small = [] { return new UsersMobileView; }},
-                            {usersKind});
+    AppPages::provideScreen(
+        routes::users,
+        {.permissions = {u"Manage All Users"_s},
+         .large = [](QWidget *parent) { return new UsersLargeScreenView(parent); },
+         .small = [](QWidget *parent) { return new UsersMobileView(parent); }},
+        {usersKind});
 }

@@ -23,10 +23,10 @@ void registerVariationsScreens()
             variations->getData();
         return variations != nullptr;
     });
-    AppPages::provideScreen(
-        routes::variations,
-        {.permissions = {u"Inventory Management"_s}, .large = [] { return new VariationsView; }},
-        {ControllerKind::of<AddVariationController>(), kind});
+    AppPages::provideScreen(routes::variations,
+                            {.permissions = {u"Inventory Management"_s},
+                             .large = [](QWidget *parent) { return new VariationsView(parent); }},
+                            {ControllerKind::of<AddVariationController>(), kind});
     PageStack::provide(addVariationPage, [](const VariationModel *edited) -> QWidget * {
         return new AddVariationView(edited ? std::optional(*edited) : std::nullopt);
     });

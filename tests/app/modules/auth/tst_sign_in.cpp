@@ -10,6 +10,7 @@
 #include "app/modules/auth/auth_screens.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/services/services.h"
+#include "app/modules/auth/views/login_view.h"
 #include "app/modules/auth/views/users_session_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/mpin/mpin_screens.h"
@@ -633,6 +634,48 @@ private Q_SLOTS:
         QCOMPARE(saved.at(0).userType, std::optional(userType));
         QVERIFY(saved.at(0).isDefault);
         QVERIFY(m_store->entries().contains(AuthStorage::isLoginKey));
+    }
+
+    // The number and code pages lay themselves out by the window they are shown in, already
+    // while they are made: on a medium window the number form fills its half rather than
+    // keeping the large window's 420, and on a small one the code boxes are 12 % of the window.
+    void pagesFollowTheWindowTheyAreMadeIn_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("codePage");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("number, 1366") << QSize(1366, 768) << false << 420;
+        QTest::newRow("number, 1000") << QSize(1000, 800) << false << QWIDGETSIZE_MAX;
+        QTest::newRow("code, 700") << QSize(700, 900) << true << 84;
+        QTest::newRow("code, 420") << QSize(420, 860) << true << 50;
+    }
+    void pagesFollowTheWindowTheyAreMadeIn()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, codePage);
+        QFETCH(int, expected);
+        m_window->resize(window);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        controller->openLoginForm(u"orvane_user"_s);
+        QWidget *page = m_window->navigator()->currentWidget();
+        if (!codePage) {
+            LoginForm *form = page->findChild<LoginForm *>();
+            QTRY_VERIFY(form && form->isVisible());
+            look_save(page, u"auth_number_%1"_s.arg(window.width()));
+            QCOMPARE(form->maximumWidth(), expected);
+            return;
+        }
+        controller->phoneController = u"9876543210"_s;
+        m_server->onJson(u"GET"_s, u"auth/otp/get/919876543210"_s, 200, R"({"success":true})");
+        QCoro::waitFor(controller->getOtp());
+        QCOMPARE(top(), u"VerifyOtpView"_s);
+        CodeBoxes *boxes = m_window->navigator()->currentWidget()->findChild<CodeBoxes *>();
+        QTRY_VERIFY(boxes && boxes->isVisible());
+        look_save(m_window->navigator()->currentWidget(), u"auth_code_%1"_s.arg(window.width()));
+        // The box is as high as it is wide, and the hint is 4 higher.
+        QCOMPARE(boxes->sizeHint().height() - 4, expected);
     }
 
     // A user's first move on the code page is to click a box: whichever box is clicked, the

@@ -10,6 +10,7 @@
 #include "support/test_main.h"
 
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <boost/json.hpp>
 
@@ -386,13 +387,23 @@ private Q_SLOTS:
                                          "was sent again."_s});
     }
 
-    // An edit goes back under its own id with the credit of its returns; the screen leaves and
-    // the print dialog opens, and no message is sent.
+    // An edit goes back under its own id with the credit of its returns and its delivery as it
+    // was stored (every field in its own place); the screen leaves and the print dialog opens,
+    // and no message is sent.
     void editBody()
     {
         SaleModel stored = savedSale(u"S1"_s);
         stored.saleReturnTotal = 118;
         stored.gstType = u"LGST"_s;
+        sale_model::ShippingAddress delivery;
+        delivery.address1 = u"14 Market Rd"_s;
+        delivery.address2 = u"Near the ferry"_s;
+        delivery.city = u"Kochi"_s;
+        delivery.state = u"Kerala"_s;
+        delivery.country = u"India"_s;
+        delivery.pincode = u"682001"_s;
+        delivery.stateCode = u"32"_s;
+        stored.shippingAddress = delivery;
         sale_model::ItemLine line;
         line.product = product(u"P1"_s, 118);
         line.variationId = line.product->variationLines->first();
@@ -410,6 +421,10 @@ private Q_SLOTS:
         QCOMPARE(text(body.at("_id")), u"S1"_s);
         QCOMPARE(number(body.at("saleReturnTotal")), 118.0);
         QCOMPARE(number(body.at("amoundPaid")), 118.0);
+        QCOMPARE(body.at("shippingAddress"),
+                 boost::json::parse(R"({"address1":"14 Market Rd","address2":"Near the ferry",)"
+                                    R"("city":"Kochi","state":"Kerala","country":"India",)"
+                                    R"("pincode":"682001","stateCode":"32"})"));
         QCOMPARE(m_screensClosed, 1);
         QCOMPARE(m_printed.size(), 1);
         QVERIFY(m_messaged.isEmpty());
@@ -665,6 +680,62 @@ private Q_SLOTS:
         }
         if (customer == u"DEF")
             QCOMPARE(c->contact.customerNameController(), u"Walk-in"_s);
+    }
+
+    // Save step 1 places a bill that has no customer yet: under "LGST" at the default customer's
+    // country and state, else at the location's country, state and state code. A chosen
+    // customer's place stays as it is.
+    void placeOfSupply_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("hasDefault");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("place"); // country, state and state code afterwards
+        QTest::newRow("default customer, LGST")
+            << false << true << u"LGST"_s << QStringList{u"Bharat"_s, u"Kerala"_s, u"07"_s};
+        QTest::newRow("default customer, IGST")
+            << false << true << u"IGST"_s << QStringList{u"India"_s, u"Goa"_s, u"30"_s};
+        QTest::newRow("no default customer")
+            << false << false << u"LGST"_s << QStringList{u"India"_s, u"Goa"_s, u"30"_s};
+        QTest::newRow("customer chosen")
+            << true << true << u"LGST"_s << QStringList{u"Oman"_s, u"Muscat"_s, u"07"_s};
+    }
+    void placeOfSupply()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(bool, hasDefault);
+        QFETCH(QString, type);
+        LocationModel here;
+        here.id = u"L1"_s;
+        location_model::Address at;
+        at.country = u"India"_s;
+        at.state = u"Goa"_s;
+        at.stateCode = u"30"_s;
+        here.address = at;
+        m_fixture->session().selectedLocation = here;
+        m_fixture->session().userSettings.update(
+            [](UserSettingsModel &u) { u.posSettings.isCustomerDialogEnabled = true; });
+        auto c = newSale();
+        c->selectedCustomer = chosen ? customer() : PosController::noCustomer();
+        if (hasDefault) {
+            AccountModel fallback = customer(u"DEF"_s);
+            account_model::Address address;
+            address.country = u"Bharat"_s;
+            address.state = u"Kerala"_s;
+            address.stateCode = u"32"_s;
+            fallback.address = address;
+            c->defaultCustomer = fallback;
+        }
+        c->gstType = type;
+        c->contact.countryController.setValue(u"Oman"_s);
+        c->contact.stateController.setValue(u"Muscat"_s);
+        c->contact.stateCodeController.setValue(u"07"_s);
+        QSignalSpy dialog(c.get(), &PosController::customerDialogRequested);
+        QCoro::waitFor(c->saveStep1Handler());
+        QCOMPARE(dialog.size(), 1);
+        QTEST((QStringList{c->contact.countryController(), c->contact.stateController(),
+                           c->contact.stateCodeController()}),
+              "place");
     }
 
     // The start of a visit: a new sale needs the open till; an edit does not; a draft goes on

@@ -464,9 +464,19 @@ private Q_SLOTS:
     }
 
     // The whole body, byte for byte, as recorded before the save changed shape: two rates, a
-    // returned credit, two payments and a note.
+    // returned credit, two payments and a note; and the same bill for a customer picked with an
+    // address, whose delivery is then completed by hand (its every field told apart).
+    void recordedBody_data()
+    {
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("two rates, a credit, two payments") << u"pos_v2_sale"_s << false;
+        QTest::newRow("a picked customer's delivery") << u"pos_v2_sale_delivered"_s << true;
+    }
     void recordedBody()
     {
+        QFETCH(QString, golden);
+        QFETCH(bool, delivered);
         auto c = billOf({{u"Tea"_s, 500, 2, 18, u"0902"_s}, {u"Cake"_s, 52.5, 3, 5, u"1905"_s}});
         record(*c);
         c->saleReturnTotal.set(150);
@@ -474,9 +484,18 @@ private Q_SLOTS:
         c->paymentLines.append(cash(250));
         c->staffNoteController.setValue(u"no sugar"_s);
         c->saleDateController.setValue(u"05-03-2024 18:45"_s);
+        if (delivered) {
+            AccountModel picked = customer(u"C2"_s, 9876500002);
+            picked.address->address = u"14 Market Rd"_s;
+            picked.address->stateCode = u"32"_s;
+            picked.address->pinCode = 682001;
+            c->handleCustomerSelecion(picked);
+            c->contact.address2Controller.setValue(u"Near the ferry"_s);
+            c->contact.cityController.setValue(u"Kochi"_s);
+        }
         QVERIFY(QCoro::waitFor(c->saveSaleHandler(true)));
         const QByteArray raw = server().lastRequest(u"POST"_s, u"sale"_s)->body;
-        QCOMPARE(raw, golden_body::of(u"pos_v2_sale"_s, raw));
+        QCOMPARE(raw, golden_body::of(golden, raw));
     }
 
     void printAndNotice_data()
@@ -1097,7 +1116,7 @@ private Q_SLOTS:
         // A default customer applied before the refusal stays applied.
         if (defaultCustomer) {
             QCOMPARE(c->selectedCustomer().id, u"D1"_s);
-            QCOMPARE(c->customerStateController.value(), u"Kerala"_s);
+            QCOMPARE(c->contact.stateController.value(), u"Kerala"_s);
         }
         QVERIFY(m_kots.isEmpty());
         QCOMPARE(c->cartLines.size(), 1);

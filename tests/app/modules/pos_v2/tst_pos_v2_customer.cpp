@@ -74,16 +74,16 @@ private Q_SLOTS:
         PosV2Controller c;
         c.handleCustomerSelecion(customerAccount(u"C1"_s, u"32ABCDE1234F1Z5"_s, 682001));
         QCOMPARE(c.customerTreatment(), u"B2B"_s);
-        QCOMPARE(c.customerPincodeController.value(), u"682001"_s);
-        QCOMPARE(c.customerPhoneController.value(), u"9800000000"_s);
-        QCOMPARE(c.customerStateCodeController.value(), u"32"_s);
-        c.customerCityController.setValue(u"Kochi"_s);
+        QCOMPARE(c.contact.pincodeController.value(), u"682001"_s);
+        QCOMPARE(c.contact.phoneController.value(), u"9800000000"_s);
+        QCOMPARE(c.contact.stateCodeController.value(), u"32"_s);
+        c.contact.cityController.setValue(u"Kochi"_s);
         c.handleCustomerSelecion(customerAccount(u"C2"_s, QString(), std::nullopt));
         QCOMPARE(c.customerTreatment(), u"B2C"_s);
         QCOMPARE(c.selectedCustomer().id, u"C2"_s);
-        QCOMPARE(c.customerNameController.value(), u"Name C2"_s);
-        QCOMPARE(c.customerPincodeController.value(), u"682001"_s);
-        QCOMPARE(c.customerCityController.value(), u"Kochi"_s);
+        QCOMPARE(c.contact.customerNameController.value(), u"Name C2"_s);
+        QCOMPARE(c.contact.pincodeController.value(), u"682001"_s);
+        QCOMPARE(c.contact.cityController.value(), u"Kochi"_s);
         // The dialog's Type, until another account is chosen.
         c.setCustomerTreatment(u"B2B"_s);
         QCOMPARE(c.customerTreatment(), u"B2B"_s);
@@ -113,11 +113,11 @@ private Q_SLOTS:
         m_fixture->server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, page(docs));
         PosV2Controller c;
         c.selectedCustomer.set(customerAccount(u"OLD"_s, QString(), std::nullopt));
-        c.customerNameController.setValue(u"Old"_s);
-        c.customerPhoneController.setValue(phone);
+        c.contact.customerNameController.setValue(u"Old"_s);
+        c.contact.phoneController.setValue(phone);
         QSignalSpy focused(&c, &PosV2Controller::focusRequested);
         QCoro::waitFor(c.handlePhoneNumberSearch());
-        QTEST(c.customerNameController.value(), "name");
+        QTEST(c.contact.customerNameController.value(), "name");
         QTEST(m_fixture->toasts().texts(), "messages");
         if (focus < 0) {
             QVERIFY(m_fixture->server().requests().isEmpty());
@@ -140,13 +140,13 @@ private Q_SLOTS:
         m_fixture->server().onJson(u"POST"_s, u"accounts"_s, 400,
                                    R"({"success":false,"response":"Duplicate phone"})");
         PosV2Controller c;
-        c.customerPhoneController.setValue(u"9876543210"_s);
-        c.customerNameController.setValue(u"Ravi"_s);
+        c.contact.phoneController.setValue(u"9876543210"_s);
+        c.contact.customerNameController.setValue(u"Ravi"_s);
         m_fixture->toasts().clear();
         QCoro::waitFor(c.quickCustomerHandler(false));
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Duplicate phone"_s});
         QVERIFY(!c.selectedCustomer().id);
-        QCOMPARE(c.customerNameController.value(), u"Ravi"_s);
+        QCOMPARE(c.contact.customerNameController.value(), u"Ravi"_s);
         QVERIFY(!c.isLoading());
     }
 
@@ -210,11 +210,11 @@ private Q_SLOTS:
         PosV2Controller c;
         if (withDefault)
             c.defaultCustomer.set(customerAccount(u"D1"_s, QString(), std::nullopt));
-        c.customerPhoneController.setValue(phone);
-        c.customerNameController.setValue(name);
-        c.customerEmailController.setValue(u"ravi@example.com"_s);
-        c.customerAddressController.setValue(u"12 Road"_s);
-        c.customerPincodeController.setValue(u" 403001 "_s);
+        c.contact.phoneController.setValue(phone);
+        c.contact.customerNameController.setValue(name);
+        c.contact.emailController.setValue(u"ravi@example.com"_s);
+        c.contact.address1Controller.setValue(u"12 Road"_s);
+        c.contact.pincodeController.setValue(u" 403001 "_s);
         int asked = 0;
         c.confirmNewCustomer = [&asked, yes]() -> QCoro::Task<bool> {
             ++asked;
@@ -242,8 +242,8 @@ private Q_SLOTS:
             QCOMPARE(c.customerTreatment(), u"B2B"_s);
         } else {
             // Nothing typed is lost.
-            QCOMPARE(c.customerNameController.value(), u"Ravi"_s);
-            QCOMPARE(c.customerPhoneController.value(), phone);
+            QCOMPARE(c.contact.customerNameController.value(), u"Ravi"_s);
+            QCOMPARE(c.contact.phoneController.value(), phone);
         }
     }
 
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QCoro::waitFor(c.saveStep1Handler());
         QTEST(int(dialogs.size()), "dialogs");
         QTEST(int(panels.size()), "panels");
-        QTEST(c.customerStateController.value(), "state");
+        QTEST(c.contact.stateController.value(), "state");
     }
 
     // A default customer in a state-level GST bill gives its own place of supply.
@@ -286,10 +286,10 @@ private Q_SLOTS:
         PosV2Controller c;
         c.gstType.set(u"LGST"_s);
         c.defaultCustomer.set(customerAccount(u"D1"_s, QString(), std::nullopt));
-        c.customerStateCodeController.setValue(u"07"_s);
+        c.contact.stateCodeController.setValue(u"07"_s);
         QCoro::waitFor(c.saveStep1Handler());
-        QCOMPARE(c.customerStateController.value(), u"Kerala"_s);
-        QCOMPARE(c.customerStateCodeController.value(), u"07"_s);
+        QCOMPARE(c.contact.stateController.value(), u"Kerala"_s);
+        QCOMPARE(c.contact.stateCodeController.value(), u"07"_s);
     }
 };
 

@@ -84,7 +84,7 @@ private Q_SLOTS:
         // The "Type" list is the dialog's one drop-down.
         QCOMPARE(dialog->findChildren<QComboBox *>().isEmpty(), !gst);
         // The phone has the keyboard when the dialog opens.
-        QTRY_VERIFY(view->input(&c.customerPhoneController)->hasFocus());
+        QTRY_VERIFY(view->input(&c.contact.phoneController)->hasFocus());
         dialog->close();
     }
 
@@ -100,18 +100,19 @@ private Q_SLOTS:
         QSignalSpy panels(&c, &PosV2Controller::paymentPanelRequested);
         QPointer<CustomDialogue> dialog = showCustomerDialog(c, false, {}, m_window.get());
         CustomerDialog *view = dialogView(dialog);
-        QLineEdit *phone = view->input(&c.customerPhoneController);
+        QLineEdit *phone = view->input(&c.contact.phoneController);
         QTest::mouseClick(phone, Qt::LeftButton);
         QTest::keyClicks(phone, u"98a00000000"_s);
         // Digits only.
-        QCOMPARE(c.customerPhoneController.value(), u"9800000000"_s);
+        QCOMPARE(c.contact.phoneController.value(), u"9800000000"_s);
         QTest::mouseClick(view->searchButton(), Qt::LeftButton);
         QTRY_COMPARE(c.selectedCustomer().id, u"C1"_s);
-        QCOMPARE(view->input(&c.customerNameController)->text(), u"Asha"_s);
-        QCOMPARE(view->input(&c.customerAddressController)->text(), u"MG Road"_s);
+        QCOMPARE(view->input(&c.contact.customerNameController)->text(), u"Asha"_s);
+        QCOMPARE(view->input(&c.contact.address1Controller)->text(), u"MG Road"_s);
         QCOMPARE(view->typeField().value(), u"B2B"_s);
         QCOMPARE(view->statePicker()->text(), u"Kerala"_s);
-        QTest::keyClick(view->input(&c.customerAddressController), Qt::Key_Return, Qt::AltModifier);
+        QTest::keyClick(view->input(&c.contact.address1Controller), Qt::Key_Return,
+                        Qt::AltModifier);
         QTRY_VERIFY(!dialog);
         QTRY_COMPARE(panels.size(), 1);
     }
@@ -122,7 +123,7 @@ private Q_SLOTS:
         QSignalSpy panels(&c, &PosV2Controller::paymentPanelRequested);
         QPointer<CustomDialogue> dialog = showCustomerDialog(c, false, {}, m_window.get());
         CustomerDialog *view = dialogView(dialog);
-        QLineEdit *name = view->input(&c.customerNameController);
+        QLineEdit *name = view->input(&c.contact.customerNameController);
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::keyClicks(name, u"Ravi"_s);
         QTest::keyClick(name, Qt::Key_Escape);
@@ -130,7 +131,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(panels.size(), 0);
         // What was typed stays with the bill.
-        QCOMPARE(c.customerNameController.value(), u"Ravi"_s);
+        QCOMPARE(c.contact.customerNameController.value(), u"Ravi"_s);
     }
 
     // The direct mode runs the caller's action instead of the checkout step.
@@ -155,13 +156,13 @@ private Q_SLOTS:
         PosV2Controller c;
         auto *view = new CustomerView(c, m_window.get());
         view->show();
-        QLineEdit *phone = view->input(&c.customerPhoneController);
+        QLineEdit *phone = view->input(&c.contact.phoneController);
         QTest::mouseClick(phone, Qt::LeftButton);
         QTest::keyClicks(phone, u"9811111111"_s);
         QTest::mouseClick(view->searchButton(), Qt::LeftButton);
-        QTRY_COMPARE(c.customerNameController.value(), u"Meena"_s);
-        QCOMPARE(view->input(&c.customerNameController)->text(), u"Meena"_s);
-        QVERIFY(view->input(&c.customerEmailController));
+        QTRY_COMPARE(c.contact.customerNameController.value(), u"Meena"_s);
+        QCOMPARE(view->input(&c.contact.customerNameController)->text(), u"Meena"_s);
+        QVERIFY(view->input(&c.contact.emailController));
     }
 
     void looks_data() { look_test::addLookRows(); }

@@ -774,9 +774,9 @@ private Q_SLOTS:
         QTRY_VERIFY(found(dialog, CustomDialogue::topmost()
                                       ? CustomDialogue::topmost()->findChild<DialogFrame *>()
                                       : nullptr));
-        controller()->customerNameController.setValue(u"Asha Menon"_s);
-        controller()->customerPhoneController.setValue(phone);
-        controller()->customerStateController.setValue(u"Kerala"_s);
+        controller()->contact.customerNameController.setValue(u"Asha Menon"_s);
+        controller()->contact.phoneController.setValue(phone);
+        controller()->contact.stateController.setValue(u"Kerala"_s);
         const auto posted = [this] {
             QList<FakeServer::Request> accounts;
             for (const FakeServer::Request &request : m_fixture->server().requests())

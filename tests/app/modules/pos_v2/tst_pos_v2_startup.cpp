@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(c.cashAccountId(), u"CASH1"_s);
         QCOMPARE(c.bankAccountId(), u"BANK1"_s);
         QCOMPARE(c.taxTreatmentMode(), u"Exclusive"_s);
-        QCOMPARE(c.customerPhoneController.value(), u"91"_s);
+        QCOMPARE(c.contact.phoneController.value(), u"91"_s);
         QVERIFY(defaultLoaded.wait());
         QCOMPARE(c.defaultCustomer().name, u"Walk-in"_s);
         const auto requests = m_fixture->server().requests();
@@ -149,7 +149,7 @@ private Q_SLOTS:
         c.onInit({});
         QCOMPARE(c.taxTreatmentMode(), u"Inclusive"_s);
         QVERIFY(c.cashAccountId().isEmpty());
-        QVERIFY(c.customerPhoneController.value().isEmpty());
+        QVERIFY(c.contact.phoneController.value().isEmpty());
         QTest::qWait(50);
         for (const auto &request : m_fixture->server().requests())
             QVERIFY(!request.path.endsWith(u"accounts/search/v2"));
@@ -259,11 +259,11 @@ private Q_SLOTS:
         QVERIFY(!c.saleDateController.value().isEmpty());
         QCOMPARE(c.amountReceivedController.value(), u"0.00"_s);
         QCOMPARE(c.billDiscountController.value(), u"0.00"_s);
-        QVERIFY(c.customerPhoneController.value().isEmpty());
+        QVERIFY(c.contact.phoneController.value().isEmpty());
         // No window is a small screen: the order tab of the payment panel.
         QCOMPARE(c.paymentTabIndex(), 3);
         QCOMPARE(c.selectedCustomer().id, u"C3"_s);
-        QCOMPARE(c.customerNameController.value(), u"Meena"_s);
+        QCOMPARE(c.contact.customerNameController.value(), u"Meena"_s);
         QCOMPARE(c.cartLines.size(), 1);
         const sale_model::ItemLine &line = c.cartLines.get().first();
         QVERIFY(!line.id);

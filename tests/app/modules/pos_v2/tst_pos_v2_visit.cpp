@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTEST(c.invoiceNoController.value(), "invoiceNo");
         QCOMPARE(c.amountReceivedController.value(), u"1000.00"_qs);
         QCOMPARE(c.billDiscountController.value(), u"12.50"_qs);
-        QCOMPARE(c.customerNameController.value(), u"Asha"_qs);
+        QCOMPARE(c.contact.customerNameController.value(), u"Asha"_qs);
         QCOMPARE(c.selectedCustomer().id, u"C1"_qs);
         QCOMPARE(c.gstType(), u"IGST"_qs);
         QCOMPARE(c.voucherSeriesId(), u"OLD"_qs);
@@ -127,24 +127,24 @@ private Q_SLOTS:
         sale.taxData = taxData;
         PosV2Controller c;
         c.fillFromArguments(route_args::PosV2{.isEditMode = true, .sale = sale});
-        QCOMPARE(c.customerPhoneController.value(), u"9800000001"_qs);
-        QCOMPARE(c.customerEmailController.value(), u"asha@example.com"_qs);
+        QCOMPARE(c.contact.phoneController.value(), u"9800000001"_qs);
+        QCOMPARE(c.contact.emailController.value(), u"asha@example.com"_qs);
         QCOMPARE(c.staffNameController.value(), u"Ravi"_qs);
         QCOMPARE(c.selectedStaff().id, u"U3"_qs);
         QCOMPARE(c.selectedProject().id, u"PR1"_qs);
         QCOMPARE(c.projectNameController.value(), u"Kitchen refit"_qs);
-        QCOMPARE(c.customerAddressController.value(), u"12 Beach Rd"_qs);
-        QCOMPARE(c.customerCityController.value(), u"Kochi"_qs);
-        QCOMPARE(c.customerStateCodeController.value(), u"32"_qs);
-        QCOMPARE(c.customerPincodeController.value(), u"682001"_qs);
+        QCOMPARE(c.contact.address1Controller.value(), u"12 Beach Rd"_qs);
+        QCOMPARE(c.contact.cityController.value(), u"Kochi"_qs);
+        QCOMPARE(c.contact.stateCodeController.value(), u"32"_qs);
+        QCOMPARE(c.contact.pincodeController.value(), u"682001"_qs);
         QCOMPARE(c.eWayBillNoController.value(), u"EWB1"_qs);
         // The reset clears the customer's inputs and keeps the delivery's city and code.
         c.resetHandler();
-        QVERIFY(c.customerPhoneController.value().isEmpty());
-        QVERIFY(c.customerAddressController.value().isEmpty());
+        QVERIFY(c.contact.phoneController.value().isEmpty());
+        QVERIFY(c.contact.address1Controller.value().isEmpty());
         QVERIFY(!c.selectedProject().id);
         QVERIFY(c.selectedProject().isActive);
-        QCOMPARE(c.customerCityController.value(), u"Kochi"_qs);
+        QCOMPARE(c.contact.cityController.value(), u"Kochi"_qs);
         QCOMPARE(c.eWayBillNoController.value(), u"EWB1"_qs);
     }
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
     {
         PosV2Controller c;
         c.decimalPoints = 2;
-        c.customerPhoneController.setValue(u"91"_qs);
+        c.contact.phoneController.setValue(u"91"_qs);
         c.fillFromArguments(route_args::PosV2{});
         QVERIFY(!c.isEditMode());
         QVERIFY(!c.draftId);
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(c.amountReceivedController.value(), u"0.00"_qs);
         QCOMPARE(c.billDiscountController.value(), u"0.00"_qs);
         QVERIFY(!c.saleDateController.value().isEmpty());
-        QVERIFY(c.customerPhoneController.value().isEmpty());
+        QVERIFY(c.contact.phoneController.value().isEmpty());
         QCOMPARE(c.currentSale.paymentStatus, u"due"_qs);
     }
 

@@ -114,8 +114,9 @@ SaveButton *saveButtonOf(AddBomController *c, SaveButton::Options options)
 QWidget *addBomPage(AddBomController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new AddBomLargeScreenView(guarded); },
-                         [guarded] { return new AddBomSmallScreenView(guarded); });
+    return screenLayouts(
+        [guarded](QWidget *parent) { return new AddBomLargeScreenView(guarded, parent); },
+        [guarded](QWidget *parent) { return new AddBomSmallScreenView(guarded, parent); });
 }
 
 // ---- Large

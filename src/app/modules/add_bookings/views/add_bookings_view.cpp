@@ -59,8 +59,9 @@ AddBookingsView::AddBookingsView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"addBookingsView"_s);
-    m_body = new ResponsiveWidget([] { return new AddBookingsLargeScreenView; }, {},
-                                  [] { return new AddBookingsSmallScreenView; });
+    m_body = new ResponsiveWidget(
+        [](QWidget *parent) { return new AddBookingsLargeScreenView(parent); }, {},
+        [](QWidget *parent) { return new AddBookingsSmallScreenView(parent); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_body);

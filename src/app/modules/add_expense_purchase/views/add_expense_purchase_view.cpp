@@ -14,12 +14,13 @@ using namespace Qt::StringLiterals;
 AddExpensePurchaseView::AddExpensePurchaseView(QWidget *parent)
     : EntryGateView(
           u"addExpensePurchaseView"_s,
-          [this](AddExpensePurchaseController &c) {
-              return new AddExpensePurchaseLargescreenView(c,
-                                                           [this] { startTask(splitThenPay()); });
+          [this](AddExpensePurchaseController &c, QWidget *parent) {
+              return new AddExpensePurchaseLargescreenView(
+                  c, [this] { startTask(splitThenPay()); }, parent);
           },
-          [this](AddExpensePurchaseController &c) {
-              return new AddExpensePurchaseMobileView(c, [this] { startTask(splitThenPay()); });
+          [this](AddExpensePurchaseController &c, QWidget *parent) {
+              return new AddExpensePurchaseMobileView(
+                  c, [this] { startTask(splitThenPay()); }, parent);
           },
           parent)
 {}

@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget *parent)
     : EntryGateView(
           u"addExpensePurchaseReturnView"_s,
-          [this](AddExpensePurchaseReturnController &c) {
+          [this](AddExpensePurchaseReturnController &c, QWidget *parent) {
               return new AddExpensePurchaseReturnLargescreenView(
-                  c, [this] { startTask(splitThenSave()); });
+                  c, [this] { startTask(splitThenSave()); }, parent);
           },
-          [this](AddExpensePurchaseReturnController &c) {
-              return new AddExpensePurchaseReturnMobileView(c,
-                                                            [this] { startTask(splitThenSave()); });
+          [this](AddExpensePurchaseReturnController &c, QWidget *parent) {
+              return new AddExpensePurchaseReturnMobileView(
+                  c, [this] { startTask(splitThenSave()); }, parent);
           },
           parent)
 {

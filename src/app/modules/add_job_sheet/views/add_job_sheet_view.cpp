@@ -113,11 +113,11 @@ AddJobSheetView::AddJobSheetView(QWidget *parent)
               return guarded ? AddJobSheetController::getPermissions(guarded->isEdit())
                              : QStringList{};
           },
-          {.large = [guarded]() -> QWidget * {
-               return guarded ? new AddJobSheetLargeScreenView(*guarded) : nullptr;
+          {.large = [guarded](QWidget *parent) -> QWidget * {
+               return guarded ? new AddJobSheetLargeScreenView(*guarded, false, parent) : nullptr;
            },
-           .small = [guarded]() -> QWidget * {
-               return guarded ? new AddJobSheetMobile(*guarded) : nullptr;
+           .small = [guarded](QWidget *parent) -> QWidget * {
+               return guarded ? new AddJobSheetMobile(*guarded, parent) : nullptr;
            }});
 }
 

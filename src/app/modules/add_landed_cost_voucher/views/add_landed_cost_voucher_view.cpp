@@ -59,10 +59,10 @@ AddLandedCostVoucherView::AddLandedCostVoucherView(QWidget *parent)
     QPointer<AddLandedCostVoucherController> controller =
         Container::find<AddLandedCostVoucherController>();
     m_responsive = new ResponsiveWidget(
-        [controller]() -> QWidget * {
-            return controller ? new AddLandedCostVoucherLargeView(*controller) : nullptr;
+        [controller](QWidget *parent) -> QWidget * {
+            return controller ? new AddLandedCostVoucherLargeView(*controller, parent) : nullptr;
         },
-        {}, [] { return new SwitchToDesktopModView; });
+        {}, [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
     ui::setLayout(this, ui::column({ui::Item(m_responsive).grow(1)}, 0));
 }
 

@@ -19,6 +19,10 @@ VoucherEntryView::VoucherEntryView(VoucherEntryController *controller, QWidget *
     voucher_line_steps::install(*controller, this);
     QPointer<VoucherEntryController> c = controller;
     guard({&controller->isEdit}, [c] { return c ? c->permissions() : QStringList(); },
-          {.large = [c]() -> QWidget * { return c ? new VoucherEntryLargeView(*c) : nullptr; },
-           .small = [c]() -> QWidget * { return c ? new VoucherEntrySmallView(*c) : nullptr; }});
+          {.large = [c](QWidget *parent) -> QWidget * {
+               return c ? new VoucherEntryLargeView(*c, parent) : nullptr;
+           },
+           .small = [c](QWidget *parent) -> QWidget * {
+               return c ? new VoucherEntrySmallView(*c, parent) : nullptr;
+           }});
 }

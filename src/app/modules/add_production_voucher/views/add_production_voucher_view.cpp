@@ -175,8 +175,13 @@ void bindPickers(AddProductionVoucherController *c, bool small)
 QWidget *addProductionVoucherPage(AddProductionVoucherController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new AddProductionVoucherLargeScreenView(guarded); },
-                         [guarded] { return new AddProductionVoucherSmallScreenView(guarded); });
+    return screenLayouts(
+        [guarded](QWidget *parent) {
+            return new AddProductionVoucherLargeScreenView(guarded, parent);
+        },
+        [guarded](QWidget *parent) {
+            return new AddProductionVoucherSmallScreenView(guarded, parent);
+        });
 }
 
 // ---- Large

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *purchaseSmallLayout(AddPurchaseController &controller)
+QWidget *purchaseSmallLayout(AddPurchaseController &controller, QWidget *parent)
 {
     QPointer<AddPurchaseController> guarded(&controller);
     AddPurchaseMobileV2View::Options look{
@@ -31,7 +31,7 @@ QWidget *purchaseSmallLayout(AddPurchaseController &controller)
                     AddPurchasePaymentView::open(AddPurchasePaymentView::pageName);
             },
     };
-    return new AddPurchaseMobileV2View(controller, std::move(look));
+    return new AddPurchaseMobileV2View(controller, std::move(look), parent);
 }
 
 } // namespace

@@ -20,12 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Taxed treatments: their lines carry tax, and the tax block says so.
-bool isTaxed(const QString &treatment)
-{
-    return entry_screen::isGst(treatment) || treatment == u"Domestic";
-}
-
 QString dateRefusal()
 {
     return u"Enter a valid date in "_s + add_quotation::dateCaption;
@@ -36,7 +30,7 @@ QString dateRefusal()
 AddQuotationController::Built AddQuotationController::buildQuotation(const QDateTime &now) const
 {
     const QString treatment = gstType();
-    const bool taxed = isTaxed(treatment);
+    const bool taxed = entry_screen::isTaxed(treatment);
     const bool exclusive = itemPriceTaxType() == add_quotation::exclusive;
 
     // The day as typed; a time shown after it (an edited quotation's) is not read.

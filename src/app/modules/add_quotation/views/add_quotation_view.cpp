@@ -20,9 +20,9 @@ AddQuotationView::AddQuotationView(QWidget *parent)
     if (!controller)
         return;
     auto *responsive = new ResponsiveWidget(
-        [controller]() -> QWidget * {
-            return controller ? new AddQuotationLargeScreenView(*controller) : nullptr;
+        [controller](QWidget *parent) -> QWidget * {
+            return controller ? new AddQuotationLargeScreenView(*controller, parent) : nullptr;
         },
-        {}, [] { return new SwitchToDesktopModView; });
+        {}, [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(responsive).grow(1)});
 }

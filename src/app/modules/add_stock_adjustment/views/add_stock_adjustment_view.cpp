@@ -32,10 +32,11 @@ AddStockAdjustmentView::AddStockAdjustmentView(QWidget *parent)
     QPointer<AddStockAdjustmentController> controller =
         Container::find<AddStockAdjustmentController>();
     m_responsive = new ResponsiveWidget(
-        [controller]() -> QWidget * {
-            return controller ? new AddStockAdjustmentLargescreenView(*controller) : nullptr;
+        [controller](QWidget *parent) -> QWidget * {
+            return controller ? new AddStockAdjustmentLargescreenView(*controller, parent)
+                              : nullptr;
         },
-        {}, [] { return new SwitchToDesktopModView; });
+        {}, [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
     ui::setLayout(this, ui::column({ui::Item(m_responsive).grow(1)}, 0));
 }
 

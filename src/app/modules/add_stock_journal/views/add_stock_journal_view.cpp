@@ -63,10 +63,11 @@ AddStockJournalView::AddStockJournalView(QWidget *parent)
     m_gate = new PermissionCheckerView(
         AddStockJournalController::getPermissions(editing), [controller]() -> QWidget * {
             return new ResponsiveWidget(
-                [controller]() -> QWidget * {
-                    return controller ? new AddStockJournalLargeScreenView(*controller) : nullptr;
+                [controller](QWidget *parent) -> QWidget * {
+                    return controller ? new AddStockJournalLargeScreenView(*controller, parent)
+                                      : nullptr;
                 },
-                {}, [] { return new SwitchToDesktopModView; });
+                {}, [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
         });
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }

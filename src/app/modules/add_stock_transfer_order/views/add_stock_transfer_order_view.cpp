@@ -266,8 +266,9 @@ AddStockTransferOrderView::AddStockTransferOrderView(QWidget *parent)
         [c]() -> QWidget * {
             if (!c)
                 return nullptr;
-            return new ResponsiveWidget([c] { return new AddSTOLargeScreenView(c); }, {},
-                                        [] { return new SwitchToDesktopModView; });
+            return new ResponsiveWidget(
+                [c](QWidget *parent) { return new AddSTOLargeScreenView(c, parent); }, {},
+                [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
         },
         true);
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));

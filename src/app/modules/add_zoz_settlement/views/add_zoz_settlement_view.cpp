@@ -176,9 +176,9 @@ AddZozSettlementLargescreenView::AddZozSettlementLargescreenView(QWidget *parent
     });
 }
 
-QWidget *addZozSettlementSmallscreenView()
+QWidget *addZozSettlementSmallscreenView(QWidget *parent)
 {
-    auto *page = new ScreenBase(u"Add ZOZ Settlement"_s);
+    auto *page = new ScreenBase(u"Add ZOZ Settlement"_s, parent);
     page->setTitleAlignment(Qt::AlignCenter);
     page->setBody(new SwitchToDesktopModView(true));
     return page;

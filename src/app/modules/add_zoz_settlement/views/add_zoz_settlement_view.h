@@ -31,4 +31,4 @@ private:
 };
 
 // A small window: the title and the page asking for a desktop-sized window.
-QWidget *addZozSettlementSmallscreenView();
+QWidget *addZozSettlementSmallscreenView(QWidget *parent);

@@ -256,7 +256,8 @@ QWidget *layOutLargeAuthPage(QFrame *page, const std::function<QWidget *(QWidget
 QWidget *layOutSmallAuthPage(QFrame *page, const std::function<QWidget *(QWidget *)> &makeForm)
 {
     AuthLook::paint(page, AuthLook::surface());
-    auto *screen = new ScreenBase;
+    // Made under the page, so that the form made in it measures the window it is shown in.
+    auto *screen = new ScreenBase(QString(), page);
     QWidget *form = makeForm(screen);
     screen->setBody(ui::widget(ui::column({form}), {16, 16, 16, 16}));
     ui::setLayout(page, ui::column({screen}));
@@ -289,8 +290,9 @@ LoginView::LoginView(QWidget *parent)
         controller = Container::put(new AuthController);
     ui::setLayout(
         this,
-        ui::column({screenLayouts([controller] { return new LoginLargeScreen(controller); },
-                                  [controller] { return new LoginMobileView(controller); })}));
+        ui::column({screenLayouts(
+            [controller](QWidget *parent) { return new LoginLargeScreen(controller, parent); },
+            [controller](QWidget *parent) { return new LoginMobileView(controller, parent); })}));
 }
 
 LoginForm *LoginView::form() const

@@ -348,8 +348,8 @@ UsersSessionView::UsersSessionView(QWidget *parent)
     setObjectName(u"UsersSessionView"_s);
     AuthLook::paint(this, AuthLook::pageTint());
 
-    const auto centred = [this](bool large) -> QWidget * {
-        auto *holder = new QWidget;
+    const auto centred = [this](bool large, QWidget *parent) -> QWidget * {
+        auto *holder = new QWidget(parent);
         auto *grid = new QGridLayout(holder);
         grid->setContentsMargins(10, 20, 10, 20);
         if (large)
@@ -360,8 +360,9 @@ UsersSessionView::UsersSessionView(QWidget *parent)
                             Qt::AlignHCenter | Qt::AlignVCenter);
         return holder;
     };
-    m_layouts = new ResponsiveWidget([centred] { return centred(true); }, {},
-                                     [centred] { return centred(false); }, this);
+    m_layouts =
+        new ResponsiveWidget([centred](QWidget *parent) { return centred(true, parent); }, {},
+                             [centred](QWidget *parent) { return centred(false, parent); }, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_layouts);

@@ -118,9 +118,13 @@ VerifyOtpView::VerifyOtpView(QWidget *parent)
 {
     setObjectName(u"VerifyOtpView"_s);
     QPointer<AuthController> controller = m_controller;
-    ui::setLayout(this, ui::column({screenLayouts(
-                            [controller] { return new VerifyOtpLargeView(controller); },
-                            [controller] { return new VerifyOtpSmallScreenView(controller); })}));
+    ui::setLayout(
+        this,
+        ui::column({screenLayouts(
+            [controller](QWidget *parent) { return new VerifyOtpLargeView(controller, parent); },
+            [controller](QWidget *parent) {
+                return new VerifyOtpSmallScreenView(controller, parent);
+            })}));
 }
 
 VerifyOtpForm *VerifyOtpView::form() const

@@ -19,9 +19,9 @@ namespace {
 const QString bookingsTitle = QStringLiteral("Bookings");
 
 // The grid and the calendar of a large or medium window, as the view switch has it.
-QWidget *largeViews(BookingsController *c)
+QWidget *largeViews(BookingsController *c, QWidget *parent)
 {
-    auto *views = new QStackedWidget;
+    auto *views = new QStackedWidget(parent);
     views->setObjectName(u"bookingViews"_s);
     views->addWidget(new BookingsLargeScreenView);
     views->addWidget(new BookingsCalendarView);
@@ -38,8 +38,9 @@ BookingsView::BookingsView(QWidget *parent)
 {
     setObjectName(u"bookingsView"_s);
     auto *c = Container::find<BookingsController>();
-    m_body = new ResponsiveWidget([c] { return largeViews(c); }, {},
-                                  [] { return new BookingsSmallScreenView; });
+    m_body =
+        new ResponsiveWidget([c](QWidget *parent) { return largeViews(c, parent); }, {},
+                             [](QWidget *parent) { return new BookingsSmallScreenView(parent); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_body);

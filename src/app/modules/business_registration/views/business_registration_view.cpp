@@ -280,14 +280,15 @@ BusinessRegistrationView::BusinessRegistrationView(QWidget *parent)
         controller = Container::put(new BusinessRegistrationController);
     QPointer<BusinessRegistrationController> guard(controller);
     layout->addWidget(new ResponsiveWidget(
-        [guard]() -> QWidget * {
-            return guard ? new BusinessRegistarationLargeView(*guard) : new QWidget;
+        [guard](QWidget *parent) -> QWidget * {
+            return guard ? new BusinessRegistarationLargeView(*guard, parent) : new QWidget(parent);
         },
-        [guard]() -> QWidget * {
-            return guard ? new BusinessRegistarationLargeView(*guard, nullptr, true) : new QWidget;
+        [guard](QWidget *parent) -> QWidget * {
+            return guard ? new BusinessRegistarationLargeView(*guard, parent, true)
+                         : new QWidget(parent);
         },
-        [guard]() -> QWidget * {
-            return guard ? new BusinessRegistarationSmallView(*guard) : new QWidget;
+        [guard](QWidget *parent) -> QWidget * {
+            return guard ? new BusinessRegistarationSmallView(*guard, parent) : new QWidget(parent);
         },
         this));
 }

@@ -1,5 +1,6 @@
 #include "app/modules/cart/views/cart_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/cart/cart_pages.h"
 #include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/cart/views/discount_dialogue.h"
@@ -33,7 +34,7 @@ CartTileOptions cardOptions(CartController &c, const sale_model::ItemLine &line,
     options.name = line.product ? line.product->name.value_or(QString()) : QString();
     const double price = line.variationId ? line.variationId->salePriceInc.value_or(0) : 0;
     // The batch's own sale price, as the catalogue has it, not the price the line sells at.
-    options.price = pos_view::currencySymbol() + u" "_s + formatting::plainNumber(price);
+    options.price = entry_screen::currencySymbol() + u" "_s + formatting::plainNumber(price);
     QPointer<CartController> owner(&c);
     options.onIncrement = [owner, index] {
         if (owner)
@@ -215,7 +216,7 @@ void CartView::showTotals()
     const double discount = m_controller->totalDiscount();
     m_subTotal->setText(formatting::amount(m_controller->subTotal(), places));
     m_badge->setText(discount == 0 ? u"Apply"_s : formatting::amount(discount, places));
-    m_total->setText(pos_view::currencySymbol() +
+    m_total->setText(entry_screen::currencySymbol() +
                      formatting::amount(m_controller->grandTotal(), places));
 }
 

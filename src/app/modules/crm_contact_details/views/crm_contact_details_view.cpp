@@ -235,7 +235,8 @@ void CrmContactDetailsView::build(DetailPage &page, bool small)
 
 QWidget *crmContactDetailsPage()
 {
-    return screenPage({.permissions = contactRights,
-                       .large = [] { return new CrmContactDetailsView(false); },
-                       .small = [] { return new CrmContactDetailsView(true); }});
+    return screenPage(
+        {.permissions = contactRights,
+         .large = [](QWidget *parent) { return new CrmContactDetailsView(false, parent); },
+         .small = [](QWidget *parent) { return new CrmContactDetailsView(true, parent); }});
 }

@@ -18,9 +18,11 @@ const QStringList contactRights{u"Manage CRM Contacts"_s};
 QWidget *crmContactsPage(CrmContactsController *controller)
 {
     const QPointer guarded(controller);
-    return screenPage({.permissions = contactRights,
-                       .large = [guarded] { return new CrmContactsLargeView(guarded); },
-                       .small = [guarded] { return new CrmContactsSmallView(guarded); }});
+    return screenPage(
+        {.permissions = contactRights,
+         .large = [guarded](QWidget *parent) { return new CrmContactsLargeView(guarded, parent); },
+         .small =
+             [guarded](QWidget *parent) { return new CrmContactsSmallView(guarded, parent); }});
 }
 
 CrmContactsLargeView::CrmContactsLargeView(CrmContactsController *c, QWidget *parent)

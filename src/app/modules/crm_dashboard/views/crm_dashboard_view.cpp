@@ -76,8 +76,9 @@ void viewAllContacts()
 QWidget *crmDashboardPage(CrmDashboardController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new CrmDashboardView(guarded, false); },
-                         [guarded] { return new CrmDashboardView(guarded, true); });
+    return screenLayouts(
+        [guarded](QWidget *parent) { return new CrmDashboardView(guarded, false, parent); },
+        [guarded](QWidget *parent) { return new CrmDashboardView(guarded, true, parent); });
 }
 
 CrmDashboardView::CrmDashboardView(CrmDashboardController *c, bool small, QWidget *parent)

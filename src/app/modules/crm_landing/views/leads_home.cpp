@@ -167,10 +167,11 @@ std::function<void()> editAction(CrmBoardController *board, const StageItemModel
 QWidget *leadsHomePage(CrmBoardController *board)
 {
     const QPointer guarded(board);
-    return screenPage({.permissions = leadRights,
-                       .large = [guarded] { return new LeadsHomeLarge(guarded); },
-                       .small = [guarded] { return new LeadsHomeSmall(guarded); },
-                       .backArrow = false});
+    return screenPage(
+        {.permissions = leadRights,
+         .large = [guarded](QWidget *parent) { return new LeadsHomeLarge(guarded, parent); },
+         .small = [guarded](QWidget *parent) { return new LeadsHomeSmall(guarded, parent); },
+         .backArrow = false});
 }
 
 LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)

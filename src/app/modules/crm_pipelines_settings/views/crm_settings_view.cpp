@@ -84,7 +84,9 @@ CrmSettingsView::CrmSettingsView(std::function<void()> pipelinesBack, QWidget *p
 QWidget *CrmSettingsView::page(std::function<void()> pipelinesBack)
 {
     return screenPage({.permissions = {u"Manage CRM Module Settings"_s},
-                       .large = [pipelinesBack] { return new CrmSettingsView(pipelinesBack); }});
+                       .large = [pipelinesBack](QWidget *parent) {
+                           return new CrmSettingsView(pipelinesBack, parent);
+                       }});
 }
 
 void CrmSettingsView::resizeEvent(QResizeEvent *event)

@@ -369,11 +369,11 @@ DashboardController *shownController()
 // greeting is the page's one content, made once.
 DashboardView::DashboardView(QWidget *parent)
     : ResponsiveWidget(
-          [this, c = shownController()]() -> QWidget * {
+          [this, c = shownController()](QWidget *) -> QWidget * {
               return c ? new DashboardLargeScreenView(c, this) : nullptr;
           },
           {},
-          [this, c = shownController()]() -> QWidget * {
+          [this, c = shownController()](QWidget *) -> QWidget * {
               return c ? new DashboardMobileView(c, this) : nullptr;
           },
           parent)

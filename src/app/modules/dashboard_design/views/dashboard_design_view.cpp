@@ -123,8 +123,8 @@ DashboardDesignView::DashboardDesignView(QWidget *parent)
     setObjectName(u"dashboardDesignView"_s);
     setTitleAlignment(Qt::AlignCenter);
     auto *responsive = new ResponsiveWidget(
-        [this] { return largeScreen(); }, {},
-        [this] {
+        [this](QWidget *) { return largeScreen(); }, {},
+        [this](QWidget *) {
             setTitle(u"DashboardDesignView"_s);
             auto *notice = new CustomText(u"DashboardDesignView is working"_s,
                                           CustomText::style(16, 500, Qt::AlignCenter));

@@ -154,9 +154,12 @@ HelpSupportView::HelpSupportView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"helpSupportView"_s);
-    ui::setLayout(this, ui::column({screenLayouts([] { return new HelpSupportLargeScreenView; },
-                                                  [] { return new HelpSupportSmallScreenView; })},
-                                   0));
+    ui::setLayout(
+        this,
+        ui::column(
+            {screenLayouts([](QWidget *parent) { return new HelpSupportLargeScreenView(parent); },
+                           [](QWidget *parent) { return new HelpSupportSmallScreenView(parent); })},
+            0));
     if (HelpSupportController *c = helpController()) {
         connect(c, &HelpSupportController::ticketFormRequested, this,
                 [this](int type) { support::showTicketForm(type, this); });

@@ -240,7 +240,7 @@ void HrmMyportalDashboardSmallscreenView::showFigures()
         button->setDimmed(HrmMyportalDashboardController::isDisabled(day, button->text()));
 }
 
-QWidget *hrmMyportalDashboardLargescreenView()
+QWidget *hrmMyportalDashboardLargescreenView(QWidget *parent)
 {
-    return new SwitchToDesktopModView(false);
+    return new SwitchToDesktopModView(false, parent);
 }

@@ -57,4 +57,4 @@ private:
 
 // The stand-alone home page on a medium or large window: the portal is a small-window
 // application, so it asks for the small window as the frame does.
-QWidget *hrmMyportalDashboardLargescreenView();
+QWidget *hrmMyportalDashboardLargescreenView(QWidget *parent);

@@ -85,8 +85,9 @@ ImportSalesFromExcelView::ImportSalesFromExcelView(QWidget *parent)
     if (isGSTEnabled())
         m_first.add(c->gstType);
     m_second.add(c->customerValueType).add(c->customerColumn).add(c->quantityColumn);
-    setBody(screenLayouts([this] { return buildLarge(); },
-                          [] { return new SwitchToDesktopModView(true); }));
+    setBody(
+        screenLayouts([this](QWidget *) { return buildLarge(); },
+                      [](QWidget *parent) { return new SwitchToDesktopModView(true, parent); }));
     bindBusy(c->isLoading);
 }
 

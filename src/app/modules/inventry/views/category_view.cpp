@@ -97,8 +97,9 @@ CategoryView::CategoryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::managePermission.toString()},
           [] {
-              return screenLayouts([] { return new CategoryLargeScreenView; },
-                                   [] { return new CategoryMobileScreenView; });
+              return screenLayouts(
+                  [](QWidget *parent) { return new CategoryLargeScreenView(parent); },
+                  [](QWidget *parent) { return new CategoryMobileScreenView(parent); });
           },
           true, {}, parent)
 {}

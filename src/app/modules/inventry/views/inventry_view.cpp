@@ -48,8 +48,9 @@ InventryView::InventryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::viewPermission.toString()},
           [] {
-              return screenLayouts([] { return new InventryLargescreenView; },
-                                   [] { return new InventryMobileView; });
+              return screenLayouts(
+                  [](QWidget *parent) { return new InventryLargescreenView(parent); },
+                  [](QWidget *parent) { return new InventryMobileView(parent); });
           },
           false, {}, parent)
 {}

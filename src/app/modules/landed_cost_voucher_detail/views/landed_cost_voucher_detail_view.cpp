@@ -128,6 +128,7 @@ void LandedCostVoucherDetailLargeView::build(DetailPage &page)
 
 QWidget *landedCostVoucherDetailPage()
 {
-    return screenLayouts([] { return new LandedCostVoucherDetailLargeView; },
-                         [] { return new SwitchToDesktopModView; });
+    return screenLayouts(
+        [](QWidget *parent) { return new LandedCostVoucherDetailLargeView(parent); },
+        [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
 }

@@ -298,9 +298,13 @@ LayoutView::LayoutView(QWidget *parent)
     m_content = new ContentArea(this);
     m_content->hide();
     m_responsive = new ResponsiveWidget(
-        [this] { return new LargeScreen(m_content, this); },
-        [this] { return new SmallScreen(Container::find<LayoutController>(), m_content, this); },
-        [this] { return new SmallScreen(Container::find<LayoutController>(), m_content, this); },
+        [this](QWidget *parent) { return new LargeScreen(m_content, parent); },
+        [this](QWidget *parent) {
+            return new SmallScreen(Container::find<LayoutController>(), m_content, parent);
+        },
+        [this](QWidget *parent) {
+            return new SmallScreen(Container::find<LayoutController>(), m_content, parent);
+        },
         this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

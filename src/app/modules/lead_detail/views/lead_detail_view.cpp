@@ -305,6 +305,6 @@ void LeadDetailView::build(DetailPage &page, bool small)
 QWidget *leadDetailPage()
 {
     return screenPage({.permissions = leadRights,
-                       .large = [] { return new LeadDetailView(false); },
-                       .small = [] { return new LeadDetailView(true); }});
+                       .large = [](QWidget *parent) { return new LeadDetailView(false, parent); },
+                       .small = [](QWidget *parent) { return new LeadDetailView(true, parent); }});
 }

@@ -198,8 +198,8 @@ QWidget *totalsTable(const LedgerController *c)
 QWidget *ledgerPage()
 {
     return screenPage({.permissions = viewPermissions,
-                       .large = [] { return new LedgerLargescreenView; },
-                       .small = [] { return new LedgerMobileView; }});
+                       .large = [](QWidget *parent) { return new LedgerLargescreenView(parent); },
+                       .small = [](QWidget *parent) { return new LedgerMobileView(parent); }});
 }
 
 LedgerLargescreenView::LedgerLargescreenView(QWidget *parent)

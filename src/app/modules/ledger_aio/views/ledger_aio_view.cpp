@@ -25,8 +25,9 @@ using ledger_parts::textButton;
 
 QWidget *ledgerAioPage()
 {
-    return screenPage({.large = [] { return new LedgerAioLargeScreenView; },
-                       .small = [] { return new LedgerAioMobileScreenView; }});
+    return screenPage(
+        {.large = [](QWidget *parent) { return new LedgerAioLargeScreenView(parent); },
+         .small = [](QWidget *parent) { return new LedgerAioMobileScreenView(parent); }});
 }
 
 LedgerAioView::LedgerAioView(bool small, QWidget *parent)

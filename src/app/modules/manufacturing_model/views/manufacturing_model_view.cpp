@@ -37,8 +37,11 @@ const QList<LandingTab> &landingTabs()
 QWidget *manufacturingModelPage(ManufacturingModelController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new ManufacturingLanding(guarded); },
-                         [guarded] { return new ManufacturingDashboardSmallscreen(guarded); });
+    return screenLayouts(
+        [guarded](QWidget *parent) { return new ManufacturingLanding(guarded, parent); },
+        [guarded](QWidget *parent) {
+            return new ManufacturingDashboardSmallscreen(guarded, parent);
+        });
 }
 
 ManufacturingLandingBase::ManufacturingLandingBase(ManufacturingModelController *c, QWidget *parent)

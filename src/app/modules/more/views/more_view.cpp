@@ -130,8 +130,9 @@ MoreView::MoreView(QWidget *parent)
     setObjectName(u"moreView"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(screenLayouts([] { return new MoreLargeScreenView(controller()); },
-                                    [] { return new MoreSmallScreenView(controller()); }));
+    column->addWidget(screenLayouts(
+        [](QWidget *parent) { return new MoreLargeScreenView(controller(), parent); },
+        [](QWidget *parent) { return new MoreSmallScreenView(controller(), parent); }));
 }
 
 QWidget *MoreView::current() const

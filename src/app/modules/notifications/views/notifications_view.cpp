@@ -162,5 +162,6 @@ NotificationsView::NotificationsView(QWidget *parent)
 {
     setObjectName(u"notificationsView"_s);
     controller<NotificationsController>();
-    setBody(screenLayouts([] { return page(false); }, [] { return page(true); }));
+    setBody(
+        screenLayouts([](QWidget *) { return page(false); }, [](QWidget *) { return page(true); }));
 }

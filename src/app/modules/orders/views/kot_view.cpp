@@ -44,9 +44,9 @@ QBoxLayout *kotTabs(OrdersController *c, int width, QWidget *context)
     return row;
 }
 
-QWidget *largeKotHeader(OrdersController *c)
+QWidget *largeKotHeader(OrdersController *c, QWidget *parent)
 {
-    auto *header = new QWidget;
+    auto *header = new QWidget(parent);
     auto *search = new CustomInputFormField(
         {.initialValue = c->kotSearchController(),
          .hintText = c->kotSearchController.hint(),
@@ -69,9 +69,9 @@ QWidget *largeKotHeader(OrdersController *c)
     return header;
 }
 
-QWidget *smallKotHeader(OrdersController *c)
+QWidget *smallKotHeader(OrdersController *c, QWidget *parent)
 {
-    auto *header = new QWidget;
+    auto *header = new QWidget(parent);
     auto *row = kotTabs(c, 100, header);
     row->addStretch(1);
     ui::setLayout(header, row, {0, 0, 0, 4});
@@ -86,7 +86,8 @@ KotView::KotView(QWidget *parent)
     setObjectName(u"kotView"_s);
     setTitleBarVisible(false);
     auto *c = controller<OrdersController>();
-    setHeader(screenLayouts([c] { return largeKotHeader(c); }, [c] { return smallKotHeader(c); }));
+    setHeader(screenLayouts([c](QWidget *parent) { return largeKotHeader(c, parent); },
+                            [c](QWidget *parent) { return smallKotHeader(c, parent); }));
     m_cards = bindCards(
         this, &c->kots,
         CardMakers<KotModel>{

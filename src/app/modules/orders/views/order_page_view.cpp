@@ -39,9 +39,9 @@ CustomText *totalOrders(OrdersController *c, int size, QWidget *context)
     return count;
 }
 
-QWidget *largeOrderHeader(OrdersController *c)
+QWidget *largeOrderHeader(OrdersController *c, QWidget *parent)
 {
-    auto *header = new QWidget;
+    auto *header = new QWidget(parent);
     QVariantList tabs;
     for (const QString &tab : OrdersController::orderTabs)
         tabs.append(tab);
@@ -59,9 +59,9 @@ QWidget *largeOrderHeader(OrdersController *c)
     return header;
 }
 
-QWidget *smallOrderHeader(OrdersController *c)
+QWidget *smallOrderHeader(OrdersController *c, QWidget *parent)
 {
-    auto *header = new QWidget;
+    auto *header = new QWidget(parent);
     auto *tabs = ui::row({}, 0);
     const QStringList &labels = OrdersController::orderTabs;
     QList<QPointer<MainTabButton>> buttons;
@@ -96,8 +96,8 @@ OrderPageView::OrderPageView(QWidget *parent)
     setObjectName(u"orderPageView"_s);
     setTitleBarVisible(false);
     auto *c = controller<OrdersController>();
-    setHeader(
-        screenLayouts([c] { return largeOrderHeader(c); }, [c] { return smallOrderHeader(c); }));
+    setHeader(screenLayouts([c](QWidget *parent) { return largeOrderHeader(c, parent); },
+                            [c](QWidget *parent) { return smallOrderHeader(c, parent); }));
     m_cards = bindCards(
         this, &c->orders,
         CardMakers<OrderModel>{

@@ -33,11 +33,13 @@ OrdersView::OrdersView(QWidget *parent)
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->refreshHandler(); }, {.ownButton = true});
 
     m_pages = new QStackedWidget;
-    m_pages->addWidget(screenPage({.permissions = {u"View Orders"_s},
-                                   .large = [] { return new OrderPageView; },
+    m_pages->addWidget(
+        screenPage({.permissions = {u"View Orders"_s},
+                    .large = [](QWidget *parent) { return new OrderPageView(parent); },
+                    .backArrow = false}));
+    m_pages->addWidget(screenPage({.permissions = {u"View Kot"_s},
+                                   .large = [](QWidget *parent) { return new KotView(parent); },
                                    .backArrow = false}));
-    m_pages->addWidget(screenPage(
-        {.permissions = {u"View Kot"_s}, .large = [] { return new KotView; }, .backArrow = false}));
     setBody(m_pages);
     BusyOverlay::follow(m_pages, c->isLoading);
 

@@ -219,15 +219,7 @@ void PosController::fillFromSale(const SaleModel &sale)
     note(sale.purchaseOrder, purchaseOrderDateController, purchaseOrderNoController);
     note(sale.deliveryNote, deliveryNoteDateController, deliveryNoteNoController);
     contact.phoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
-    const sale_model::ShippingAddress shipping =
-        sale.shippingAddress.value_or(sale_model::ShippingAddress{});
-    contact.address1Controller.setValue(textOf(shipping.address1));
-    contact.address2Controller.setValue(textOf(shipping.address2));
-    contact.countryController.setValue(textOf(shipping.country));
-    contact.stateController.setValue(textOf(shipping.state));
-    contact.stateCodeController.setValue(textOf(shipping.stateCode));
-    contact.cityController.setValue(textOf(shipping.city));
-    contact.pincodeController.setValue(textOf(shipping.pincode));
+    contact.setShipping(sale.shippingAddress);
     eWayBillController.setValue(sale.taxData ? textOf(sale.taxData->eWayBillNo) : QString());
     saleNoteController.setValue(textOf(sale.staffNote));
     if (sale.voucherSeries)

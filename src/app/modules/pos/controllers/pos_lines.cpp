@@ -3,9 +3,7 @@
 // turned into a line, lines loaded, replaced, hidden and removed, the Enter key's steps through
 // the amount cells, and the totals every bar and dialog reads.
 
-#include "app/core/busy_guard.h"
-#include "app/core/provided.h"
-#include "app/helpers/picker_sources.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/tax_helper.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/controllers/pos_support.h"
@@ -293,22 +291,19 @@ void PosController::addProductHandlerForEdit(const sale_model::ItemLine &stored)
 
 QCoro::Task<bool> PosController::searchProductWithSku(QString sku)
 {
-    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
-    std::optional<QList<ProductModel>> found;
-    if (inventory && !sku.isEmpty()) {
-        QPointer self(this);
-        BusyGuard busy(isLoading);
-        found = co_await inventory->searchProductWithSkuHandler(sku);
-        if (!self)
-            co_return false;
-    }
-    if (!found || found->isEmpty()) {
-        refuse(u"Product Not Found"_s);
+    QPointer self(this);
+    const entry_screen::SkuMatch match =
+        co_await entry_screen::findBySku(std::move(sku), isLoading);
+    if (!self)
+        co_return false;
+    if (!match.product) {
+        refuse(match.refusal);
         co_return false;
     }
-    selectProductHandler(found->first());
-    if (found->size() > 1)
-        refuse(u"Contact Support, Multiple Products Found For "_s + sku);
+    // The product comes onto the line first; a code that names several is told after it.
+    selectProductHandler(*match.product);
+    if (!match.refusal.isEmpty())
+        refuse(match.refusal);
     co_return true;
 }
 

@@ -2,6 +2,7 @@
 // tax worked out again from the line's texts, the items total and the tax, the summary by tax id
 // with its tax lines, and the header keys of the sale.
 
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/tax_helper.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/controllers/pos_support.h"
@@ -14,11 +15,6 @@ using namespace Qt::StringLiterals;
 using namespace pos_support;
 
 namespace {
-
-bool isGstType(const QString &type)
-{
-    return type == u"LGST" || type == u"IGST";
-}
 
 // The other document a sale names (the customer's purchase order, the delivery note): its three
 // keys always go, each null when its field is empty.
@@ -45,7 +41,7 @@ QString lineRefusal(qsizetype index, const std::optional<ProductModel> &product,
 PosController::Built PosController::buildSale() const
 {
     const QString type = gstType();
-    const bool taxed = isGstType(type) || type == u"Domestic";
+    const bool taxed = entry_screen::isTaxed(type);
     const bool exclusive = itemPriceTaxType() == u"Exclusive";
 
     QList<sale_model::ItemLine> lines;
@@ -77,7 +73,7 @@ PosController::Built PosController::buildSale() const
             tax = TaxHelpers::saleLineTax(net, *q, rate, exclusive);
         }
         const double lineTax = tax.unitTax * *q;
-        if (isGstType(type)) {
+        if (entry_screen::isGst(type)) {
             const std::optional<QString> taxId = line.product ? line.product->taxId : std::nullopt;
             auto entry = std::find_if(summary.begin(), summary.end(),
                                       [&](const auto &e) { return e.taxId == taxId; });
@@ -119,7 +115,7 @@ PosController::Built PosController::buildSale() const
     sale_model::TaxData taxData;
     taxData.totalTaxableAmount = taxed ? itemsTotal - totalTaxValue : itemsTotal;
     taxData.totalTaxAmount = totalTaxValue;
-    if (isGstType(type)) {
+    if (entry_screen::isGst(type)) {
         taxData.taxIdSummary = summary;
         taxData.taxLines = TaxHelpers::taxLines(summary, type);
     }

@@ -8,6 +8,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/bill_to.h"
+#include "app/helpers/entry_save.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/sale_entry_save.h"
@@ -45,20 +46,7 @@ QCoro::Task<> PosController::saveStep1Handler()
 {
     if (!selectedCustomer().id) {
         const AccountModel &fallback = defaultCustomer();
-        if (hasId(fallback.id) && gstType() == u"LGST") {
-            const account_model::Address address =
-                fallback.address.value_or(account_model::Address{});
-            contact.countryController.setValue(textOf(address.country));
-            contact.stateController.setValue(textOf(address.state));
-        } else {
-            const SessionState *session = SessionState::instance();
-            const location_model::Address address =
-                session ? session->selectedLocation().address.value_or(location_model::Address{})
-                        : location_model::Address{};
-            contact.countryController.setValue(textOf(address.country));
-            contact.stateController.setValue(textOf(address.state));
-            contact.stateCodeController.setValue(textOf(address.stateCode));
-        }
+        contact.takePlace(hasId(fallback.id) && gstType() == u"LGST" ? &fallback : nullptr);
     }
     if (isPOSCustomerDialogEnabled()) {
         showCustomerDialog();
@@ -237,12 +225,9 @@ QCoro::Task<> PosController::quickSaveHandler(QString kind)
 
 QCoro::Task<bool> PosController::saveSaleHandler()
 {
-    if (saleLines.isEmpty()) {
-        refuse(u"Can't continue with empty cart"_s);
-        co_return false;
-    }
-    if (isLoading()) {
-        refuse(u"Please wait while loading"_s);
+    if (const QString opening = entry_save::openingRefusal(saleLines.isEmpty(), isLoading());
+        !opening.isEmpty()) {
+        refuse(opening);
         co_return false;
     }
     if (!hasCustomer()) {

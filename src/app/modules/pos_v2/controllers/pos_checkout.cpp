@@ -132,11 +132,6 @@ std::optional<AccountModel> bodyCustomer(const AccountModel &customer)
     return sent;
 }
 
-bool isTaxedType(const QString &gstType)
-{
-    return gstType == u"LGST" || gstType == u"IGST" || gstType == u"Domestic";
-}
-
 } // namespace
 
 PosV2Controller::AfterSave PosV2Controller::defaultAfterSave()
@@ -164,8 +159,8 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
                                                     QString *error) const
 {
     const QString type = gstType();
-    const bool taxed = isTaxedType(type);
-    const bool gst = type == u"LGST" || type == u"IGST";
+    const bool taxed = entry_screen::isTaxed(type);
+    const bool gst = entry_screen::isGst(type);
     const bool exclusiveMode = taxTreatmentMode() == u"Exclusive";
 
     QList<sale_model::ItemLine> lines;
@@ -238,8 +233,8 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
         taxData.customerTreatment = entry_screen::treatmentIn(currentSale.taxData);
         taxData.totalTaxAmount = taxTotal;
         taxData.totalTaxableAmount = grossTotal - taxTotal;
-        taxData.placeOfSupply = customerStateController.value();
-        taxData.stateCode = customerStateCodeController.value();
+        taxData.placeOfSupply = contact.stateController.value();
+        taxData.stateCode = contact.stateCodeController.value();
         taxData.taxTreatment = type;
         taxData.taxLines = TaxHelpers::taxLines(taxData.taxIdSummary, type);
     } else {
@@ -294,15 +289,7 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
     project.id = selectedProject().id;
     project.isActive = true;
     sale.projectId = project;
-    sale_model::ShippingAddress shipping;
-    shipping.address1 = customerAddressController.value();
-    shipping.address2 = customerAddress2Controller.value();
-    shipping.city = customerCityController.value();
-    shipping.state = customerStateController.value();
-    shipping.country = customerCountryController.value();
-    shipping.stateCode = customerStateCodeController.value();
-    shipping.pincode = customerPincodeController.value();
-    sale.shippingAddress = shipping;
+    sale.shippingAddress = contact.shipping();
     sale.taxData = taxData;
     if (!isDraft) {
         if (!invoiceNoController.value().isEmpty())
@@ -545,9 +532,7 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         }
         selectedCustomer.set(fallback);
         selectedCustomer.refresh();
-        const account_model::Address address = fallback.address.value_or(account_model::Address{});
-        customerCountryController.setValue(textOf(address.country));
-        customerStateController.setValue(textOf(address.state));
+        contact.takePlace(&fallback);
         tell(u"Default customer has been applied"_s);
     }
     if (grandTotal() < 0) {

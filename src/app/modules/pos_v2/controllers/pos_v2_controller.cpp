@@ -1,6 +1,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 
 #include "app/core/container.h"
+#include "app/core/refusal.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
@@ -48,11 +49,6 @@ template<typename T>
 void refreshList(RxList<T> &list)
 {
     list.update([](QList<T> &) {});
-}
-
-void error(const QString &message)
-{
-    snackbarV2(AlertType::error, message);
 }
 
 bool sameId(const std::optional<QString> &a, const std::optional<QString> &b)
@@ -275,7 +271,7 @@ void PosV2Controller::addProductHandler(const ProductModel &product,
             continue;
         const std::optional<double> quantity = pos_amounts::read(dependency(quantityKey, i));
         if (!quantity) {
-            error(QStringLiteral("Something went wrong"));
+            refuse(QStringLiteral("Something went wrong"));
             return;
         }
         const QString before = dependency(quantityKey, i);
@@ -331,7 +327,7 @@ void PosV2Controller::addProductHandler(const ProductModel &product,
 void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine &saved)
 {
     if (!saved.product || !saved.variationId) {
-        error(QStringLiteral("Something went wrong"));
+        refuse(QStringLiteral("Something went wrong"));
         return;
     }
     productDependencyAddHandler(*saved.product, saved.lineDiscountType, saved.sellLineNote,
@@ -367,7 +363,7 @@ bool PosV2Controller::subTotalAmountHandler(qsizetype line)
     const std::optional<double> d = pos_amounts::read(dependency(lineDiscountAmountKey, line));
     const std::optional<double> q = pos_amounts::read(dependency(quantityKey, line));
     if (!p || !d || !q) {
-        error(QStringLiteral("Some Error Occured"));
+        refuse(QStringLiteral("Some Error Occured"));
         return false;
     }
     const double net = *p - *d;
@@ -394,7 +390,7 @@ void PosV2Controller::increment(qsizetype line)
         return;
     const std::optional<ProductModel> &product = cartLines.get()[line].product;
     if (product && product->isVariable) {
-        error(QStringLiteral("We can't do that"));
+        refuse(QStringLiteral("We can't do that"));
         return;
     }
     const QString before = dependency(quantityKey, line);
@@ -544,12 +540,12 @@ QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString sku)
 {
     // An empty code is not sent.
     if (sku.isEmpty()) {
-        error(QStringLiteral("Product Not Found"));
+        refuse(QStringLiteral("Product Not Found"));
         co_return false;
     }
     ProductLookupSource *inventory = provided::find<ProductLookupSource>();
     if (!inventory) {
-        error(QStringLiteral("Product Not Found"));
+        refuse(QStringLiteral("Product Not Found"));
         co_return false;
     }
     QPointer self(this);
@@ -560,12 +556,12 @@ QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString sku)
         co_return false;
     loading.release();
     if (!found || found->isEmpty()) {
-        error(QStringLiteral("Product Not Found"));
+        refuse(QStringLiteral("Product Not Found"));
         co_return false;
     }
     selectProductHandler(found->first());
     if (found->size() > 1)
-        error(QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
+        refuse(QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
     skuController.setValue(QString());
     co_return true;
 }
@@ -606,19 +602,19 @@ void PosV2Controller::selectProductHandler(const ProductModel &product, bool cle
     };
     if (product.isStockManaged && !product.isVariable) {
         if (!product.inStock) {
-            error(QStringLiteral("Something went wrong"));
+            refuse(QStringLiteral("Something went wrong"));
             done();
             return;
         }
         if (*product.inStock <= 0) {
-            error(QStringLiteral("This product is out of stock"));
+            refuse(QStringLiteral("This product is out of stock"));
             return;
         }
     }
     const QList<ProductVariationModel> lines =
         product.variationLines.value_or(QList<ProductVariationModel>{});
     if (lines.isEmpty()) {
-        error(QStringLiteral("This product is not available for sale"));
+        refuse(QStringLiteral("This product is not available for sale"));
         return;
     }
     if (!product.isVariable && lines.size() == 1) {
@@ -627,8 +623,8 @@ void PosV2Controller::selectProductHandler(const ProductModel &product, bool cle
             return !line.location || line.location == here.id;
         });
         if (at == lines.end() || !at->id) {
-            error(QStringLiteral("This product is not available at ") +
-                  here.name.value_or(QString()));
+            refuse(QStringLiteral("This product is not available at ") +
+                   here.name.value_or(QString()));
             return;
         }
         addProductHandler(product, *at);
@@ -698,7 +694,7 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
     if (!selectedCustomer().id) {
         const std::optional<QString> &defaultId = defaultCustomer().id;
         if (!defaultId || defaultId->isEmpty()) {
-            error(QStringLiteral("Please select a customer"));
+            refuse(QStringLiteral("Please select a customer"));
             co_return;
         }
         selectedCustomer.update([&](AccountModel &customer) { customer.id = defaultId; });
@@ -718,7 +714,7 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
     if (mode == u"Credit") {
         // Credit is a save without payment; it ends here instead of also taking a line.
         if (!paymentLines.isEmpty()) {
-            error(QStringLiteral("Payments are not empty"));
+            refuse(QStringLiteral("Payments are not empty"));
             co_return;
         }
         co_await save(true);
@@ -730,12 +726,12 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
     }
     if (mode == u"Cash Sale" || mode == u"Bank Sale") {
         if (!paymentLines.isEmpty()) {
-            error(QStringLiteral("Payments are not empty"));
+            refuse(QStringLiteral("Payments are not empty"));
             co_return;
         }
         const QString account = mode == u"Cash Sale" ? cashAccountId() : bankAccountId();
         if (account.isEmpty()) {
-            error(QStringLiteral("Defaults are not configured yet"));
+            refuse(QStringLiteral("Defaults are not configured yet"));
             co_return;
         }
         TransactionModel line;
@@ -767,8 +763,8 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
     const double paid = totalPaid();
     const double total = grandTotal();
     if (received == 0) {
-        error(paid >= total ? QStringLiteral("Payment already added for the grand total")
-                            : QStringLiteral("Please Enter Received Amount"));
+        refuse(paid >= total ? QStringLiteral("Payment already added for the grand total")
+                             : QStringLiteral("Please Enter Received Amount"));
         co_return;
     }
     double amount = received;
@@ -776,7 +772,7 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
         if (total - paid > 0) {
             amount = total - paid;
         } else {
-            error(QStringLiteral("Payment already added for the grand total"));
+            refuse(QStringLiteral("Payment already added for the grand total"));
             amount = 0;
         }
     }
@@ -803,7 +799,7 @@ void PosV2Controller::removePaymentLineHandler(qsizetype line)
     if (line < 0 || line >= paymentLines.size())
         return;
     if (paymentLines.get()[line].isChild.value_or(false)) {
-        error(QStringLiteral("Removing ZOZ Voucher Payments are not allowed"));
+        refuse(QStringLiteral("Removing ZOZ Voucher Payments are not allowed"));
         return;
     }
     paymentLines.removeAt(line);
@@ -815,15 +811,7 @@ void PosV2Controller::removePaymentLineHandler(qsizetype line)
 
 void PosV2Controller::handleCustomerSelecion(const AccountModel &account)
 {
-    const account_model::Address address = account.address.value_or(account_model::Address{});
-    customerNameController.setValue(text(account.name));
-    customerPhoneController.setValue(account.phone ? QString::number(*account.phone) : QString());
-    customerAddressController.setValue(text(address.address));
-    customerCountryController.setValue(text(address.country));
-    customerStateController.setValue(text(address.state));
-    customerStateCodeController.setValue(text(address.stateCode));
-    if (address.pinCode)
-        customerPincodeController.setValue(QString::number(*address.pinCode));
+    contact.take(account);
     currentSale.taxData = entry_screen::taxDataFor(&account);
     viewRefresh.refresh();
     selectedCustomer.set(account);
@@ -846,12 +834,12 @@ QString PosV2Controller::customerTreatment() const
 
 QCoro::Task<> PosV2Controller::handlePhoneNumberSearch()
 {
-    const QString phone = customerPhoneController.value().trimmed();
+    const QString phone = contact.phoneController.value().trimmed();
     if (phone.isEmpty()) {
-        error(QStringLiteral("Please enter customer phone first"));
+        refuse(QStringLiteral("Please enter customer phone first"));
         co_return;
     }
-    customerNameController.setValue(QString());
+    contact.customerNameController.setValue(QString());
     AccountModel none;
     none.type = QString();
     selectedCustomer.set(none);
@@ -879,7 +867,7 @@ void PosV2Controller::applyDefaultCustomer()
 {
     const AccountModel account = defaultCustomer();
     selectedCustomer.set(account);
-    customerNameController.setValue(text(account.name));
+    contact.customerNameController.setValue(text(account.name));
     snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
 }
 
@@ -887,18 +875,18 @@ QCoro::Task<std::optional<AccountModel>> PosV2Controller::createCustomer()
 {
     AccountModel account;
     account.locations = {selectedLocationId()};
-    account.name = customerNameController.value();
-    account.phone = phoneNumber(customerPhoneController.value());
+    account.name = contact.customerNameController.value();
+    account.phone = phoneNumber(contact.phoneController.value());
     account.type = QStringLiteral("sundry-debtors");
-    const QString mail = customerEmailController.value().trimmed();
+    const QString mail = contact.emailController.value().trimmed();
     if (!mail.isEmpty())
         account.mailId = mail;
     account_model::Address address;
-    address.address = customerAddressController.value();
-    address.country = customerCountryController.value();
-    address.state = customerStateController.value();
-    address.stateCode = customerStateCodeController.value();
-    const QString pin = customerPincodeController.value().trimmed();
+    address.address = contact.address1Controller.value();
+    address.country = contact.countryController.value();
+    address.state = contact.stateController.value();
+    address.stateCode = contact.stateCodeController.value();
+    const QString pin = contact.pincodeController.value().trimmed();
     if (!pin.isEmpty()) {
         bool ok = false;
         const qint64 number = pin.toLongLong(&ok);
@@ -925,8 +913,8 @@ QCoro::Task<> PosV2Controller::quickCustomerHandler(bool fromEdit)
 {
     if (hasId(selectedCustomer()))
         co_return;
-    const QString phone = customerPhoneController.value().trimmed();
-    const QString name = customerNameController.value().trimmed();
+    const QString phone = contact.phoneController.value().trimmed();
+    const QString name = contact.customerNameController.value().trimmed();
     if (phone.isEmpty() || name.isEmpty()) {
         if (!hasId(defaultCustomer()))
             co_return;
@@ -941,22 +929,22 @@ QCoro::Task<> PosV2Controller::quickCustomerHandler(bool fromEdit)
     if (!number) {
         const bool digits =
             std::all_of(phone.cbegin(), phone.cend(), [](QChar c) { return c.isDigit(); });
-        error(digits ? QStringLiteral("Phone No is too long")
-                     : QStringLiteral("Phone No must hold digits only"));
+        refuse(digits ? QStringLiteral("Phone No is too long")
+                      : QStringLiteral("Phone No must hold digits only"));
         co_return;
     }
     std::optional<BusyCount::Hold> loading;
     if (!fromEdit)
         loading.emplace(isLoading);
     AccountModel account;
-    account.name = customerNameController.value();
+    account.name = contact.customerNameController.value();
     account.phone = *number;
     account.openingBalance = 0;
     account_model::Address address;
-    address.address = customerAddressController.value();
-    address.country = customerCountryController.value();
-    address.state = customerStateController.value();
-    address.stateCode = customerStateCodeController.value();
+    address.address = contact.address1Controller.value();
+    address.country = contact.countryController.value();
+    address.state = contact.stateController.value();
+    address.stateCode = contact.stateCodeController.value();
     account.address = address;
     account.type = QStringLiteral("sundry-debtors");
     QPointer self(this);
@@ -976,20 +964,7 @@ QCoro::Task<> PosV2Controller::saveStep1Handler()
 {
     if (!hasId(selectedCustomer())) {
         const AccountModel &fallback = defaultCustomer();
-        if (hasId(fallback) && gstType() == u"LGST") {
-            const account_model::Address address =
-                fallback.address.value_or(account_model::Address{});
-            customerCountryController.setValue(text(address.country));
-            customerStateController.setValue(text(address.state));
-        } else {
-            const SessionState *session = SessionState::instance();
-            const location_model::Address address =
-                session ? session->selectedLocation().address.value_or(location_model::Address{})
-                        : location_model::Address{};
-            customerCountryController.setValue(text(address.country));
-            customerStateController.setValue(text(address.state));
-            customerStateCodeController.setValue(text(address.stateCode));
-        }
+        contact.takePlace(hasId(fallback) && gstType() == u"LGST" ? &fallback : nullptr);
     }
     if (isPOSCustomerDialogEnabled() && !isOrderMode()) {
         showCustomerDialog();
@@ -1006,20 +981,20 @@ QCoro::Task<> PosV2Controller::saveStep2Handler()
         co_return;
     if (!hasId(selectedCustomer())) {
         const bool hasDefault = hasId(defaultCustomer());
-        const QString phone = customerPhoneController.value().trimmed();
-        const QString name = customerNameController.value().trimmed();
+        const QString phone = contact.phoneController.value().trimmed();
+        const QString name = contact.customerNameController.value().trimmed();
         if (phone.isEmpty() || name.isEmpty()) {
             if (hasDefault) {
                 applyDefaultCustomer();
             } else if (isPOSCustomerDialogEnabled()) {
-                error(QStringLiteral("Please select a customer"));
+                refuse(QStringLiteral("Please select a customer"));
                 co_return;
             }
         } else {
             // The record keeps the phone as a number: a text that is none is refused here
             // rather than sent as some other number.
             if (!phoneNumber(phone)) {
-                error(QStringLiteral("Please enter a valid phone number"));
+                refuse(QStringLiteral("Please enter a valid phone number"));
                 co_return;
             }
             bool yes = false;
@@ -1036,7 +1011,7 @@ QCoro::Task<> PosV2Controller::saveStep2Handler()
                 if (!self)
                     co_return;
                 if (!created) {
-                    error(QStringLiteral("Customer creation failed"));
+                    refuse(QStringLiteral("Customer creation failed"));
                     co_return;
                 }
                 snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
@@ -1044,7 +1019,7 @@ QCoro::Task<> PosV2Controller::saveStep2Handler()
             } else if (hasDefault) {
                 applyDefaultCustomer();
             } else {
-                error(QStringLiteral("Please select a customer"));
+                refuse(QStringLiteral("Please select a customer"));
                 co_return;
             }
         }
@@ -1067,7 +1042,7 @@ void PosV2Controller::onInit(const std::optional<route_args::PosV2> &arguments)
     const QString treatment = defaultPOSTaxTreatmentMode();
     taxTreatmentMode.set(treatment.isEmpty() ? QStringLiteral("Inclusive") : treatment);
     if (isPOSCustomerDialogEnabled() && !defaultCountryCode().isEmpty())
-        customerPhoneController.setValue(defaultCountryCode());
+        contact.phoneController.setValue(defaultCountryCode());
     if (const SessionState *session = SessionState::instance())
         posLayout.set(session->getPosLayout());
     fillFromArguments(arguments);
@@ -1153,7 +1128,7 @@ void PosV2Controller::fillSale(const route_args::PosV2 &arguments)
     amountReceivedController.setValue(fixedText(sale.finalTotal - sale.dueAmount));
     billDiscountController.setValue(fixedText(sale.discount));
     const AccountModel customer = sale.customer.value_or(AccountModel{});
-    customerNameController.setValue(text(customer.name));
+    contact.customerNameController.setValue(text(customer.name));
     if (sale.customer)
         selectedCustomer.set(*sale.customer);
     gstType.set(sale.gstType.value_or(QString()));
@@ -1165,17 +1140,9 @@ void PosV2Controller::fillSale(const route_args::PosV2 &arguments)
         selectedProject.set(*sale.projectId);
         projectNameController.setValue(text(sale.projectId->name));
     }
-    customerPhoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
-    customerEmailController.setValue(text(customer.mailId));
-    const sale_model::ShippingAddress shipping =
-        sale.shippingAddress.value_or(sale_model::ShippingAddress{});
-    customerAddressController.setValue(text(shipping.address1));
-    customerAddress2Controller.setValue(text(shipping.address2));
-    customerCountryController.setValue(text(shipping.country));
-    customerStateController.setValue(text(shipping.state));
-    customerStateCodeController.setValue(text(shipping.stateCode));
-    customerCityController.setValue(text(shipping.city));
-    customerPincodeController.setValue(text(shipping.pincode));
+    contact.phoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
+    contact.emailController.setValue(text(customer.mailId));
+    contact.setShipping(sale.shippingAddress);
     eWayBillNoController.setValue(sale.taxData ? text(sale.taxData->eWayBillNo) : QString());
     staffNoteController.setValue(sale.staffNote.value_or(QString()));
     if (sale.voucherSeries)
@@ -1237,7 +1204,8 @@ void PosV2Controller::fillOrder(const route_args::PosV2 &arguments)
     }
     if (order.date)
         saleDateController.setValue(dateText(*order.date));
-    customerNameController.setValue(order.customer ? text(order.customer->name) : QString());
+    contact.customerNameController.setValue(order.customer ? text(order.customer->name)
+                                                           : QString());
     selectedCustomer.set(order.customer.value_or(AccountModel{}));
 }
 
@@ -1292,7 +1260,7 @@ void PosV2Controller::resetHandler()
     invoiceNoController.setValue({});
     amountReceivedController.setValue({});
     billDiscountController.setValue({});
-    customerNameController.setValue({});
+    contact.customerNameController.setValue({});
     selectedCustomer.set(AccountModel{});
     selectedStaff.set(UserModel{});
     staffNameController.setValue({});
@@ -1303,12 +1271,12 @@ void PosV2Controller::resetHandler()
     paymentLines.clear();
     for (auto &[key, list] : m_dependencies)
         list.clear();
-    customerAddressController.setValue({});
-    customerPhoneController.setValue({});
-    customerEmailController.setValue({});
-    customerPincodeController.setValue({});
-    customerCountryController.setValue({});
-    customerStateController.setValue({});
+    contact.address1Controller.setValue({});
+    contact.phoneController.setValue({});
+    contact.emailController.setValue({});
+    contact.pincodeController.setValue({});
+    contact.countryController.setValue({});
+    contact.stateController.setValue({});
     // The next bill is still rung up in the open register.
     codec::Box<DayRegisterModel> dayRegister = std::move(currentSale.dayRegister);
     currentSale = freshSale();

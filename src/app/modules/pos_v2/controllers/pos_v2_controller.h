@@ -12,6 +12,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/contact_fields.h"
 #include "app/helpers/entry_save.h"
 #include "app/helpers/payment_lines_source.h"
 #include "app/helpers/tax_helper.h"
@@ -123,22 +124,13 @@ public:
     TaxHelpers::Regime taxRegime;
 
     // ---- Text inputs
-    TextField customerNameController{QStringLiteral("Customer")};
+    entry_screen::ContactFields contact{QStringLiteral("Customer"), QStringLiteral("Phone No")};
     TextField saleDateController{QStringLiteral("Date")};
     TextField invoiceNoController{QStringLiteral("Invoice No")};
     TextField amountReceivedController{QStringLiteral("Amount Received")};
     TextField billDiscountController{QStringLiteral("Discount")};
     TextField staffNameController{QStringLiteral("Sale Person")};
     TextField staffNoteController{QStringLiteral("Sale Note")};
-    TextField customerPhoneController{QStringLiteral("Phone No")};
-    TextField customerEmailController{QStringLiteral("Email")};
-    TextField customerAddressController{QStringLiteral("Address")};
-    TextField customerAddress2Controller{QStringLiteral("Address 2")};
-    TextField customerCityController{QStringLiteral("City")};
-    TextField customerPincodeController{QStringLiteral("Pincode")};
-    TextField customerCountryController{QStringLiteral("Country")};
-    TextField customerStateController{QStringLiteral("State")};
-    TextField customerStateCodeController{QStringLiteral("State Code")};
     TextField eWayBillNoController{QStringLiteral("E-Way Bill No")};
     TextField projectNameController{QStringLiteral("Project")};
     TextField tableNamesController{QStringLiteral("Tables")};

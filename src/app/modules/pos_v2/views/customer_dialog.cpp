@@ -50,36 +50,36 @@ CustomerDialog::CustomerDialog(PosV2Controller &controller, QWidget *parent)
     m_type.setHint(u"B2C/B2B"_s);
     m_type.load(controller.customerTreatment());
     m_typeShown = isGSTEnabled();
-    controller.customerNameController.setLabel(u"Name"_s);
+    controller.contact.customerNameController.setLabel(u"Name"_s);
 
-    FormGroup group{controller.customerPhoneController, controller.customerNameController};
+    FormGroup group{controller.contact.phoneController, controller.contact.customerNameController};
     if (m_typeShown)
         group.add(m_type);
-    group.add(controller.customerAddressController)
-        .add(controller.customerAddress2Controller)
-        .add(controller.customerCityController)
-        .add(controller.customerPincodeController)
-        .add(controller.customerStateCodeController);
-    controller.customerStateCodeController.setReadOnly(true);
+    group.add(controller.contact.address1Controller)
+        .add(controller.contact.address2Controller)
+        .add(controller.contact.cityController)
+        .add(controller.contact.pincodeController)
+        .add(controller.contact.stateCodeController);
+    controller.contact.stateCodeController.setReadOnly(true);
     m_form = new FormView(group, this);
     m_form->setMaxColumns(3);
-    digitsOnly(input(&controller.customerPhoneController));
-    digitsOnly(input(&controller.customerPincodeController));
+    digitsOnly(input(&controller.contact.phoneController));
+    digitsOnly(input(&controller.contact.pincodeController));
 
     m_search = dialog_buttons::makeSaveButton(u"Search"_s, this);
     m_search->setObjectName(u"phoneSearch"_s);
     QPointer<PosV2Controller> owner(&controller);
     connect(m_search, &IconButtonV2::tapped, this, [owner] { searchPhone(owner); });
-    if (QLineEdit *phone = input(&controller.customerPhoneController)) {
+    if (QLineEdit *phone = input(&controller.contact.phoneController)) {
         connect(phone, &QLineEdit::returnPressed, this, [owner] { searchPhone(owner); });
         phone->setFocus();
     }
 
-    QWidget *pincode = input(&controller.customerPincodeController);
-    m_state = new StateDropdownSearch(controller.customerStateController,
-                                      controller.customerStateCodeController,
+    QWidget *pincode = input(&controller.contact.pincodeController);
+    m_state = new StateDropdownSearch(controller.contact.stateController,
+                                      controller.contact.stateCodeController,
                                       PickerOptions{.nextFocus = pincode});
-    m_country = new CountryDropDownSearch(controller.customerCountryController, countryNames(), {},
+    m_country = new CountryDropDownSearch(controller.contact.countryController, countryNames(), {},
                                           PickerOptions{.nextFocus = m_state->lineEdit()});
 
     connect(&m_type, &FieldBase::valueChanged, this, [this, owner] {
@@ -94,12 +94,12 @@ CustomerDialog::CustomerDialog(PosV2Controller &controller, QWidget *parent)
                 using Focus = PosV2Controller::Focus;
                 QWidget *to = nullptr;
                 if (focus == Focus::customerName)
-                    to = input(&owner->customerNameController);
+                    to = input(&owner->contact.customerNameController);
                 else if (focus == Focus::customerType)
                     to = m_typeShown ? m_form->inputOf(&m_type)
-                                     : input(&owner->customerAddressController);
+                                     : input(&owner->contact.address1Controller);
                 else if (focus == Focus::customerAddress)
-                    to = input(&owner->customerAddressController);
+                    to = input(&owner->contact.address1Controller);
                 if (to)
                     to->setFocus();
             });
@@ -183,12 +183,12 @@ CustomerView::CustomerView(PosV2Controller &controller, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"customerView"_s);
-    controller.customerNameController.setLabel(u"Customer"_s);
-    FormGroup group{controller.customerPhoneController, controller.customerNameController,
-                    controller.customerEmailController};
+    controller.contact.customerNameController.setLabel(u"Customer"_s);
+    FormGroup group{controller.contact.phoneController, controller.contact.customerNameController,
+                    controller.contact.emailController};
     m_form = new FormView(group, this);
     m_form->setMaxColumns(1);
-    digitsOnly(input(&controller.customerPhoneController));
+    digitsOnly(input(&controller.contact.phoneController));
     m_search = dialog_buttons::makeSaveButton(u"Search"_s, this);
     m_search->setObjectName(u"phoneSearch"_s);
     QPointer<PosV2Controller> owner(&controller);

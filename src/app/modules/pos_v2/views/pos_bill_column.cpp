@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/order_mode.h"
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
@@ -145,7 +146,7 @@ QWidget *largeCartTile(PosV2Controller *controller, PosLargeScreenFrame *frame,
     const std::optional<pos_view::LineInputs> inputs = pos_view::lineInputs(controller, index);
     if (!inputs || !frame)
         return nullptr;
-    const QString symbol = pos_view::currencySymbol();
+    const QString symbol = entry_screen::currencySymbol();
     typename Tile::Options options;
     options.name = line.product ? line.product->name.value_or(QString()) : QString();
     options.price = symbol + inputs->price->value() + controller->viewRefresh();

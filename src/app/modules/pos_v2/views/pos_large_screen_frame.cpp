@@ -1,6 +1,7 @@
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
 
 #include "app/helpers/account_button.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
@@ -55,7 +56,7 @@ PosLargeScreenFrame::PosLargeScreenFrame(PosV2Controller &controller, int gridCo
                                          QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_controller(&controller)
-    , m_symbol(pos_view::currencySymbol())
+    , m_symbol(entry_screen::currencySymbol())
     , m_columns(gridColumnCount)
 {
     setTitleBarVisible(false);

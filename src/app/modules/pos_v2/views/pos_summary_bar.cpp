@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/pos_summary_bar.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/utils/formatting.h"
@@ -25,6 +26,6 @@ void PosSummaryBar::showTotals()
     if (parentWidget() || empty)
         setVisible(!empty);
     quantity()->setText(formatting::twoDecimals(m_controller->qtyTotal()) + u" Qty"_s);
-    total()->setText(pos_view::currencySymbol() +
+    total()->setText(entry_screen::currencySymbol() +
                      formatting::twoDecimals(m_controller->grandTotal()));
 }

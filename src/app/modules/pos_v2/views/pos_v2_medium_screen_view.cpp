@@ -71,14 +71,14 @@ QWidget *PosV2MediumScreenView::cartPanel()
 
     m_customer = new CustomerDropDownSearch({u"sundry-debtors"_s, u"sundry-creditors"_s});
     m_customer->setObjectName(u"posCustomer"_s);
-    m_customer->setText(c.customerNameController());
+    m_customer->setText(c.contact.customerNameController());
     m_customer->onSelected([this](const AccountModel &account) {
         if (m_controller)
             m_controller->handleCustomerSelecion(account);
     });
-    connect(&c.customerNameController, &FieldBase::valueChanged, m_customer, [this] {
-        if (m_controller && m_customer->text() != m_controller->customerNameController())
-            m_customer->setText(m_controller->customerNameController());
+    connect(&c.contact.customerNameController, &FieldBase::valueChanged, m_customer, [this] {
+        if (m_controller && m_customer->text() != m_controller->contact.customerNameController())
+            m_customer->setText(m_controller->contact.customerNameController());
     });
     auto *table = new TableDropDownSearch(PickerOptions{.readOnly = c.isEditOrder()});
     table->setObjectName(u"posTable"_s);

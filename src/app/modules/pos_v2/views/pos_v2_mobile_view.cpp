@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/pos_list_tiles.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
@@ -47,7 +48,7 @@ PosV2MobileView::SmallLook PosV2MobileView::layoutOne(PosV2Controller &controlle
             return nullptr;
         CartListItemTile::Options options;
         options.title = line.product ? line.product->name.value_or(QString()) : QString();
-        options.subtitle = pos_view::currencySymbol() + inputs->price->value();
+        options.subtitle = entry_screen::currencySymbol() + inputs->price->value();
         options.index = int(index);
         pos_view::setLineActions(options, pos_view::lineActions(page, owner, index, true));
         return new CartListItemTile(options, *inputs->quantity);
@@ -68,7 +69,7 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
 PosV2MobileView::PosV2MobileView(PosV2Controller &controller, SmallLook look, QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_controller(&controller)
-    , m_symbol(pos_view::currencySymbol())
+    , m_symbol(entry_screen::currencySymbol())
 {
     setBackHandler([this] { PosV2View::requestLeave(this); });
     if (look.titleAtStart)

@@ -31,7 +31,9 @@ PosV2View::PosV2View(QWidget *parent)
                                                          c->isEditOrder())
                        : QStringList();
           },
-          {.large = [c]() -> QWidget * { return c ? getPosLayout(c->posLayout(), *c) : nullptr; }});
+          {.large = [c](QWidget *) -> QWidget * {
+              return c ? getPosLayout(c->posLayout(), *c) : nullptr;
+          }});
 }
 
 QWidget *PosV2View::getPosLayout(qint64 posLayout, PosV2Controller &controller)
@@ -67,9 +69,15 @@ void PosV2View::requestLeave(QWidget *context, std::function<void()> then)
 }
 
 PosLayout1View::PosLayout1View(PosV2Controller &controller, QWidget *parent)
-    : ResponsiveWidget([&controller] { return new PosV2MediumScreenView(controller, 4); },
-                       [&controller] { return new PosV2MediumScreenView(controller, 3); },
-                       [&controller] { return new PosV2MobileView(controller); }, parent)
+    : ResponsiveWidget(
+          [&controller](QWidget *parent) {
+              return new PosV2MediumScreenView(controller, 4, parent);
+          },
+          [&controller](QWidget *parent) {
+              return new PosV2MediumScreenView(controller, 3, parent);
+          },
+          [&controller](QWidget *parent) { return new PosV2MobileView(controller, parent); },
+          parent)
 {
     setObjectName(u"posLayout1View"_s);
 }

@@ -4,12 +4,12 @@
 #include "app/core/form_field.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/category_events.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
@@ -32,12 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace pos_view {
-
-QString currencySymbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
-}
 
 QStringList variationLabels(const sale_model::ItemLine &line)
 {
@@ -240,7 +234,7 @@ void followPrice(QWidget *tile, TextField *price)
 {
     QObject::connect(price, &FieldBase::valueChanged, tile, [tile, price] {
         if (auto *shown = tile->findChild<CustomText *>(u"price"_s))
-            shown->setText(currencySymbol() + price->value());
+            shown->setText(entry_screen::currencySymbol() + price->value());
     });
 }
 

@@ -27,8 +27,6 @@ struct ProductModel;
 // What the POS layouts show of a bill, worked out once for all of them.
 namespace pos_view {
 
-// The session's currency symbol (empty when none).
-QString currencySymbol();
 // "Colour : Red" for each of the line's variation attributes that has a value, in order.
 QStringList variationLabels(const sale_model::ItemLine &line);
 // The sub-SKU of the line's variation; empty when the line has no variation or it has none.

@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/layout_support.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/widgets/product_row.h"
@@ -51,7 +52,7 @@ int Posv2SearchProductView::rowHeight(bool open)
 Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_controller(&controller)
-    , m_symbol(pos_view::currencySymbol())
+    , m_symbol(entry_screen::currencySymbol())
 {
     setObjectName(u"posv2SearchProductView"_s);
     setTitleBarVisible(false);

@@ -67,7 +67,7 @@ QWidget *batchEntry(const ProductModel &product, const ProductVariationModel &ba
 
 namespace label_screen {
 
-PermissionCheckerView *gate(std::function<QWidget *()> large, std::function<QWidget *()> small)
+PermissionCheckerView *gate(ResponsiveWidget::Factory large, ResponsiveWidget::Factory small)
 {
     return new PermissionCheckerView({u"Print Label"_s},
                                      [large = std::move(large), small = std::move(small)] {
@@ -146,8 +146,8 @@ PrintLabelsView::PrintLabelsView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"printLabelsView"_s);
-    m_gate = label_screen::gate([] { return new PrintLabelsLargeView; },
-                                [] { return new PrintLabelsMobileView; });
+    m_gate = label_screen::gate([](QWidget *parent) { return new PrintLabelsLargeView(parent); },
+                                [](QWidget *parent) { return new PrintLabelsMobileView(parent); });
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }
 

@@ -28,7 +28,8 @@ namespace label_screen {
 
 // The screen for users who may print labels ("Print Label"; others see the access-denied
 // page), `large` from 768 up and `small` below.
-PermissionCheckerView *gate(std::function<QWidget *()> large, std::function<QWidget *()> small);
+PermissionCheckerView *gate(std::function<QWidget *(QWidget *parent)> large,
+                            std::function<QWidget *(QWidget *parent)> small);
 // The layout shown now behind the gate, null while access is refused.
 QWidget *layoutOf(const PermissionCheckerView *gate);
 // A button of the screens' bars: a tap, and a long press when given.

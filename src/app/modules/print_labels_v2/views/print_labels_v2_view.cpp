@@ -36,8 +36,9 @@ PrintLabelsV2View::PrintLabelsV2View(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"printLabelsV2View"_s);
-    m_gate = label_screen::gate([] { return new PrintLabelsV2LargeView; },
-                                [] { return new PrintLabelsV2MobileView; });
+    m_gate =
+        label_screen::gate([](QWidget *parent) { return new PrintLabelsV2LargeView(parent); },
+                           [](QWidget *parent) { return new PrintLabelsV2MobileView(parent); });
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }
 

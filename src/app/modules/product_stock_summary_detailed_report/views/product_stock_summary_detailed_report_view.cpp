@@ -35,9 +35,9 @@ CustomDialogue *ProductStockSummaryDetailedReportView::openFilterMenuHandler()
     return ReportFrameView::openFilterMenuHandler();
 }
 
-QWidget *stockMovementOnASmallWindow()
+QWidget *stockMovementOnASmallWindow(QWidget *parent)
 {
-    auto *page = new ScreenBase(u"Stock Movement Report"_s);
+    auto *page = new ScreenBase(u"Stock Movement Report"_s, parent);
     page->setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     page->setBody(new SwitchToDesktopModView(true));
     return page;

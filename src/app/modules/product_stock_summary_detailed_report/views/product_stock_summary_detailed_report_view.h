@@ -20,4 +20,4 @@ private:
 };
 
 // The small window's page: the title over the desktop notice and its "Back".
-QWidget *stockMovementOnASmallWindow();
+QWidget *stockMovementOnASmallWindow(QWidget *parent);

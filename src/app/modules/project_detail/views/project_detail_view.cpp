@@ -310,7 +310,8 @@ void ProjectDetailView::build(DetailPage &page, bool small)
 
 QWidget *projectDetailPage()
 {
-    return screenPage({.permissions = {ProjectDetailController::permission.toString()},
-                       .large = [] { return new ProjectDetailView(false); },
-                       .small = [] { return new ProjectDetailView(true); }});
+    return screenPage(
+        {.permissions = {ProjectDetailController::permission.toString()},
+         .large = [](QWidget *parent) { return new ProjectDetailView(false, parent); },
+         .small = [](QWidget *parent) { return new ProjectDetailView(true, parent); }});
 }

@@ -138,8 +138,9 @@ QString customerName(const ProjectModel &project)
 QWidget *projectDashboardPage(ProjectLandingController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new ProjectDashbaord(guarded, false); },
-                         [guarded] { return new ProjectDashbaord(guarded, true); });
+    return screenLayouts(
+        [guarded](QWidget *parent) { return new ProjectDashbaord(guarded, false, parent); },
+        [guarded](QWidget *parent) { return new ProjectDashbaord(guarded, true, parent); });
 }
 
 DashboardCard::DashboardCard(QString title, QColor colour, QString icon, bool small,

@@ -39,8 +39,9 @@ const QList<TabEntry> &tabEntries()
 QWidget *projectLandingPage(ProjectLandingController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new ProjectLandingLargeScreenView(guarded); },
-                         [guarded] { return new ProjectLandingMobileView(guarded); });
+    return screenLayouts(
+        [guarded](QWidget *parent) { return new ProjectLandingLargeScreenView(guarded, parent); },
+        [guarded](QWidget *parent) { return new ProjectLandingMobileView(guarded, parent); });
 }
 
 ProjectLandingBase::ProjectLandingBase(ProjectLandingController *c, const QString &title,

@@ -104,14 +104,14 @@ QWidget *projectsViewPage(ProjectsViewController *controller, bool backArrow)
                                            QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
     return screenPage({.permissions = {ProjectsViewController::viewPermission.toString()},
                        .large =
-                           [guarded, backArrow] {
-                               auto *view = new ProjectViewLargeScreenView(guarded);
+                           [guarded, backArrow](QWidget *parent) {
+                               auto *view = new ProjectViewLargeScreenView(guarded, parent);
                                view->setBackVisible(backArrow);
                                return view;
                            },
                        .small =
-                           [guarded, backArrow] {
-                               auto *view = new ProjectsViewMobileView(guarded);
+                           [guarded, backArrow](QWidget *parent) {
+                               auto *view = new ProjectsViewMobileView(guarded, parent);
                                view->setBackVisible(backArrow);
                                return view;
                            },

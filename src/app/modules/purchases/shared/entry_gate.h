@@ -26,7 +26,7 @@ public:
     bool handleBackRequest() override;
 
 protected:
-    using Layout = std::function<QWidget *()>;
+    using Layout = ScreenLayouts::Layout;
     using Rights = QStringList (*)(bool edit);
     EntryGateHost(const QString &objectName, PurchaseEntryCore *entry, Rights rights, Layout large,
                   Layout small, QWidget *parent);
@@ -47,12 +47,12 @@ public:
     static void requestLeave(QWidget *context) { leave(Container::find<Controller>(), context); }
 
 protected:
-    using ControllerLayout = std::function<QWidget *(Controller &)>;
+    using ControllerLayout = std::function<QWidget *(Controller &, QWidget *parent)>;
     // The layout that takes nothing but the controller.
     template<class View>
-    static QWidget *layoutOver(Controller &controller)
+    static QWidget *layoutOver(Controller &controller, QWidget *parent)
     {
-        return new View(controller);
+        return new View(controller, parent);
     }
 
     EntryGateView(const QString &objectName, ControllerLayout large, ControllerLayout small,
@@ -75,8 +75,8 @@ private:
     // The layout is made each time the gate opens, and not at all once the controller is gone.
     static Layout over(Controller *controller, ControllerLayout make)
     {
-        return [guarded = QPointer<Controller>(controller), make]() -> QWidget * {
-            return guarded ? make(*guarded) : nullptr;
+        return [guarded = QPointer<Controller>(controller), make](QWidget *parent) -> QWidget * {
+            return guarded ? make(*guarded, parent) : nullptr;
         };
     }
 };

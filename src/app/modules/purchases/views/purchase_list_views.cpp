@@ -153,8 +153,10 @@ QStringList PurchaseListMobileView::totalsTexts() const
 QWidget *purchaseListPage(PurchaseListController *controller, const QStringList &permissions)
 {
     const QPointer guarded(controller);
-    return screenPage({.permissions = permissions,
-                       .large = [guarded] { return new PurchaseListLargeView(guarded); },
-                       .small = [guarded] { return new PurchaseListMobileView(guarded); },
-                       .backArrow = false});
+    return screenPage(
+        {.permissions = permissions,
+         .large = [guarded](QWidget *parent) { return new PurchaseListLargeView(guarded, parent); },
+         .small =
+             [guarded](QWidget *parent) { return new PurchaseListMobileView(guarded, parent); },
+         .backArrow = false});
 }

@@ -26,8 +26,9 @@ constexpr QStringView remindersTitle = u"Reminders";
 QWidget *remindersPage(RemindersController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new RemindersLargeView(guarded); },
-                         [guarded] { return new RemindersSmallView(guarded); });
+    return screenLayouts(
+        [guarded](QWidget *parent) { return new RemindersLargeView(guarded, parent); },
+        [guarded](QWidget *parent) { return new RemindersSmallView(guarded, parent); });
 }
 
 RemindersLargeView::RemindersLargeView(RemindersController *c, QWidget *parent)

@@ -423,7 +423,16 @@ void RepairDetailsView::build(DetailPage &page)
 QWidget *repairDetailsPage()
 {
     return screenPage(
-        {.large = [] { return new RepairDetailsView(RepairDetailsView::Layout::large); },
-         .small = [] { return new RepairDetailsView(RepairDetailsView::Layout::small); },
-         .medium = [] { return new RepairDetailsView(RepairDetailsView::Layout::medium); }});
+        {.large =
+             [](QWidget *parent) {
+                 return new RepairDetailsView(RepairDetailsView::Layout::large, parent);
+             },
+         .small =
+             [](QWidget *parent) {
+                 return new RepairDetailsView(RepairDetailsView::Layout::small, parent);
+             },
+         .medium =
+             [](QWidget *parent) {
+                 return new RepairDetailsView(RepairDetailsView::Layout::medium, parent);
+             }});
 }

@@ -326,7 +326,8 @@ CustomDialogue *openRepairDashboard(QWidget *context)
         Container::put(new RepairDashboardController);
     // Behind its right; in a sheet the refusal keeps its back arrow, the sheet's only way out.
     return DialogFrame::present(
-        screenPage(ScreenLayouts{.permissions = {u"View Repair Dashboard"_s},
-                                 .large = [] { return new RepairDashBoard; }}),
+        screenPage(
+            ScreenLayouts{.permissions = {u"View Repair Dashboard"_s},
+                          .large = [](QWidget *parent) { return new RepairDashBoard(parent); }}),
         {.sheetAtEveryWidth = true}, context);
 }

@@ -93,8 +93,8 @@ QList<RepairSettingsTile> RepairSettingsView::tiles(QWidget *context)
 QWidget *RepairSettingsView::page()
 {
     return screenPage({.permissions = {u"Repair Settings"_s},
-                       .large = [] { return new RepairSettingsLargeView; },
-                       .small = [] { return new RepairSettingsSmallView; },
+                       .large = [](QWidget *parent) { return new RepairSettingsLargeView(parent); },
+                       .small = [](QWidget *parent) { return new RepairSettingsSmallView(parent); },
                        .backArrow = false});
 }
 

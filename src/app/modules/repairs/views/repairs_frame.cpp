@@ -141,8 +141,8 @@ QWidget *RepairsFrame::makePage(int page)
         QWidget *page = screenPage(ScreenLayouts{
             .permissions = {u"View Repair Dashboard"_s},
             .large =
-                [self] {
-                    auto *board = new RepairDashBoard;
+                [self](QWidget *parent) {
+                    auto *board = new RepairDashBoard(parent);
                     // A tapped card filters the job sheets, which this frame shows beside it.
                     board->onStatus = [self](const QString &status) {
                         auto *dashboard = Container::find<RepairDashboardController>();

@@ -190,8 +190,9 @@ ReportsLandingPageView::ReportsLandingPageView(QWidget *parent)
     setObjectName(u"reportsLandingPageView"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(screenLayouts([] { return new ReportsLargeScreenView(reportsController()); },
-                                    [] { return new ReportsMobileView(reportsController()); }));
+    column->addWidget(screenLayouts(
+        [](QWidget *parent) { return new ReportsLargeScreenView(reportsController(), parent); },
+        [](QWidget *parent) { return new ReportsMobileView(reportsController(), parent); }));
 }
 
 QWidget *ReportsLandingPageView::current() const

@@ -116,8 +116,8 @@ SearchView::SearchView(QWidget *parent)
 {
     setObjectName(u"searchView"_s);
     auto *c = controller<SearchAppController>();
-    setBody(
-        screenLayouts([c] { return searchPage(c, false); }, [c] { return searchPage(c, true); }));
+    setBody(screenLayouts([c](QWidget *) { return searchPage(c, false); },
+                          [c](QWidget *) { return searchPage(c, true); }));
 }
 
 QLineEdit *SearchView::searchField() const

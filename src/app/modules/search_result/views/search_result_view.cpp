@@ -32,5 +32,6 @@ SearchResultView::SearchResultView(QWidget *parent)
     setObjectName(u"searchResultView"_s);
     setTitleAlignment(Qt::AlignCenter);
     auto *c = controller<SearchResultController>();
-    setBody(screenLayouts([c] { return cards(c, false); }, [c] { return cards(c, true); }));
+    setBody(screenLayouts([c](QWidget *) { return cards(c, false); },
+                          [c](QWidget *) { return cards(c, true); }));
 }

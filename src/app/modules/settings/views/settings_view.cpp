@@ -87,8 +87,9 @@ void SettingsView::followLock()
         return;
     if (m_controller->isUnlocked() && !m_sections) {
         SettingsController *c = m_controller;
-        m_sections = new ResponsiveWidget([c] { return new SettingsLargeViewView(c); }, {},
-                                          [c] { return new SettingsSmallViewView(c); });
+        m_sections = new ResponsiveWidget(
+            [c](QWidget *parent) { return new SettingsLargeViewView(c, parent); }, {},
+            [c](QWidget *parent) { return new SettingsSmallViewView(c, parent); });
         setBody(m_sections);
     } else if (!m_controller->isUnlocked() && !m_locked) {
         m_locked = lockedSettingsPanel(m_controller);

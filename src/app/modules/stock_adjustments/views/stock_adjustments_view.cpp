@@ -12,8 +12,9 @@ using namespace Qt::StringLiterals;
 QWidget *stockAdjustmentsPage(StockAdjustmentsController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new StockAdjustmentsLargescreenView(guarded); },
-                         [] { return new SwitchToDesktopModView; });
+    return screenLayouts(
+        [guarded](QWidget *parent) { return new StockAdjustmentsLargescreenView(guarded, parent); },
+        [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
 }
 
 StockAdjustmentsLargescreenView::StockAdjustmentsLargescreenView(

@@ -16,9 +16,11 @@ using namespace Qt::StringLiterals;
 QWidget *stockJournalsPage(StockJournalsController *controller)
 {
     const QPointer guarded(controller);
-    return screenPage({.permissions = StockJournalsController::viewPermissions(),
-                       .large = [guarded] { return new StockJournalLargeScreenView(guarded); },
-                       .small = [] { return new SwitchToDesktopModView; }});
+    return screenPage(
+        {.permissions = StockJournalsController::viewPermissions(),
+         .large = [guarded](
+                      QWidget *parent) { return new StockJournalLargeScreenView(guarded, parent); },
+         .small = [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); }});
 }
 
 StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController *controller,

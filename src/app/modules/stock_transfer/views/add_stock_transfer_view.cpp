@@ -46,8 +46,13 @@ AddStockTransferView::AddStockTransferView(
             if (!controller)
                 return nullptr;
             return new ResponsiveWidget(
-                [controller] { return new AddStockTransferForm(*controller, false); }, {},
-                [controller] { return new AddStockTransferForm(*controller, true); });
+                [controller](QWidget *parent) {
+                    return new AddStockTransferForm(*controller, false, parent);
+                },
+                {},
+                [controller](QWidget *parent) {
+                    return new AddStockTransferForm(*controller, true, parent);
+                });
         },
         true);
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));

@@ -77,8 +77,14 @@ QWidget *stockTransferPage(StockTransferController *controller)
 {
     const QPointer guarded(controller);
     return screenPage({.permissions = {u"View All Stock Transfers"_s},
-                       .large = [guarded] { return new StockTransferLargeScreenView(guarded); },
-                       .small = [guarded] { return new StockTransferMobileScreenView(guarded); }});
+                       .large =
+                           [guarded](QWidget *parent) {
+                               return new StockTransferLargeScreenView(guarded, parent);
+                           },
+                       .small =
+                           [guarded](QWidget *parent) {
+                               return new StockTransferMobileScreenView(guarded, parent);
+                           }});
 }
 
 StockTransferLargeScreenView::StockTransferLargeScreenView(StockTransferController *controller,

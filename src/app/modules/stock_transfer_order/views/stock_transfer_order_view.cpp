@@ -48,12 +48,13 @@ StockTransferOrderLargeView::StockTransferOrderLargeView(StockTransferOrderContr
 
 QWidget *stockTransferOrderPage()
 {
-    return screenPage({.permissions = {StockTransferOrderController::viewPermission.toString()},
-                       .large =
-                           [] {
-                               return new StockTransferOrderLargeView(
-                                   Container::find<StockTransferOrderController>());
-                           },
-                       .small = [] { return new SwitchToDesktopModView; },
-                       .backArrow = false});
+    return screenPage(
+        {.permissions = {StockTransferOrderController::viewPermission.toString()},
+         .large =
+             [](QWidget *parent) {
+                 return new StockTransferOrderLargeView(
+                     Container::find<StockTransferOrderController>(), parent);
+             },
+         .small = [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); },
+         .backArrow = false});
 }

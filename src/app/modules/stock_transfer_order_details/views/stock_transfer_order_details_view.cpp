@@ -112,6 +112,6 @@ void STODetailsLargeScreenView::build(DetailPage &page)
 
 QWidget *stockTransferOrderDetailsPage()
 {
-    return screenLayouts([] { return new STODetailsLargeScreenView; },
-                         [] { return new SwitchToDesktopModView; });
+    return screenLayouts([](QWidget *parent) { return new STODetailsLargeScreenView(parent); },
+                         [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
 }

@@ -77,11 +77,11 @@ SubscriptionView::SubscriptionView(QWidget *parent)
     if (!controller)
         return;
     QPointer<SubscriptionController> guard(controller);
-    const auto large = [guard]() -> QWidget * {
-        return guard ? new SubscriptionDetailsLargeView(*guard) : new QWidget;
+    const auto large = [guard](QWidget *parent) -> QWidget * {
+        return guard ? new SubscriptionDetailsLargeView(*guard, parent) : new QWidget(parent);
     };
-    const auto small = [guard]() -> QWidget * {
-        return guard ? new SubscriptionDetailsSmallView(*guard) : new QWidget;
+    const auto small = [guard](QWidget *parent) -> QWidget * {
+        return guard ? new SubscriptionDetailsSmallView(*guard, parent) : new QWidget(parent);
     };
     layout->addWidget(screenLayouts(large, small));
 }

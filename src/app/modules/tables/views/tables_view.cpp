@@ -249,9 +249,10 @@ TablesView::TablesView(QWidget *parent)
     addAction(u"ALL ORDERS"_s, u"receipts"_s, [] { PageStack::push(routes::orders); });
     addAction(u"SETTINGS"_s, u"settings"_s, [] { PageStack::push(routes::tableManagement); });
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->refreshOrders(); });
-    m_responsive = new ResponsiveWidget([c] { return new TablesBoardView(c, false, false); },
-                                        [c] { return new TablesBoardView(c, false, true); },
-                                        [c] { return new TablesBoardView(c, true, false); });
+    m_responsive = new ResponsiveWidget(
+        [c](QWidget *parent) { return new TablesBoardView(c, false, false, parent); },
+        [c](QWidget *parent) { return new TablesBoardView(c, false, true, parent); },
+        [c](QWidget *parent) { return new TablesBoardView(c, true, false, parent); });
     setBody(m_responsive);
     bindBusy(c->isLoading);
 }

@@ -223,8 +223,9 @@ void openChangeStageSheet(TaskController *c, const TaskModel &task, QWidget *con
 QWidget *taskPage(TaskController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new TaskView(guarded, false); },
-                         [guarded] { return new TaskView(guarded, true); });
+    return screenLayouts(
+        [guarded](QWidget *parent) { return new TaskView(guarded, false, parent); },
+        [guarded](QWidget *parent) { return new TaskView(guarded, true, parent); });
 }
 
 QStringList TaskView::tabTitles()

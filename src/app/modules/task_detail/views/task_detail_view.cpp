@@ -75,8 +75,8 @@ QString dayOrMissing(const std::optional<DateTimeValue> &value)
 
 QWidget *taskDetailPage()
 {
-    return screenLayouts([] { return new TaskDetailView(false); },
-                         [] { return new TaskDetailView(true); });
+    return screenLayouts([](QWidget *parent) { return new TaskDetailView(false, parent); },
+                         [](QWidget *parent) { return new TaskDetailView(true, parent); });
 }
 
 TaskStageStrip::TaskStageStrip(QStringList names, int current, QWidget *parent)

@@ -78,8 +78,8 @@ QWidget *table(const QStringList &heads, const QList<int> &shares, const QString
 
 QWidget *taskDetailsPage()
 {
-    return screenLayouts([] { return new TaskDetailsView(false); },
-                         [] { return new TaskDetailsView(true); });
+    return screenLayouts([](QWidget *parent) { return new TaskDetailsView(false, parent); },
+                         [](QWidget *parent) { return new TaskDetailsView(true, parent); });
 }
 
 TaskDetailsView::TaskDetailsView(bool small, QWidget *parent)

@@ -172,7 +172,7 @@ QWidget *voucherListPage(VoucherListController *controller)
     const QPointer guarded(controller);
     return screenPage(
         {.permissions = controller ? controller->kind().viewPermissions : QStringList{},
-         .large = [guarded] { return new VoucherListLargeView(guarded); },
-         .small = [guarded] { return new VoucherListMobileView(guarded); },
+         .large = [guarded](QWidget *parent) { return new VoucherListLargeView(guarded, parent); },
+         .small = [guarded](QWidget *parent) { return new VoucherListMobileView(guarded, parent); },
          .backArrow = true});
 }

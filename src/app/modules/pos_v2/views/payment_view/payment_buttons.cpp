@@ -133,7 +133,7 @@ IconButtonV2 *payment_buttons::draftButton(PosV2Controller &controller, bool ico
 void payment_buttons::bindCustomerPicker(CustomerDropDownSearch &picker,
                                          PosV2Controller &controller)
 {
-    followTextField(picker, controller.customerNameController);
+    followTextField(picker, controller.contact.customerNameController);
     picker.onSelected(
         [owner = QPointer<PosV2Controller>(&controller)](const AccountModel &account) {
             if (owner)

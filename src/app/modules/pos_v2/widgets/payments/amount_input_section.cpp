@@ -1,9 +1,9 @@
 #include "app/modules/pos_v2/widgets/payments/amount_input_section.h"
 
 #include "app/core/toast_center.h"
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/number_entry.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/buttons/icon_button_to.h"
@@ -21,16 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString currencySymbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
-} // namespace
-
 CustomInputFormField *makeAmountReceivedField(PosV2Controller &controller, bool readOnly,
                                               int verticalPadding, QWidget *parent)
 {
@@ -47,7 +37,7 @@ CustomInputFormField *makeAmountReceivedField(PosV2Controller &controller, bool 
     o.autofocus = true;
     o.required = false;
     o.verticalPadding = verticalPadding;
-    o.suffix = new CustomText(currencySymbol(), CustomText::style(18, 600));
+    o.suffix = new CustomText(entry_screen::currencySymbol(), CustomText::style(18, 600));
     auto *field = new CustomInputFormField(std::move(o), parent);
     field->setObjectName(u"amountReceived"_s);
     if (QLineEdit *edit = field->lineEdit()) {

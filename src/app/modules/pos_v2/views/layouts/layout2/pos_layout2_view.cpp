@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/widgets/bottom_total_area.h"
@@ -20,9 +21,17 @@ constexpr QStringView layout2PanelName = u"Posv2SearchProductViewL2";
 } // namespace
 
 PosLayout2View::PosLayout2View(PosV2Controller &controller, QWidget *parent)
-    : ResponsiveWidget([&controller] { return new PosLayout2LargeScreenView(controller, 4); },
-                       [&controller] { return new PosLayout2LargeScreenView(controller, 3); },
-                       [&controller] { return new PosLayout2SmallScreenView(controller); }, parent)
+    : ResponsiveWidget(
+          [&controller](QWidget *parent) {
+              return new PosLayout2LargeScreenView(controller, 4, parent);
+          },
+          [&controller](QWidget *parent) {
+              return new PosLayout2LargeScreenView(controller, 3, parent);
+          },
+          [&controller](QWidget *parent) {
+              return new PosLayout2SmallScreenView(controller, parent);
+          },
+          parent)
 {
     setObjectName(u"posLayout2View"_s);
 }
@@ -79,8 +88,8 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller &controller
                       return nullptr;
                   CartListItemTileL2::Options options;
                   options.name = line.product ? line.product->name.value_or(QString()) : QString();
-                  options.price =
-                      pos_view::currencySymbol() + inputs->price->value() + owner->viewRefresh();
+                  options.price = entry_screen::currencySymbol() + inputs->price->value() +
+                                  owner->viewRefresh();
                   options.index = int(index);
                   pos_view::setLineActions(options,
                                            pos_view::lineActions(page, owner, index, true));

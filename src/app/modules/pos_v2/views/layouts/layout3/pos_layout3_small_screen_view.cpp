@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout3/posv2_product_pages_l3.h"
 #include "app/modules/pos_v2/views/layouts/layout3/scan_view.h"
@@ -350,7 +351,7 @@ void PosLayout3SmallScreenView::showTotal()
     if (!m_controller)
         return;
     m_count->setText(u"Total(%1)"_s.arg(m_controller->cartLines.size()));
-    m_total->setText(pos_view::currencySymbol() +
+    m_total->setText(entry_screen::currencySymbol() +
                      formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints) +
                      u" "_s);
 }

@@ -16,9 +16,17 @@
 using namespace Qt::StringLiterals;
 
 PosLayout3View::PosLayout3View(PosV2Controller &controller, QWidget *parent)
-    : ResponsiveWidget([&controller] { return new PosLayout3LargeScreenView(controller, 4); },
-                       [&controller] { return new PosLayout3LargeScreenView(controller, 3); },
-                       [&controller] { return new PosLayout3SmallScreenView(controller); }, parent)
+    : ResponsiveWidget(
+          [&controller](QWidget *parent) {
+              return new PosLayout3LargeScreenView(controller, 4, parent);
+          },
+          [&controller](QWidget *parent) {
+              return new PosLayout3LargeScreenView(controller, 3, parent);
+          },
+          [&controller](QWidget *parent) {
+              return new PosLayout3SmallScreenView(controller, parent);
+          },
+          parent)
 {
     setObjectName(u"posLayout3View"_s);
 }

@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/layouts/layout3/posv2_product_pages_l3.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout3/widgets/category_entry.h"
 #include "app/modules/pos_v2/views/layouts/widgets/product_row.h"
@@ -157,7 +158,7 @@ void Posv2ProductCategoryViewL3::showTotal()
     if (!m_controller)
         return;
     m_total->setText(u"Total("_s + formatting::amount(m_controller->qtyTotal(), 0) + u"): "_s +
-                     pos_view::currencySymbol() +
+                     entry_screen::currencySymbol() +
                      formatting::twoDecimals(m_controller->grandTotal()));
 }
 

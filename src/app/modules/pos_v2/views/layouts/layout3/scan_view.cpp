@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/layouts/layout3/scan_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout3/widgets/cart_lines_l3.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
@@ -96,7 +97,7 @@ void ScanView::showTotal()
     if (!m_controller)
         return;
     m_total->setText(
-        u"Total(%1): "_s.arg(m_controller->cartLines.size()) + pos_view::currencySymbol() +
+        u"Total(%1): "_s.arg(m_controller->cartLines.size()) + entry_screen::currencySymbol() +
         formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints) + u" "_s);
 }
 

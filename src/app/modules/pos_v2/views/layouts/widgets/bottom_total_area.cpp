@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/layouts/widgets/bottom_total_area.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
@@ -29,7 +30,7 @@ BottomTotalAea::BottomTotalAea(PosV2Controller &controller, Look look,
     : QFrame(parent)
     , m_controller(&controller)
     , m_look(look)
-    , m_symbol(pos_view::currencySymbol())
+    , m_symbol(entry_screen::currencySymbol())
 {
     setObjectName(u"bottomTotalArea"_s);
     setFixedHeight(heightOf(look));

@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/layouts/widgets/product_card.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/pos_list_tiles.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
@@ -102,7 +103,7 @@ QString ProductCard::textDesignPrice(const ProductModel &product)
     if (!product.variationLines || product.variationLines->isEmpty())
         return {};
     const std::optional<double> price = product.variationLines->last().salePriceInc;
-    return price ? pos_view::currencySymbol() + u" "_s + formatting::twoDecimals(*price)
+    return price ? entry_screen::currencySymbol() + u" "_s + formatting::twoDecimals(*price)
                  : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "app/modules/pos_v2/views/layouts/widgets/product_row.h"
 
 #include "app/core/form_field.h"
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/widgets/product_card.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
@@ -80,7 +81,8 @@ QString ProductRow::priceFor(const ProductModel &product, Look look)
         return u"N/A"_s;
     const ProductVariationModel &priced =
         look == Look::layout2 ? product.variationLines->last() : product.variationLines->first();
-    return pos_view::currencySymbol() + formatting::plainNumber(priced.salePriceInc.value_or(0));
+    return entry_screen::currencySymbol() +
+           formatting::plainNumber(priced.salePriceInc.value_or(0));
 }
 
 ProductRow::ProductRow(PosV2Controller &controller, const ProductModel &product, Look look,

@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/layouts/layout3/widgets/cart_lines_l3.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/modules/pos_v2/widgets/cart_list_item_tile_l3.h"
@@ -23,7 +24,7 @@ TileGrid *cartLinesL3(PosV2Controller &controller, QWidget *page, bool editPrice
                 return nullptr;
             CartListItemTileL3::Options options;
             options.name = line.product ? line.product->name.value_or(QString()) : QString();
-            options.price = pos_view::currencySymbol() + inputs->price->value();
+            options.price = entry_screen::currencySymbol() + inputs->price->value();
             options.imageUrl = line.product ? line.product->images.value(0) : QString();
             pos_view::setLineActions(options, pos_view::lineActions(context, owner, index, true));
             if (!editPrice)
