@@ -192,9 +192,10 @@ QWidget *emptyState(const QString &picture, const QString &message)
 }
 
 // A labelled value: the label with ":" over the icon and the value, cut where it does not fit.
-QWidget *detailItem(const QString &title, const QString &value, const QString &icon)
+// A layout of the panel's, not a widget of its own: a holder that draws nothing still costs the
+// frame its polish, show and layout.
+QLayout *detailItem(const QString &title, const QString &value, const QString &icon)
 {
-    auto *item = new QWidget;
     auto *column = ui::column({}, 8);
     column->addWidget(label(title + u":"_s, 12));
     auto *line = ui::row({}, 6);
@@ -203,8 +204,8 @@ QWidget *detailItem(const QString &title, const QString &value, const QString &i
     line->addWidget(picture);
     line->addWidget(label(value, 13, 500, {}, {}, 1), 1);
     column->addLayout(line);
-    ui::setLayout(item, column, {10, 0, 10, 0});
-    return item;
+    column->setContentsMargins(10, 0, 10, 0);
+    return column;
 }
 
 // A chip of `tone` text over the same colour at 10 %.
@@ -353,7 +354,7 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
     box.body->addLayout(head);
     box.body->addWidget(ui::divider());
 
-    QList<QWidget *> items;
+    QList<QLayout *> items;
     if (c.isFeatureEnabledChecker(u"expectedDeliveryDate"_s)) {
         QString delivery = u"N/A"_s;
         if (s.expectedDeliveryDate && s.expectedDeliveryDate->isValid())
@@ -373,7 +374,7 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(12);
     for (qsizetype i = 0; i < items.size(); ++i)
-        grid->addWidget(items[i], int(i / 2), int(i % 2));
+        grid->addLayout(items[i], int(i / 2), int(i % 2));
     box.body->addLayout(grid);
     box.body->addStretch(1);
     return box.frame;
@@ -440,7 +441,7 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
     box.body->addLayout(head);
 
     auto *details = ui::row({}, small ? 10 : 12);
-    details->addWidget(detailItem(c.label(&RepairLabels::serialNumber, u"Serial Number / IMEI"_s),
+    details->addLayout(detailItem(c.label(&RepairLabels::serialNumber, u"Serial Number / IMEI"_s),
                                   orNa(s.serialNumber), u":/assets/icons/numbers.svg"_s),
                        3);
     if (c.isFeatureEnabledChecker(u"password"_s)) {
