@@ -247,6 +247,15 @@ private Q_SLOTS:
             QCOMPARE(textOf(rows.at(i), u"stepTitle"_s), steps.at(i).title);
             auto *connector = rows.at(i)->findChild<StepConnector *>();
             QCOMPARE(connector ? int(connector->pieces().size()) : 0, connectorPieces.at(i));
+            // The row draws its mark at its top left, a dot inside a ring, in the primary colour
+            // up to the current step and grey after it; the line starts under the mark.
+            const QImage face = rows.at(i)->grab().toImage();
+            const QColor mark =
+                steps.at(i).isCompleted || steps.at(i).isCurrent ? primary : QColor(Qt::gray);
+            QCOMPARE(face.pixelColor(10, 10), mark);
+            QVERIFY(face.pixelColor(10, 4) != mark);
+            if (connector)
+                QCOMPARE(connector->mapTo(rows.at(i), QPoint(0, 0)), QPoint(0, 20));
             if (connector && steps.at(i).isCurrent) {
                 QCOMPARE(connector->pieces().at(0).length, 35);
                 QCOMPARE(connector->pieces().at(0).color, primary);
