@@ -775,6 +775,36 @@ void addPartRows(QGridLayout *grid, int firstRow, const QList<SparesUsedModel> &
     }
 }
 
+// The parts table's heading row, which draws the tint behind each title itself: a tinted widget
+// a cell was six more widgets to polish, show and lay out with the panel.
+class TableHeading : public QWidget
+{
+public:
+    // A title's cell; the layout it goes into owns it.
+    QLayout *cell(const QString &title)
+    {
+        CustomText::Style style = CustomText::style(13, 500, Qt::AlignCenter);
+        QHBoxLayout *cell = ui::row({new CustomText(title, style)});
+        cell->setContentsMargins(6, 8, 6, 8);
+        m_cells.append(cell);
+        return cell;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ThemeHelper::roles().primaryTint10);
+        for (const QLayout *cell : std::as_const(m_cells))
+            painter.drawRect(QRectF(cell->geometry()));
+    }
+
+private:
+    QList<QLayout *> m_cells;
+};
+
 QGridLayout *tableGrid(QWidget *host, const QList<int> &stretch)
 {
     auto *grid = new QGridLayout(host);
@@ -796,21 +826,17 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &ho
         box.body->addWidget(emptyState(u"assets/svg/no_spares.svg"_s, u"No Parts Used"_s));
         return box.frame;
     }
-    auto *table = new QWidget;
+    auto *head = new TableHeading;
+    QWidget *table = small ? head : new QWidget;
     table->setObjectName(u"partsTable"_s);
     const QStringList headers =
         small ? QStringList{u"Item"_s, u"Billable"_s}
               : QStringList{u"S/N"_s,  u"Item"_s,     u"Qty"_s,
                             u"Cost"_s, u"Billable"_s, u"\u2022\u2022\u2022"_s};
     const QList<int> stretch = small ? QList<int>{4, 1} : QList<int>{1, 5, 1, 2, 2, 2};
-    auto *head = small ? table : new QWidget;
     QGridLayout *grid = tableGrid(head, stretch);
-    for (qsizetype k = 0; k < headers.size(); ++k) {
-        auto *h = ui::roundedFill([] { return ThemeHelper::roles().primaryTint10; }, 0);
-        CustomText::Style style = CustomText::style(13, 500, Qt::AlignCenter);
-        ui::setLayout(h, ui::row({new CustomText(headers[k], style)}), {6, 8, 6, 8});
-        grid->addWidget(h, 0, int(k));
-    }
+    for (qsizetype k = 0; k < headers.size(); ++k)
+        grid->addLayout(head->cell(headers[k]), 0, int(k));
     if (small) {
         addPartRows(grid, 1, lines, true, hooks);
     } else {
