@@ -146,18 +146,84 @@ CustomText *muted(const QString &value, int size = 12)
     return label(value, size, 400, ThemeHelper::roles().muted);
 }
 
+// A small picture that a panel draws itself at its place in the panel's layout, sized and placed
+// as a picture widget is (its fixed size, centred in the room its line gives): as a widget each
+// was one more to polish, show and lay out.
+class IconPlace : public QLayoutItem
+{
+public:
+    IconPlace(QString path, QSize size, std::function<QColor()> tint)
+        : m_path(std::move(path))
+        , m_size(size)
+        , m_tint(std::move(tint))
+    {}
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSize() const override { return m_size; }
+    QSize maximumSize() const override { return m_size; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    QRect geometry() const override { return m_rect; }
+    void setGeometry(const QRect &r) override
+    {
+        const QSize s = r.size().boundedTo(m_size);
+        m_rect = QRect(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2,
+                       s.width(), s.height());
+    }
+    void paint(QPainter &painter, qreal dpr) const
+    {
+        if (m_rect.isEmpty())
+            return;
+        painter.drawImage(
+            QPointF(m_rect.topLeft()),
+            SvgPicture::renderAsset(m_path, m_size, dpr, m_tint ? m_tint() : QColor()));
+    }
+
+private:
+    QString m_path;
+    QSize m_size;
+    std::function<QColor()> m_tint;
+    QRect m_rect;
+};
+
+// A panel's frame, drawing the pictures placed in its layout over its own face.
+class PanelFrame : public QFrame
+{
+public:
+    // Owned by the layout it goes into; drawn by this frame.
+    IconPlace *icon(const QString &path, QSize size, std::function<QColor()> tint)
+    {
+        auto *place = new IconPlace(path, size, std::move(tint));
+        m_icons.append(place);
+        return place;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        if (m_icons.isEmpty())
+            return;
+        QPainter painter(this);
+        for (const IconPlace *icon : std::as_const(m_icons))
+            icon->paint(painter, devicePixelRatioF());
+    }
+
+private:
+    QList<IconPlace *> m_icons;
+};
+
 // A rounded card in the theme's card colour: its heading (with `trailing` at its end), a
 // divider and the column the caller fills.
 struct Card
 {
-    QFrame *frame;
+    PanelFrame *frame;
     QVBoxLayout *body;
 };
 
 Card card(const QString &title, const QString &name, QList<QWidget *> trailing = {},
           bool divider = true)
 {
-    auto *frame = new QFrame;
+    auto *frame = new PanelFrame;
     frame->setObjectName(name);
     setThemeRole(frame, u"card"_s);
     auto *column = ui::column({}, ui::space::normal);
@@ -194,14 +260,13 @@ QWidget *emptyState(const QString &picture, const QString &message)
 // A labelled value: the label with ":" over the icon and the value, cut where it does not fit.
 // A layout of the panel's, not a widget of its own: a holder that draws nothing still costs the
 // frame its polish, show and layout.
-QLayout *detailItem(const QString &title, const QString &value, const QString &icon)
+QLayout *detailItem(PanelFrame *panel, const QString &title, const QString &value,
+                    const QString &icon)
 {
     auto *column = ui::column({}, 8);
     column->addWidget(label(title + u":"_s, 12));
     auto *line = ui::row({}, 6);
-    auto *picture = new SvgPicture(icon, QSize(14, 14));
-    picture->setTint([] { return ThemeHelper::roles().muted; });
-    line->addWidget(picture);
+    line->addItem(panel->icon(icon, QSize(14, 14), [] { return ThemeHelper::roles().muted; }));
     line->addWidget(label(value, 13, 500, {}, {}, 1), 1);
     column->addLayout(line);
     column->setContentsMargins(10, 0, 10, 0);
@@ -360,17 +425,20 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
         if (s.expectedDeliveryDate && s.expectedDeliveryDate->isValid())
             delivery = dayOf(s.expectedDeliveryDate) + u" ("_s +
                        getDateTimeDuration(s.expectedDeliveryDate->dateTime()) + u")"_s;
-        items.append(detailItem(c.label(&RepairLabels::expectedDeliveryDate, u"Delivery Date"_s),
+        items.append(detailItem(box.frame,
+                                c.label(&RepairLabels::expectedDeliveryDate, u"Delivery Date"_s),
                                 delivery, u":/assets/icons/calendar.svg"_s));
     }
-    items.append(detailItem(u"Added By"_s, nameOf(s.addedBy), u":/assets/icons/person.svg"_s));
     items.append(
-        detailItem(u"Service Type"_s, text(s.serviceType), u":/assets/icons/settings.svg"_s));
+        detailItem(box.frame, u"Added By"_s, nameOf(s.addedBy), u":/assets/icons/person.svg"_s));
+    items.append(detailItem(box.frame, u"Service Type"_s, text(s.serviceType),
+                            u":/assets/icons/settings.svg"_s));
     const QString advisor = nameOf(s.advisor);
-    items.append(detailItem(c.label(&RepairLabels::advisor, u"Advisor"_s),
+    items.append(detailItem(box.frame, c.label(&RepairLabels::advisor, u"Advisor"_s),
                             advisor.isEmpty() ? u"N/A"_s : advisor,
                             u":/assets/icons/support_agent.svg"_s));
-    items.append(detailItem(u"Created On"_s, dayOf(s.createdAt), u":/assets/icons/clock.svg"_s));
+    items.append(
+        detailItem(box.frame, u"Created On"_s, dayOf(s.createdAt), u":/assets/icons/clock.svg"_s));
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(12);
     for (qsizetype i = 0; i < items.size(); ++i)
@@ -441,7 +509,8 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
     box.body->addLayout(head);
 
     auto *details = ui::row({}, small ? 10 : 12);
-    details->addLayout(detailItem(c.label(&RepairLabels::serialNumber, u"Serial Number / IMEI"_s),
+    details->addLayout(detailItem(box.frame,
+                                  c.label(&RepairLabels::serialNumber, u"Serial Number / IMEI"_s),
                                   orNa(s.serialNumber), u":/assets/icons/numbers.svg"_s),
                        3);
     if (c.isFeatureEnabledChecker(u"password"_s)) {
