@@ -3,10 +3,12 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/deferred_widget.h"
+#include "app/widgets/kept_shape.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -76,7 +78,25 @@ protected:
         if (!m_place)
             return;
         QPainter p(this);
-        p.translate(m_place->geometry().topLeft());
+        const QRect box = m_place->geometry();
+        // Over the card's plain face the antialiased mark is drawn once onto that colour and
+        // copied after, the same pixels; elsewhere it is drawn in place.
+        const QPaintDevice *device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+        const QColor under =
+            p.deviceTransform().type() <= QTransform::TxScale
+                ? kept_shape::plainUnder(device,
+                                         p.deviceTransform().mapRect(QRectF(box)).toAlignedRect())
+                : QColor();
+        if (under.isValid()) {
+            const QString key = u"stepMark|"_s + kept_shape::colourKey(m_mark) + u'|' +
+                                kept_shape::colourKey(under);
+            kept_shape::paint(p, box.topLeft(), box.size(), key, [&](QPainter &face) {
+                face.fillRect(QRect(QPoint(0, 0), box.size()), under);
+                paintStatusMark(face, m_mark);
+            });
+            return;
+        }
+        p.translate(box.topLeft());
         paintStatusMark(p, m_mark);
     }
 
