@@ -266,6 +266,39 @@ private Q_SLOTS:
         }
     }
 
+    // Over the card's plain face a step's mark is copied from a picture drawn once over that
+    // face: it must give the pixels the mark drawn in place gives (a render into another pixel
+    // format takes that way), in each look, for a step passed and one ahead, after the other
+    // look's marks were kept.
+    void marksKeptOverTheCard_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void marksKeptOverTheCard()
+    {
+        QFETCH(bool, dark);
+        RxList<CustomStepperDataModel> list;
+        list.assign({{u"Added"_s, u"05-03-2024"_s, true, false},
+                     {u"In repair"_s, u"06-03-2024"_s, false, true},
+                     {u"Ready"_s, QString(), false, false}});
+        const auto painted = [&](QImage::Format format) {
+            CustomStepperWidget card(u"Status Logs"_s, list);
+            card.resize(400, 300);
+            QImage image(card.size(), format);
+            image.fill(Qt::transparent);
+            card.render(&image);
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        look_test::useTheme(0, !dark);
+        painted(QImage::Format_ARGB32_Premultiplied);
+        look_test::useTheme(0, dark);
+        const QImage inPlace = painted(QImage::Format_RGBA8888_Premultiplied);
+        QCOMPARE(painted(QImage::Format_ARGB32_Premultiplied), inPlace);
+        QCOMPARE(painted(QImage::Format_ARGB32_Premultiplied), inPlace);
+    }
+
     // A long history makes the rows a screen shows with the card and the rest after its first
     // frame: in the end every step is there once, in order, joined to the next but the last,
     // and the card stood as tall before the rest came as after.
