@@ -147,15 +147,15 @@ CustomText *muted(const QString &value, int size = 12)
 }
 
 // A small picture that a panel draws itself at its place in the panel's layout, sized and placed
-// as a picture widget is (its fixed size, centred in the room its line gives): as a widget each
-// was one more to polish, show and lay out.
-class IconPlace : public QLayoutItem
+// as a fixed-size widget is (its size, centred in the room its line gives) and drawn from its own
+// corner, as that widget drew itself: as a widget each was one more to polish, show and lay out.
+class DrawnPlace : public QLayoutItem
 {
 public:
-    IconPlace(QString path, QSize size, std::function<QColor()> tint)
-        : m_path(std::move(path))
-        , m_size(size)
-        , m_tint(std::move(tint))
+    using Draw = std::function<void(QPainter &, qreal dpr)>;
+    DrawnPlace(QSize size, Draw draw)
+        : m_size(size)
+        , m_draw(std::move(draw))
     {}
     QSize sizeHint() const override { return m_size; }
     QSize minimumSize() const override { return m_size; }
@@ -173,15 +173,15 @@ public:
     {
         if (m_rect.isEmpty())
             return;
-        painter.drawImage(
-            QPointF(m_rect.topLeft()),
-            SvgPicture::renderAsset(m_path, m_size, dpr, m_tint ? m_tint() : QColor()));
+        painter.save();
+        painter.translate(m_rect.topLeft());
+        m_draw(painter, dpr);
+        painter.restore();
     }
 
 private:
-    QString m_path;
     QSize m_size;
-    std::function<QColor()> m_tint;
+    Draw m_draw;
     QRect m_rect;
 };
 
@@ -189,27 +189,49 @@ private:
 class PanelFrame : public QFrame
 {
 public:
-    // Owned by the layout it goes into; drawn by this frame.
-    IconPlace *icon(const QString &path, QSize size, std::function<QColor()> tint)
+    // The tinted picture at `path`; owned by the layout it goes into, drawn by this frame.
+    DrawnPlace *icon(const QString &path, QSize size, std::function<QColor()> tint)
     {
-        auto *place = new IconPlace(path, size, std::move(tint));
-        m_icons.append(place);
-        return place;
+        return place(size, [path, size, tint](QPainter &painter, qreal dpr) {
+            painter.drawImage(QPointF(0, 0),
+                              SvgPicture::renderAsset(path, size, dpr, tint ? tint() : QColor()));
+        });
+    }
+    // A disc of `side` in `fill` with the tinted picture at `path` of `inner` in its middle.
+    DrawnPlace *badge(int side, std::function<QColor()> fill, const QString &path, QSize inner,
+                      std::function<QColor()> tint)
+    {
+        return place(QSize(side, side), [=](QPainter &painter, qreal dpr) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill());
+            painter.drawRoundedRect(QRectF(0, 0, side, side), side / 2.0, side / 2.0);
+            painter.restore();
+            painter.drawImage(QPointF((side - inner.width()) / 2, (side - inner.height()) / 2),
+                              SvgPicture::renderAsset(path, inner, dpr, tint()));
+        });
     }
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QFrame::paintEvent(event);
-        if (m_icons.isEmpty())
+        if (m_places.isEmpty())
             return;
         QPainter painter(this);
-        for (const IconPlace *icon : std::as_const(m_icons))
-            icon->paint(painter, devicePixelRatioF());
+        for (const DrawnPlace *place : std::as_const(m_places))
+            place->paint(painter, devicePixelRatioF());
     }
 
 private:
-    QList<IconPlace *> m_icons;
+    DrawnPlace *place(QSize size, DrawnPlace::Draw draw)
+    {
+        auto *made = new DrawnPlace(size, std::move(draw));
+        m_places.append(made);
+        return made;
+    }
+    QList<DrawnPlace *> m_places;
 };
 
 // A rounded card in the theme's card colour: its heading (with `trailing` at its end), a
@@ -373,12 +395,9 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
     const JobSheetModel &s = c.jobSheet();
     Card box = card({}, u"jobSheetInfo"_s);
     auto *head = ui::row({});
-    auto *badge = ui::roundedFill([] { return ThemeHelper::roles().primary; }, 20);
-    badge->setFixedSize(40, 40);
-    auto *note = new SvgPicture(u":/assets/svg/Note_Icon_UIA.svg"_s, QSize(20, 20));
-    note->setTint([] { return ThemeHelper::roles().onPrimary; });
-    ui::setLayout(badge, ui::row({ui::aligned(note, Qt::AlignCenter)}), {10, 10, 10, 10});
-    head->addWidget(badge);
+    head->addItem(box.frame->badge(
+        40, [] { return ThemeHelper::roles().primary; }, u":/assets/svg/Note_Icon_UIA.svg"_s,
+        QSize(20, 20), [] { return ThemeHelper::roles().onPrimary; }));
     auto *titles = ui::column({}, 2);
     titles->addWidget(
         label(c.jobSheetLabel() + u" No: "_s + text(s.jobSheetNo), 14, 500, {}, u"sheetNo"_s));
