@@ -197,9 +197,10 @@ public:
                               SvgPicture::renderAsset(path, size, dpr, tint ? tint() : QColor()));
         });
     }
-    // A disc of `side` in `fill` with the tinted picture at `path` of `inner` in its middle.
-    DrawnPlace *badge(int side, std::function<QColor()> fill, const QString &path, QSize inner,
-                      std::function<QColor()> tint)
+    // A disc of `side` in `fill` with, unless `path` is empty, the tinted picture at `path` of
+    // `inner` in its middle.
+    DrawnPlace *badge(int side, std::function<QColor()> fill, const QString &path = {},
+                      QSize inner = {}, std::function<QColor()> tint = {})
     {
         return place(QSize(side, side), [=](QPainter &painter, qreal dpr) {
             painter.save();
@@ -208,8 +209,10 @@ public:
             painter.setBrush(fill());
             painter.drawRoundedRect(QRectF(0, 0, side, side), side / 2.0, side / 2.0);
             painter.restore();
-            painter.drawImage(QPointF((side - inner.width()) / 2, (side - inner.height()) / 2),
-                              SvgPicture::renderAsset(path, inner, dpr, tint()));
+            if (!path.isEmpty())
+                painter.drawImage(
+                    QPointF((side - inner.width()) / 2, (side - inner.height()) / 2),
+                    SvgPicture::renderAsset(path, inner, dpr, tint ? tint() : QColor()));
         });
     }
 
@@ -592,9 +595,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
     const JobSheetModel &s = c.jobSheet();
     Card box = card({}, u"complaintInfo"_s, {}, false);
     auto *head = ui::row({});
-    auto *dot = ui::roundedFill([] { return ThemeHelper::roles().danger; }, 6);
-    dot->setFixedSize(12, 12);
-    head->addWidget(dot);
+    head->addItem(box.frame->badge(12, [] { return ThemeHelper::roles().danger; }));
     head->addWidget(label(c.jobSheetLabel() + u" Issue"_s, 15, 500, {}, u"complaintTitle"_s));
     head->addStretch(1);
     const bool costOn = c.isFeatureEnabledChecker(u"estimatedCost"_s);
