@@ -393,6 +393,25 @@ QString plainDecimal(double value)
 
 // ---- The summary and "Other Info" ------------------------------------------------------------
 
+QList<Picture> pictures()
+{
+    const QSizeF value(14, 14);
+    const QColor muted = ThemeHelper::roles().muted;
+    return {
+        {u":/assets/svg/Note_Icon_UIA.svg"_s, QSizeF(20, 20), ThemeHelper::roles().onPrimary},
+        {u":/assets/icons/person.svg"_s, value, muted},
+        {u":/assets/icons/settings.svg"_s, value, muted},
+        {u":/assets/icons/support_agent.svg"_s, value, muted},
+        {u":/assets/icons/clock.svg"_s, value, muted},
+        {u":/assets/icons/numbers.svg"_s, value, muted},
+    };
+}
+
+QList<Face> textFaces()
+{
+    return {{15, 500}, {14, 500}, {13, 600}, {13, 500}, {13, 400}, {12, 400}, {12, 300}};
+}
+
 QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
 {
     const JobSheetModel &s = c.jobSheet();
