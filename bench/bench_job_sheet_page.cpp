@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -117,9 +119,13 @@ struct Page
     RepairDetailsView *view = nullptr;
     const JobSheetModel sheet;
 
-    explicit Page(int photos)
+    // `awaiting`: opened as a route opens it, its first load out (the loading state shown) until
+    // handOver() brings the reply.
+    explicit Page(int photos, bool awaiting = false)
         : sheet(bigSheet(photos))
     {
+        if (awaiting)
+            controller->jobSheet.isLoading = true;
         controller->repairSettings.features[u"attachments"_s].isEnabled = true;
         controller->repairSettings.features[u"preRepairCheckList"_s].isEnabled = true;
         Container::put(controller);
@@ -144,6 +150,8 @@ struct Page
     [[gnu::noinline]] bool handOver(const JobSheetModel &reply)
     {
         controller->jobSheet.update([&reply](JobSheetModel &r) { r = reply; });
+        // The load is over once its record is in place.
+        controller->jobSheet.isLoading = false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         for (int i = 0; i < 4; ++i)
@@ -199,6 +207,42 @@ void SheetFirstFrame(benchmark::State &state)
     state.counters["photos"] = page.count(u"attachmentThumb"_s);
 }
 
+// A page opened as a route opens it: its first load out, the loading state shown and settled,
+// then the event loop left to itself for the wait the range gives (in ms; 0: the reply is there
+// as soon as the loading state is; 50: a reply over a real network; -1: as long as the page
+// finds work to do meanwhile), then the reply handed over and its first frame timed. One
+// round, and alone in its process (--benchmark_filter): the first frame of the program is the
+// one that draws much for the first time, and a second round would draw it again. The counter
+// "longest_turn_us" is the longest turn of the loop during the wait: how long a key pressed
+// then waits at most.
+void SheetOpened(benchmark::State &state)
+{
+    Page page(50, true);
+    const auto wait = std::chrono::milliseconds(state.range(0));
+    double longest = 0;
+    const auto start = std::chrono::steady_clock::now();
+    // -1: as long as the page has work of its own to do while it waits.
+    const auto waiting = [&] {
+        if (state.range(0) < 0)
+            return page.view->findChild<QObject *>(u"firstFrameWarmUp"_s) != nullptr;
+        return std::chrono::steady_clock::now() - start < wait;
+    };
+    while (waiting()) {
+        const auto turn = std::chrono::steady_clock::now();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, std::chrono::duration<double, std::micro>(
+                                        std::chrono::steady_clock::now() - turn)
+                                        .count());
+    }
+    state.counters["wait_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (auto _ : state) {
+        if (!page.handOver(page.sheet))
+            state.SkipWithError("the frame showed no panel");
+    }
+    state.counters["longest_turn_us"] = longest;
+}
+
 // The same reply over a page already showing it, settled: what every round but the first of the
 // benchmark above times. The page is given the sheet before the loop without handOver(), so that
 // a profiler counting handOver() alone counts reloads only.
@@ -241,6 +285,14 @@ void SheetSettled(benchmark::State &state)
 
 // The photos' share: the same sheet without them.
 BENCHMARK(SheetFirstFrame)->Arg(50)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SheetOpened)
+    ->Arg(0)
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(-1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(SheetReloaded)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SheetNoteAdded)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SheetSettled)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();

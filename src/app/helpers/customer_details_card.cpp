@@ -32,6 +32,20 @@ namespace {
 const QRgb callColour = 0xFFF6761A;
 const QRgb copyColour = 0xFF6C63FF;
 const QRgb chatColour = 0xFF3BCF88;
+// The circle of the customer's initials and the size of its letters.
+const qreal avatarSide = 45;
+const qreal avatarLetters = 12;
+// The card's contact icons and its more button: near black, white in the dark look.
+QColor plainInk()
+{
+    return ThemeHelper::isDark() ? QColor(Qt::white) : QColor::fromRgba(0xFF111111);
+}
+// The size of the header's round buttons' icons.
+int actionIconSize(bool compact)
+{
+    return compact ? 14 : RoundedIconButton::Options{}.iconSize;
+}
+const QString iconsFolder = u":/assets/icons/"_s;
 
 // A thin line across the card.
 QFrame *cardDivider(QWidget *parent)
@@ -107,13 +121,33 @@ private:
 
 QWidget *iconPicture(const QString &icon, QWidget *parent)
 {
-    auto *picture = new SvgPicture(u":/assets/icons/"_s + icon + u".svg"_s, QSize(16, 16), parent);
-    picture->setTint(
-        [] { return ThemeHelper::isDark() ? QColor(Qt::white) : QColor::fromRgba(0xFF111111); });
+    auto *picture = new SvgPicture(iconsFolder + icon + u".svg"_s, QSize(16, 16), parent);
+    picture->setTint(plainInk);
     return picture;
 }
 
 } // namespace
+
+QList<CustomerDetailsCard::Picture> CustomerDetailsCard::pictures(bool compact)
+{
+    const QSizeF action(actionIconSize(compact), actionIconSize(compact));
+    const QSizeF contact(16, 16);
+    return {
+        {iconsFolder + u"phone.svg"_s, action, QColor::fromRgba(callColour)},
+        {iconsFolder + u"copy.svg"_s, action, QColor::fromRgba(copyColour)},
+        {iconsFolder + u"whatsapp_icon.svg"_s, action, QColor::fromRgba(chatColour)},
+        {iconsFolder + u"more.svg"_s, action, plainInk()},
+        {iconsFolder + u"phone.svg"_s, contact, plainInk()},
+        {iconsFolder + u"email.svg"_s, contact, plainInk()},
+        {iconsFolder + u"receipt_long.svg"_s, contact, plainInk()},
+        {iconsFolder + u"location_on.svg"_s, contact, plainInk()},
+    };
+}
+
+QFont CustomerDetailsCard::initialsFont()
+{
+    return AvatharHelper::filled(QString(), avatarSide, avatarLetters, QColor(Qt::black)).font();
+}
 
 CustomerDetailsCard::CustomerDetailsCard(AccountModel customer, std::optional<QString> title,
                                          QWidget *parent)
@@ -293,13 +327,12 @@ void CustomerDetailsCard::rebuild()
     const auto action = [this](const QString &icon, QRgb rgb, const QString &name,
                                std::function<void()> onTap) {
         RoundedIconButton::Options options;
-        options.icon = u":/assets/icons/"_s + icon + u".svg"_s;
+        options.icon = iconsFolder + icon + u".svg"_s;
         options.iconColor = QColor::fromRgba(rgb);
         options.splashColor = QColor::fromRgba(rgb);
         options.bgColor = ThemeHelper::withOpacity(QColor::fromRgba(rgb), 0.1);
         options.padding = 6;
-        if (m_compact)
-            options.iconSize = 14;
+        options.iconSize = actionIconSize(m_compact);
         options.onTap = std::move(onTap);
         auto *button = new RoundedIconButton(options, m_content);
         button->setObjectName(name);
@@ -316,13 +349,12 @@ void CustomerDetailsCard::rebuild()
         header->addWidget(button, 0, Qt::AlignVCenter);
     }
     RoundedIconButton::Options more;
-    more.icon = u":/assets/icons/more.svg"_s;
-    more.iconColor = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF111111);
+    more.icon = iconsFolder + u"more.svg"_s;
+    more.iconColor = plainInk();
     more.bgColor = ThemeHelper::withOpacity(Qt::gray, 0.1);
     more.splashColor = ThemeHelper::withOpacity(Qt::gray, 0.3);
     more.padding = 6;
-    if (m_compact)
-        more.iconSize = 14;
+    more.iconSize = actionIconSize(m_compact);
     more.isStatic = true;
     m_more = new CardMenuButton(
         new RoundedIconButton(more), [this] { showMoreMenu(); }, m_content);
@@ -342,8 +374,8 @@ void CustomerDetailsCard::rebuild()
     auto *summaryRow = new QHBoxLayout(summary);
     summaryRow->setContentsMargins(10, 10, 10, 10);
     summaryRow->setSpacing(10);
-    AvatharWidget *avatar =
-        AvatharHelper::getAvatharFillColor(nameText(m_customer), 45, 12, roles.primary, summary);
+    AvatharWidget *avatar = AvatharHelper::getAvatharFillColor(
+        nameText(m_customer), avatarSide, avatarLetters, roles.primary, summary);
     avatar->setObjectName(u"customerCardAvatar"_s);
     summaryRow->addWidget(avatar, 0, Qt::AlignVCenter);
     auto *names = new QVBoxLayout;

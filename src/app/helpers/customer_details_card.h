@@ -3,7 +3,10 @@
 #include "app/data/models/account_model.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
+#include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 
@@ -38,6 +41,18 @@ public:
     static std::optional<QString> internationalNumber(const AccountModel &customer);
     static std::optional<QUrl> callUri(const AccountModel &customer);
     static std::optional<QUrl> chatUrl(const AccountModel &customer);
+
+    // What the card draws when first shown that a page may not have drawn before: its pictures
+    // (each at its size and in its tint for the look shown) and the font of its initials. A page
+    // waiting for its record can have them prepared meanwhile.
+    struct Picture
+    {
+        QString path;
+        QSizeF size;
+        QColor tint;
+    };
+    static QList<Picture> pictures(bool compact);
+    static QFont initialsFont();
 
     RoundedIconButton *callButton() const { return m_call; }
     RoundedIconButton *copyButton() const { return m_copy; }

@@ -88,15 +88,21 @@ void Avathar::paint(QPainter &painter, const QRectF &circle, const QImage &image
         painter.restore();
         return;
     }
-    QFont font = appFont();
-    font.setPixelSize(std::max(1, qRound(fontSize)));
-    font.setWeight(QFont::Weight(weight));
+    const QFont font = this->font();
     painter.setFont(font);
     painter.setPen(ink);
     const QString shown =
         QFontMetrics(font).elidedText(initials, Qt::ElideRight, int(circle.width()));
     painter.drawText(circle, Qt::AlignCenter, shown);
     painter.restore();
+}
+
+QFont Avathar::font() const
+{
+    QFont font = appFont();
+    font.setPixelSize(std::max(1, qRound(fontSize)));
+    font.setWeight(QFont::Weight(weight));
+    return font;
 }
 
 AvatharWidget::AvatharWidget(Avathar avathar, QWidget *parent)

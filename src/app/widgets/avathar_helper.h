@@ -29,6 +29,8 @@ struct Avathar
     std::optional<QString> picture; // the address of a picture that replaces the letters
 
     void paint(QPainter &painter, const QRectF &circle, const QImage &image = {}) const;
+    // The font the letters are drawn in.
+    QFont font() const;
 };
 
 // One avatar on screen. A picture is fetched once per address for the whole program and shown

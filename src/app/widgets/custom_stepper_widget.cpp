@@ -3,10 +3,12 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/deferred_widget.h"
+#include "app/widgets/kept_shape.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -22,34 +24,85 @@ QColor faint(QColor colour)
     return colour;
 }
 
-// A ring with a dot: the step's status mark.
-class StatusMark : public QWidget
+// A ring with a dot: the step's status mark, drawn in a square of 20 with its origin at the
+// square's corner.
+void paintStatusMark(QPainter &p, const QColor &colour)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1, 1, 18, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(6, 6, 8, 8));
+}
+
+// The mark's square in its row's layout: fixed, and not empty, so that the column it heads is
+// kept to the mark's width.
+class MarkPlace : public QLayoutItem
 {
 public:
-    StatusMark(QColor colour, QWidget *parent)
+    QSize sizeHint() const override { return {20, 20}; }
+    QSize minimumSize() const override { return {20, 20}; }
+    QSize maximumSize() const override { return {20, 20}; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    QRect geometry() const override { return m_rect; }
+    void setGeometry(const QRect &r) override { m_rect = QRect(r.topLeft(), QSize(20, 20)); }
+
+private:
+    QRect m_rect;
+};
+
+// One step's row, which draws its status mark itself: as a widget of its own (and the column
+// holding it) the mark cost each row two more widgets to polish, show and lay out.
+class StepRow : public QWidget
+{
+public:
+    StepRow(QColor mark, QWidget *parent)
         : QWidget(parent)
-        , m_colour(colour)
+        , m_mark(mark)
     {
-        setObjectName(u"stepMark"_s);
-        setFixedSize(20, 20);
+        setObjectName(u"stepRow"_s);
     }
-    QColor colour() const { return m_colour; }
+    // Owned by the layout it goes into.
+    MarkPlace *markPlace()
+    {
+        m_place = new MarkPlace;
+        return m_place;
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (!m_place)
+            return;
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(m_colour, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(1, 1, 18, 18));
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_colour);
-        p.drawEllipse(QRectF(6, 6, 8, 8));
+        const QRect box = m_place->geometry();
+        // Over the card's plain face the antialiased mark is drawn once onto that colour and
+        // copied after, the same pixels; elsewhere it is drawn in place.
+        const QPaintDevice *device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+        const QColor under =
+            p.deviceTransform().type() <= QTransform::TxScale
+                ? kept_shape::plainUnder(device,
+                                         p.deviceTransform().mapRect(QRectF(box)).toAlignedRect())
+                : QColor();
+        if (under.isValid()) {
+            const QString key = u"stepMark|"_s + kept_shape::colourKey(m_mark) + u'|' +
+                                kept_shape::colourKey(under);
+            kept_shape::paint(p, box.topLeft(), box.size(), key, [&](QPainter &face) {
+                face.fillRect(QRect(QPoint(0, 0), box.size()), under);
+                paintStatusMark(face, m_mark);
+            });
+            return;
+        }
+        p.translate(box.topLeft());
+        paintStatusMark(p, m_mark);
     }
 
 private:
-    QColor m_colour;
+    QColor m_mark;
+    MarkPlace *m_place = nullptr;
 };
 
 } // namespace
@@ -81,16 +134,15 @@ namespace {
 QWidget *stepRow(const CustomStepperDataModel &step, qsizetype index, bool hasNext,
                  const QColor &primary, QWidget *parent)
 {
-    auto *row = new QWidget(parent);
-    row->setObjectName(u"stepRow"_s);
+    auto *row =
+        new StepRow(step.isCompleted || step.isCurrent ? primary : QColor(Qt::gray), parent);
     auto *rowLine = new QHBoxLayout(row);
     rowLine->setContentsMargins(0, 0, 0, 0);
     rowLine->setSpacing(18);
 
     auto *marks = new QVBoxLayout;
     marks->setSpacing(0);
-    marks->addWidget(
-        new StatusMark(step.isCompleted || step.isCurrent ? primary : QColor(Qt::gray), row));
+    marks->addItem(row->markPlace());
     if (hasNext) {
         QList<StepConnector::Piece> pieces;
         if (step.isCurrent)
@@ -100,11 +152,8 @@ QWidget *stepRow(const CustomStepperDataModel &step, qsizetype index, bool hasNe
         marks->addWidget(new StepConnector(pieces, row), 0, Qt::AlignLeft);
     }
     marks->addStretch();
-    auto *markColumn = new QWidget(row);
-    markColumn->setFixedWidth(20);
-    markColumn->setLayout(marks);
     marks->setContentsMargins(0, 0, 0, 0);
-    rowLine->addWidget(markColumn);
+    rowLine->addLayout(marks);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);

@@ -400,3 +400,19 @@ CustomText *getAppBarTitle(const QString &text, QWidget *parent)
     style.maxLines = 1;
     return new CustomText(text, style, parent);
 }
+
+CustomTextFont customTextFont(const QFont &base, int size, int weight)
+{
+    const FontMeasures &measures = sharedMeasures(base, size, toQtWeight(weight), false);
+    return {measures.font, measures.key, measures.lineSpacing, measures.ellipsisWidth};
+}
+
+qreal customTextAdvance(const CustomTextFont &font, const QString &line)
+{
+    return sharedAdvance(font.key, font.font, line);
+}
+
+QStaticText customTextGlyphs(const CustomTextFont &font, const QString &line)
+{
+    return sharedStaticText(font.key, font.font, line);
+}

@@ -114,5 +114,20 @@ private:
     mutable QList<QStaticText> m_static;
 };
 
+// The font a CustomText of `size` and `weight` (CSS-style) draws in over the widget font
+// `base`, its key and measures, shared with every CustomText of that style: for a text that a
+// widget measures and paints itself, which then finds them as cheaply as the text element does.
+struct CustomTextFont
+{
+    QFont font;
+    QString key;
+    qreal lineSpacing = 0;
+    qreal ellipsisWidth = 0;
+};
+CustomTextFont customTextFont(const QFont &base, int size, int weight);
+// A line's advance, and its glyphs prepared to draw, in that font; shared with every CustomText.
+qreal customTextAdvance(const CustomTextFont &font, const QString &line);
+QStaticText customTextGlyphs(const CustomTextFont &font, const QString &line);
+
 // The title of an app bar: 15 px, weight 500, cut with an ellipsis.
 CustomText *getAppBarTitle(const QString &text, QWidget *parent = nullptr);

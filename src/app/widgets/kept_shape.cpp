@@ -1,5 +1,6 @@
 #include "app/widgets/kept_shape.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -37,4 +38,26 @@ void kept_shape::paint(QPainter &painter, const QPoint &at, const QSize &size, c
 QString kept_shape::colourKey(const QColor &colour)
 {
     return colour.isValid() ? QString::number(colour.rgba(), 16) : u"-"_s;
+}
+
+QColor kept_shape::plainUnder(const QPaintDevice *device, const QRect &box)
+{
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto *image = static_cast<const QImage *>(device);
+    const QImage::Format format = image->format();
+    if (!image->rect().contains(box) ||
+        (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32 &&
+         format != QImage::Format_ARGB32))
+        return {};
+    const QRgb first = reinterpret_cast<const QRgb *>(image->constScanLine(box.top()))[box.left()];
+    if (qAlpha(first) != 255)
+        return {};
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image->constScanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (line[x] != first)
+                return {};
+    }
+    return image->pixelColor(box.topLeft());
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPaintDevice;
 class QPainter;
 
 namespace kept_shape {
@@ -20,5 +21,10 @@ void paint(QPainter &painter, const QPoint &at, const QSize &size, const QString
 
 // A key part for a colour, its alpha included.
 QString colourKey(const QColor &colour);
+
+// The one opaque colour under all of `box` (device pixels) on `device`, or an invalid colour
+// where the device is not an image held in memory or what lies under the box is not one opaque
+// colour. A shape drawn once over that colour and copied gives the pixels it gives drawn there.
+QColor plainUnder(const QPaintDevice *device, const QRect &box);
 
 } // namespace kept_shape

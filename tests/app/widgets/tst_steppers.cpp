@@ -247,6 +247,15 @@ private Q_SLOTS:
             QCOMPARE(textOf(rows.at(i), u"stepTitle"_s), steps.at(i).title);
             auto *connector = rows.at(i)->findChild<StepConnector *>();
             QCOMPARE(connector ? int(connector->pieces().size()) : 0, connectorPieces.at(i));
+            // The row draws its mark at its top left, a dot inside a ring, in the primary colour
+            // up to the current step and grey after it; the line starts under the mark.
+            const QImage face = rows.at(i)->grab().toImage();
+            const QColor mark =
+                steps.at(i).isCompleted || steps.at(i).isCurrent ? primary : QColor(Qt::gray);
+            QCOMPARE(face.pixelColor(10, 10), mark);
+            QVERIFY(face.pixelColor(10, 4) != mark);
+            if (connector)
+                QCOMPARE(connector->mapTo(rows.at(i), QPoint(0, 0)), QPoint(0, 20));
             if (connector && steps.at(i).isCurrent) {
                 QCOMPARE(connector->pieces().at(0).length, 35);
                 QCOMPARE(connector->pieces().at(0).color, primary);
@@ -255,6 +264,39 @@ private Q_SLOTS:
                 QCOMPARE(connector->pieces().at(0).length, 40);
             }
         }
+    }
+
+    // Over the card's plain face a step's mark is copied from a picture drawn once over that
+    // face: it must give the pixels the mark drawn in place gives (a render into another pixel
+    // format takes that way), in each look, for a step passed and one ahead, after the other
+    // look's marks were kept.
+    void marksKeptOverTheCard_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void marksKeptOverTheCard()
+    {
+        QFETCH(bool, dark);
+        RxList<CustomStepperDataModel> list;
+        list.assign({{u"Added"_s, u"05-03-2024"_s, true, false},
+                     {u"In repair"_s, u"06-03-2024"_s, false, true},
+                     {u"Ready"_s, QString(), false, false}});
+        const auto painted = [&](QImage::Format format) {
+            CustomStepperWidget card(u"Status Logs"_s, list);
+            card.resize(400, 300);
+            QImage image(card.size(), format);
+            image.fill(Qt::transparent);
+            card.render(&image);
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        look_test::useTheme(0, !dark);
+        painted(QImage::Format_ARGB32_Premultiplied);
+        look_test::useTheme(0, dark);
+        const QImage inPlace = painted(QImage::Format_RGBA8888_Premultiplied);
+        QCOMPARE(painted(QImage::Format_ARGB32_Premultiplied), inPlace);
+        QCOMPARE(painted(QImage::Format_ARGB32_Premultiplied), inPlace);
     }
 
     // A long history makes the rows a screen shows with the card and the rest after its first

@@ -98,34 +98,6 @@ QRectF AppBarButton::discRect() const
             side};
 }
 
-namespace {
-
-// The one opaque colour under all of `box` on `device`, or an invalid colour where the device is
-// not an image held in memory or what lies under the box is not one opaque colour.
-QColor plainUnder(const QPaintDevice *device, const QRect &box)
-{
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    const auto *image = static_cast<const QImage *>(device);
-    const QImage::Format format = image->format();
-    if (!image->rect().contains(box) ||
-        (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32 &&
-         format != QImage::Format_ARGB32))
-        return {};
-    const QRgb first = reinterpret_cast<const QRgb *>(image->constScanLine(box.top()))[box.left()];
-    if (qAlpha(first) != 255)
-        return {};
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image->constScanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (line[x] != first)
-                return {};
-    }
-    return image->pixelColor(box.topLeft());
-}
-
-} // namespace
-
 void AppBarButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -162,7 +134,7 @@ void AppBarButton::paintEvent(QPaintEvent *)
     const QPaintDevice *device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     const QRect onDevice = p.deviceTransform().mapRect(QRectF(rect())).toAlignedRect();
     const bool plainTransform = p.deviceTransform().type() <= QTransform::TxScale;
-    const QColor under = plainTransform ? plainUnder(device, onDevice) : QColor();
+    const QColor under = plainTransform ? kept_shape::plainUnder(device, onDevice) : QColor();
     if (under.isValid()) {
         const QString key = u"appBarButton|"_s + m_icon + u'|' + QString::number(state) + u'|' +
                             kept_shape::colourKey(under) + u'|' + kept_shape::colourKey(border) +

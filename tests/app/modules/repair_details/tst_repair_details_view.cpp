@@ -36,11 +36,14 @@
 #include "support/test_main.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <QCoroTask>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -152,6 +155,57 @@ QStringList texts(const QWidget *root, const QString &name)
 }
 
 } // namespace
+
+// A large page over its own controller, as a route opens it: its first load out, the
+// loading state shown. The reply is given with reply().
+struct Awaiting
+{
+    RepairDetailsController *controller = new RepairDetailsController(std::nullopt);
+    std::unique_ptr<RepairDetailsView> view;
+    QPointer<QObject> preparing;
+
+    Awaiting()
+    {
+        controller->jobSheet.isLoading = true;
+        Container::put(controller);
+        view = std::make_unique<RepairDetailsView>(RepairDetailsView::Layout::large);
+        view->resize(1366, 800);
+        view->show();
+        preparing = view->findChild<QObject *>(u"firstFrameWarmUp"_s);
+    }
+    ~Awaiting()
+    {
+        view.reset();
+        Container::remove<RepairDetailsController>({}, true);
+    }
+    void reply()
+    {
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.jobSheetNo = u"JS-0042"_s;
+        sheet.status = u"Received"_s;
+        AccountModel customer;
+        customer.id = u"c1"_s;
+        customer.name = u"Fathima Traders"_s;
+        customer.phone = 9876543210;
+        sheet.customer = customer;
+        controller->jobSheet.update([&sheet](JobSheetModel &r) { r = sheet; });
+        controller->jobSheet.isLoading = false;
+    }
+    // The customer buttons of the frame the reply shows, and the top left of its panels (their
+    // badge, title and first column of values: the second column's place follows the panel's
+    // width, which follows the page's scroll bar).
+    QList<QImage> frame() const
+    {
+        QList<QImage> pictures;
+        for (const QString &name :
+             {u"jobSheetInfo"_s, u"deviceInfo"_s, u"Call"_s, u"Copy phone number"_s, u"WhatsApp"_s})
+            if (auto *w = view->findChild<QWidget *>(name))
+                pictures.append(
+                    w->grab(QRect(0, 0, qMin(w->width(), 220), qMin(w->height(), 120))).toImage());
+        return pictures;
+    }
+};
 
 class TstRepairDetailsView : public QObject
 {
@@ -817,6 +871,50 @@ private Q_SLOTS:
         jobsheet_print::setOutput({});
         QVERIFY(printed.isEmpty());
         QCOMPARE(m_s.toasts().texts(), QStringList{u"No default job card template is saved"_s});
+    }
+
+    // While the sheet's first reply is awaited the page prepares what its first frame draws for
+    // the first time; the reply never waits for that, and its frame draws the same pixels: a
+    // reply there at once and one that comes once the preparing is over show the same panels
+    // and customer buttons, and nothing is left preparing once the sheet is shown.
+    void firstFrameAfterTheWait()
+    {
+        QList<QImage> atOnce;
+        {
+            Awaiting page;
+            QVERIFY(page.preparing);
+            page.reply();
+            QVERIFY(!page.preparing);
+            QTRY_COMPARE(page.frame().size(), 5);
+            atOnce = page.frame();
+        }
+        Awaiting page;
+        QVERIFY(page.preparing);
+        QTRY_VERIFY(!page.preparing);
+        page.reply();
+        QTRY_COMPARE(page.frame().size(), 5);
+        const QList<QImage> afterPreparing = page.frame();
+        for (qsizetype i = 0; i < atOnce.size(); ++i)
+            QVERIFY2(atOnce[i] == afterPreparing[i], qPrintable(QString::number(i)));
+    }
+
+    // A page closed while it waits for its sheet stops preparing with it: nothing it prepares
+    // outlives it (the run under the address sanitizer catches a use of the page gone).
+    void closedWhileWaiting()
+    {
+        QPointer<QObject> preparing;
+        {
+            Awaiting page;
+            preparing = page.preparing;
+            QVERIFY(preparing);
+            // A few turns prepared, then the page goes in the middle of it.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            QVERIFY(preparing);
+        }
+        QVERIFY(!preparing);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
     }
 
     // The three layouts, light and dark, at the sizes of the issue.

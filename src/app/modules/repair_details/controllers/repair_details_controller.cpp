@@ -54,23 +54,28 @@ void RepairDetailsController::getJobSheetData(const QString &id)
 void RepairDetailsController::generateStatusLogData()
 {
     const JobSheetModel &sheet = jobSheet();
-    QList<RepairLogModel> changes;
-    for (const RepairLogModel &log : sheet.logs.value_or(QList<RepairLogModel>{}))
-        if (log.type.value_or(QString()) == u"StatusChangeLog")
-            changes.append(log);
+    // The status changes among the entries, pointed at rather than copied: a sheet holds
+    // hundreds of entries, and this runs with every reply.
+    QList<const RepairLogModel *> changes;
+    if (sheet.logs) {
+        for (const RepairLogModel &log : *sheet.logs)
+            if (log.type && *log.type == u"StatusChangeLog")
+                changes.append(&log);
+    }
     const QString current = sheet.status.value_or(QString());
     qsizetype latest = -1;
     for (qsizetype i = 0; i < changes.size(); ++i)
-        if (!current.isEmpty() && changes.at(i).status.value_or(QString()) == current)
+        if (!current.isEmpty() && changes.at(i)->status.value_or(QString()) == current)
             latest = i;
     QList<CustomStepperDataModel> steps;
+    steps.reserve(changes.size() + 1);
     // A sheet without its creation day says so rather than showing today.
     const QString added = dayOf(sheet.createdAt);
     steps.append({u"Added"_s, added.isEmpty() ? u"N/A"_s : added, true, false});
     for (qsizetype i = 0; i < changes.size(); ++i) {
         // With no change into the current status every change is history.
         const bool done = latest < 0 || i < latest;
-        steps.append({changes.at(i).status.value_or(QString()), dayOf(changes.at(i).date), done,
+        steps.append({changes.at(i)->status.value_or(QString()), dayOf(changes.at(i)->date), done,
                       i == latest});
     }
     statusSteps.assign(steps);

@@ -17,14 +17,21 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_stepper_widget.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/screen_layouts.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +65,113 @@ int checksHeight(const JobSheetModel &sheet)
     const qsizetype items = sheet.checkList ? sheet.checkList->size() : 0;
     return items == 0 ? 200 : 110 + int((items + 1) / 2) * 50;
 }
+
+// A line of glyphs painted the way a widget paints, so that they are rasterised into the caches
+// the page's texts then draw from (a widget's paint may keep its glyphs in another form than a
+// paint onto an image would).
+class GlyphLine : public QWidget
+{
+public:
+    QFont face;
+    QString line;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(face);
+        painter.drawText(QPointF(0, QFontMetricsF(face).ascent()), line);
+    }
+};
+
+// While the page waits for its first reply the UI thread has nothing to do, yet that reply's
+// frame is the first in the program to draw much of what it shows: the customer card's
+// pictures, the font of its initials, and the glyphs of the sheet's values in the faces the
+// panels write them in. They are prepared meanwhile, one small piece per turn of the event loop,
+// so that a key pressed during the wait is still answered within a frame. The reply's frame
+// never waits for it: it ends when the load does (or the page shows a sheet), and it goes with
+// the page, whose child it is.
+class FirstFrameWarmUp : public QObject
+{
+public:
+    explicit FirstFrameWarmUp(QWidget *page)
+        : QObject(page)
+        , m_page(page)
+    {
+        setObjectName(u"firstFrameWarmUp"_s);
+        m_turn.setInterval(0);
+        connect(&m_turn, &QTimer::timeout, this, &FirstFrameWarmUp::next);
+        m_turn.start();
+    }
+
+private:
+    void next()
+    {
+        if (!m_planned) {
+            plan();
+            m_planned = true;
+            return;
+        }
+        if (m_done == m_steps.size()) {
+            m_turn.stop();
+            deleteLater();
+            return;
+        }
+        m_steps[m_done++]();
+    }
+
+    // What to prepare: the panels' faces and pictures, and the customer card's for this
+    // window's size.
+    void plan()
+    {
+        QList<repair_panels::Picture> pictures = repair_panels::pictures();
+        for (const CustomerDetailsCard::Picture &picture :
+             CustomerDetailsCard::pictures(ResponsiveWidget::isSmallScreen(m_page)))
+            pictures.append({picture.path, picture.size, picture.tint});
+        for (const repair_panels::Picture &picture : std::as_const(pictures)) {
+            m_steps.append([this, picture] {
+                SvgPicture::renderAsset(picture.path, picture.size, m_page->devicePixelRatioF(),
+                                        picture.tint);
+            });
+        }
+        // A sheet's values: names, numbers, dates and amounts, a dozen glyphs a turn.
+        const QString values = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                               u"abcdefghijklmnopqrstuvwxyz .,:;-/()&@#'+%\u20B9"_s;
+        const auto glyphs = [&](std::function<QFont()> face) {
+            for (qsizetype at = 0; at < values.size(); at += 12)
+                m_steps.append(
+                    [this, face, line = values.mid(at, 12)] { paintGlyphs(face(), line); });
+        };
+        for (const repair_panels::Face &face : repair_panels::textFaces())
+            glyphs([this, face] {
+                return customTextFont(m_page->font(), face.size, face.weight).font;
+            });
+        glyphs([] { return CustomerDetailsCard::initialsFont(); });
+    }
+
+    void paintGlyphs(const QFont &face, const QString &line)
+    {
+        if (!m_glyphs)
+            m_glyphs = std::make_unique<GlyphLine>();
+        m_glyphs->face = face;
+        m_glyphs->line = line;
+        const QFontMetricsF metrics(face);
+        const QSize size(qCeil(metrics.horizontalAdvance(line)) + 2, qCeil(metrics.height()) + 2);
+        m_glyphs->resize(size);
+        const qreal dpr = m_page->devicePixelRatioF();
+        QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        m_glyphs->render(&image);
+    }
+
+    QWidget *m_page;
+    QTimer m_turn;
+    bool m_planned = false;
+    QList<std::function<void()>> m_steps;
+    qsizetype m_done = 0;
+    std::unique_ptr<GlyphLine> m_glyphs;
+};
 
 QString invoiceId(const JobSheetModel &sheet)
 {
@@ -155,6 +269,14 @@ RepairDetailsView::RepairDetailsView(Layout layout, QWidget *parent)
         });
     }
     setBuilder([this](DetailPage &page, bool) { build(page); });
+    // The first load is out: its frame's first-time work is prepared while the reply is awaited.
+    if (c->jobSheet.isLoading() && !c->jobSheet.hasLoaded()) {
+        m_warmUp = new FirstFrameWarmUp(this);
+        connect(&c->jobSheet.isLoading, &RxBase::changed, m_warmUp, [this, held] {
+            if (held && !held->jobSheet.isLoading())
+                delete m_warmUp;
+        });
+    }
 }
 
 QStringList RepairDetailsView::quickActionTitles() const
@@ -223,6 +345,8 @@ void RepairDetailsView::build(DetailPage &page)
         return;
     setTitle(c->jobSheetLabel() + u" Details"_s);
     const JobSheetModel &s = c->jobSheet();
+    if (s.id)
+        delete m_warmUp;
     const bool small = m_layout == Layout::small;
     const QPointer<RepairDetailsController> held(c);
     const QPointer<RepairDetailsView> self(this);

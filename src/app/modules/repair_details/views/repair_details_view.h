@@ -27,6 +27,8 @@ private:
     QWidget *quickActions(bool grid);
 
     QPointer<RepairDetailsController> m_controller;
+    // The first reply's first-time work, prepared while it is awaited; none once it came.
+    QPointer<QObject> m_warmUp;
     Layout m_layout;
 };
 

@@ -191,24 +191,20 @@ public:
     }
     QRect geometry() const override { return m_rect; }
     void setGeometry(const QRect &r) override { m_rect = r; }
-    void invalidate() override { m_fontKey.clear(); }
+    void invalidate() override { m_font.key.clear(); }
 
     void paint(QPainter &painter) const
     {
         if (m_rect.isEmpty())
             return;
         const QStringList shown = lines(m_rect.width());
-        painter.setFont(m_font);
+        painter.setFont(m_font.font);
         painter.setPen(m_colour.isValid() ? m_colour : ThemeHelper::textColor());
-        const qreal lineHeight = QFontMetricsF(m_font).height();
+        const qreal lineHeight = QFontMetricsF(m_font.font).height();
         qreal y = m_rect.top();
         for (const QString &line : shown) {
-            QStaticText glyphs(line);
-            glyphs.setTextFormat(Qt::PlainText);
-            glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-            glyphs.prepare(QTransform(), m_font);
             painter.drawStaticText(QPointF(m_rect.left(), y + (m_spacing - lineHeight) / 2),
-                                   glyphs);
+                                   customTextGlyphs(m_font, line));
             y += m_spacing;
         }
     }
@@ -216,25 +212,20 @@ public:
 private:
     int leastWidth() const { return int(std::ceil(m_ellipsis)) + 1; }
     int leastHeight() const { return int(std::ceil(m_spacing)); }
-    // The host's font in the text's family, size and weight, and its measures; taken again
-    // when the host's font changes (the style sheet's polish, a change of look).
+    // The host's font in the text's family, size and weight, and its measures, as the shared
+    // text element keeps them; taken again when the host's font changes (the style sheet's
+    // polish, a change of look).
     void measure() const
     {
-        QFont font = m_host->font();
-        font.setFamily(u"Rubik"_s);
-        font.setPixelSize(m_size);
-        font.setWeight(QFont::Weight(qBound(100, m_weight, 900)));
-        const QString key = font.key();
-        if (key == m_fontKey)
+        CustomTextFont font = customTextFont(m_host->font(), m_size, m_weight);
+        if (font.key == m_font.key)
             return;
-        m_fontKey = key;
-        m_font = font;
-        const QFontMetricsF metrics(font);
-        m_spacing = metrics.lineSpacing();
-        m_ellipsis = metrics.horizontalAdvance(QChar(0x2026));
+        m_font = std::move(font);
+        m_spacing = m_font.lineSpacing;
+        m_ellipsis = m_font.ellipsisWidth;
         qreal widest = 0;
         for (const QString &paragraph : m_text.split(u'\n'))
-            widest = qMax(widest, metrics.horizontalAdvance(paragraph));
+            widest = qMax(widest, customTextAdvance(m_font, paragraph));
         m_natural = widest;
         m_plain = !m_text.contains(QChar::LineSeparator) &&
                   !m_text.contains(QChar::ParagraphSeparator) && !m_text.contains(u'\t');
@@ -254,7 +245,7 @@ private:
             return m_lines;
         }
         for (const QString &paragraph : m_text.split(u'\n')) {
-            QTextLayout layout(paragraph, m_font);
+            QTextLayout layout(paragraph, m_font.font);
             QTextOption option;
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout.setTextOption(option);
@@ -274,8 +265,7 @@ private:
     int m_weight;
     QColor m_colour;
     QRect m_rect;
-    mutable QString m_fontKey;
-    mutable QFont m_font;
+    mutable CustomTextFont m_font;
     mutable qreal m_spacing = 0;
     mutable qreal m_ellipsis = 0;
     mutable qreal m_natural = 0;

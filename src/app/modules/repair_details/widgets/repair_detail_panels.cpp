@@ -146,18 +146,109 @@ CustomText *muted(const QString &value, int size = 12)
     return label(value, size, 400, ThemeHelper::roles().muted);
 }
 
+// A small picture that a panel draws itself at its place in the panel's layout, sized and placed
+// as a fixed-size widget is (its size, centred in the room its line gives) and drawn from its own
+// corner, as that widget drew itself: as a widget each was one more to polish, show and lay out.
+class DrawnPlace : public QLayoutItem
+{
+public:
+    using Draw = std::function<void(QPainter &, qreal dpr)>;
+    DrawnPlace(QSize size, Draw draw)
+        : m_size(size)
+        , m_draw(std::move(draw))
+    {}
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSize() const override { return m_size; }
+    QSize maximumSize() const override { return m_size; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    QRect geometry() const override { return m_rect; }
+    void setGeometry(const QRect &r) override
+    {
+        const QSize s = r.size().boundedTo(m_size);
+        m_rect = QRect(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2,
+                       s.width(), s.height());
+    }
+    void paint(QPainter &painter, qreal dpr) const
+    {
+        if (m_rect.isEmpty())
+            return;
+        painter.save();
+        painter.translate(m_rect.topLeft());
+        m_draw(painter, dpr);
+        painter.restore();
+    }
+
+private:
+    QSize m_size;
+    Draw m_draw;
+    QRect m_rect;
+};
+
+// A panel's frame, drawing the pictures placed in its layout over its own face.
+class PanelFrame : public QFrame
+{
+public:
+    // The tinted picture at `path`; owned by the layout it goes into, drawn by this frame.
+    DrawnPlace *icon(const QString &path, QSize size, std::function<QColor()> tint)
+    {
+        return place(size, [path, size, tint](QPainter &painter, qreal dpr) {
+            painter.drawImage(QPointF(0, 0),
+                              SvgPicture::renderAsset(path, size, dpr, tint ? tint() : QColor()));
+        });
+    }
+    // A disc of `side` in `fill` with, unless `path` is empty, the tinted picture at `path` of
+    // `inner` in its middle.
+    DrawnPlace *badge(int side, std::function<QColor()> fill, const QString &path = {},
+                      QSize inner = {}, std::function<QColor()> tint = {})
+    {
+        return place(QSize(side, side), [=](QPainter &painter, qreal dpr) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill());
+            painter.drawRoundedRect(QRectF(0, 0, side, side), side / 2.0, side / 2.0);
+            painter.restore();
+            if (!path.isEmpty())
+                painter.drawImage(
+                    QPointF((side - inner.width()) / 2, (side - inner.height()) / 2),
+                    SvgPicture::renderAsset(path, inner, dpr, tint ? tint() : QColor()));
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        if (m_places.isEmpty())
+            return;
+        QPainter painter(this);
+        for (const DrawnPlace *place : std::as_const(m_places))
+            place->paint(painter, devicePixelRatioF());
+    }
+
+private:
+    DrawnPlace *place(QSize size, DrawnPlace::Draw draw)
+    {
+        auto *made = new DrawnPlace(size, std::move(draw));
+        m_places.append(made);
+        return made;
+    }
+    QList<DrawnPlace *> m_places;
+};
+
 // A rounded card in the theme's card colour: its heading (with `trailing` at its end), a
 // divider and the column the caller fills.
 struct Card
 {
-    QFrame *frame;
+    PanelFrame *frame;
     QVBoxLayout *body;
 };
 
 Card card(const QString &title, const QString &name, QList<QWidget *> trailing = {},
           bool divider = true)
 {
-    auto *frame = new QFrame;
+    auto *frame = new PanelFrame;
     frame->setObjectName(name);
     setThemeRole(frame, u"card"_s);
     auto *column = ui::column({}, ui::space::normal);
@@ -192,19 +283,19 @@ QWidget *emptyState(const QString &picture, const QString &message)
 }
 
 // A labelled value: the label with ":" over the icon and the value, cut where it does not fit.
-QWidget *detailItem(const QString &title, const QString &value, const QString &icon)
+// A layout of the panel's, not a widget of its own: a holder that draws nothing still costs the
+// frame its polish, show and layout.
+QLayout *detailItem(PanelFrame *panel, const QString &title, const QString &value,
+                    const QString &icon)
 {
-    auto *item = new QWidget;
     auto *column = ui::column({}, 8);
     column->addWidget(label(title + u":"_s, 12));
     auto *line = ui::row({}, 6);
-    auto *picture = new SvgPicture(icon, QSize(14, 14));
-    picture->setTint([] { return ThemeHelper::roles().muted; });
-    line->addWidget(picture);
+    line->addItem(panel->icon(icon, QSize(14, 14), [] { return ThemeHelper::roles().muted; }));
     line->addWidget(label(value, 13, 500, {}, {}, 1), 1);
     column->addLayout(line);
-    ui::setLayout(item, column, {10, 0, 10, 0});
-    return item;
+    column->setContentsMargins(10, 0, 10, 0);
+    return column;
 }
 
 // A chip of `tone` text over the same colour at 10 %.
@@ -302,17 +393,33 @@ QString plainDecimal(double value)
 
 // ---- The summary and "Other Info" ------------------------------------------------------------
 
+QList<Picture> pictures()
+{
+    const QSizeF value(14, 14);
+    const QColor muted = ThemeHelper::roles().muted;
+    return {
+        {u":/assets/svg/Note_Icon_UIA.svg"_s, QSizeF(20, 20), ThemeHelper::roles().onPrimary},
+        {u":/assets/icons/person.svg"_s, value, muted},
+        {u":/assets/icons/settings.svg"_s, value, muted},
+        {u":/assets/icons/support_agent.svg"_s, value, muted},
+        {u":/assets/icons/clock.svg"_s, value, muted},
+        {u":/assets/icons/numbers.svg"_s, value, muted},
+    };
+}
+
+QList<Face> textFaces()
+{
+    return {{15, 500}, {14, 500}, {13, 600}, {13, 500}, {13, 400}, {12, 400}, {12, 300}};
+}
+
 QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
 {
     const JobSheetModel &s = c.jobSheet();
     Card box = card({}, u"jobSheetInfo"_s);
     auto *head = ui::row({});
-    auto *badge = ui::roundedFill([] { return ThemeHelper::roles().primary; }, 20);
-    badge->setFixedSize(40, 40);
-    auto *note = new SvgPicture(u":/assets/svg/Note_Icon_UIA.svg"_s, QSize(20, 20));
-    note->setTint([] { return ThemeHelper::roles().onPrimary; });
-    ui::setLayout(badge, ui::row({ui::aligned(note, Qt::AlignCenter)}), {10, 10, 10, 10});
-    head->addWidget(badge);
+    head->addItem(box.frame->badge(
+        40, [] { return ThemeHelper::roles().primary; }, u":/assets/svg/Note_Icon_UIA.svg"_s,
+        QSize(20, 20), [] { return ThemeHelper::roles().onPrimary; }));
     auto *titles = ui::column({}, 2);
     titles->addWidget(
         label(c.jobSheetLabel() + u" No: "_s + text(s.jobSheetNo), 14, 500, {}, u"sheetNo"_s));
@@ -353,27 +460,30 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
     box.body->addLayout(head);
     box.body->addWidget(ui::divider());
 
-    QList<QWidget *> items;
+    QList<QLayout *> items;
     if (c.isFeatureEnabledChecker(u"expectedDeliveryDate"_s)) {
         QString delivery = u"N/A"_s;
         if (s.expectedDeliveryDate && s.expectedDeliveryDate->isValid())
             delivery = dayOf(s.expectedDeliveryDate) + u" ("_s +
                        getDateTimeDuration(s.expectedDeliveryDate->dateTime()) + u")"_s;
-        items.append(detailItem(c.label(&RepairLabels::expectedDeliveryDate, u"Delivery Date"_s),
+        items.append(detailItem(box.frame,
+                                c.label(&RepairLabels::expectedDeliveryDate, u"Delivery Date"_s),
                                 delivery, u":/assets/icons/calendar.svg"_s));
     }
-    items.append(detailItem(u"Added By"_s, nameOf(s.addedBy), u":/assets/icons/person.svg"_s));
     items.append(
-        detailItem(u"Service Type"_s, text(s.serviceType), u":/assets/icons/settings.svg"_s));
+        detailItem(box.frame, u"Added By"_s, nameOf(s.addedBy), u":/assets/icons/person.svg"_s));
+    items.append(detailItem(box.frame, u"Service Type"_s, text(s.serviceType),
+                            u":/assets/icons/settings.svg"_s));
     const QString advisor = nameOf(s.advisor);
-    items.append(detailItem(c.label(&RepairLabels::advisor, u"Advisor"_s),
+    items.append(detailItem(box.frame, c.label(&RepairLabels::advisor, u"Advisor"_s),
                             advisor.isEmpty() ? u"N/A"_s : advisor,
                             u":/assets/icons/support_agent.svg"_s));
-    items.append(detailItem(u"Created On"_s, dayOf(s.createdAt), u":/assets/icons/clock.svg"_s));
+    items.append(
+        detailItem(box.frame, u"Created On"_s, dayOf(s.createdAt), u":/assets/icons/clock.svg"_s));
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(12);
     for (qsizetype i = 0; i < items.size(); ++i)
-        grid->addWidget(items[i], int(i / 2), int(i % 2));
+        grid->addLayout(items[i], int(i / 2), int(i % 2));
     box.body->addLayout(grid);
     box.body->addStretch(1);
     return box.frame;
@@ -440,7 +550,8 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
     box.body->addLayout(head);
 
     auto *details = ui::row({}, small ? 10 : 12);
-    details->addWidget(detailItem(c.label(&RepairLabels::serialNumber, u"Serial Number / IMEI"_s),
+    details->addLayout(detailItem(box.frame,
+                                  c.label(&RepairLabels::serialNumber, u"Serial Number / IMEI"_s),
                                   orNa(s.serialNumber), u":/assets/icons/numbers.svg"_s),
                        3);
     if (c.isFeatureEnabledChecker(u"password"_s)) {
@@ -503,9 +614,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
     const JobSheetModel &s = c.jobSheet();
     Card box = card({}, u"complaintInfo"_s, {}, false);
     auto *head = ui::row({});
-    auto *dot = ui::roundedFill([] { return ThemeHelper::roles().danger; }, 6);
-    dot->setFixedSize(12, 12);
-    head->addWidget(dot);
+    head->addItem(box.frame->badge(12, [] { return ThemeHelper::roles().danger; }));
     head->addWidget(label(c.jobSheetLabel() + u" Issue"_s, 15, 500, {}, u"complaintTitle"_s));
     head->addStretch(1);
     const bool costOn = c.isFeatureEnabledChecker(u"estimatedCost"_s);
@@ -774,6 +883,36 @@ void addPartRows(QGridLayout *grid, int firstRow, const QList<SparesUsedModel> &
     }
 }
 
+// The parts table's heading row, which draws the tint behind each title itself: a tinted widget
+// a cell was six more widgets to polish, show and lay out with the panel.
+class TableHeading : public QWidget
+{
+public:
+    // A title's cell; the layout it goes into owns it.
+    QLayout *cell(const QString &title)
+    {
+        CustomText::Style style = CustomText::style(13, 500, Qt::AlignCenter);
+        QHBoxLayout *cell = ui::row({new CustomText(title, style)});
+        cell->setContentsMargins(6, 8, 6, 8);
+        m_cells.append(cell);
+        return cell;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ThemeHelper::roles().primaryTint10);
+        for (const QLayout *cell : std::as_const(m_cells))
+            painter.drawRect(QRectF(cell->geometry()));
+    }
+
+private:
+    QList<QLayout *> m_cells;
+};
+
 QGridLayout *tableGrid(QWidget *host, const QList<int> &stretch)
 {
     auto *grid = new QGridLayout(host);
@@ -795,21 +934,17 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &ho
         box.body->addWidget(emptyState(u"assets/svg/no_spares.svg"_s, u"No Parts Used"_s));
         return box.frame;
     }
-    auto *table = new QWidget;
+    auto *head = new TableHeading;
+    QWidget *table = small ? head : new QWidget;
     table->setObjectName(u"partsTable"_s);
     const QStringList headers =
         small ? QStringList{u"Item"_s, u"Billable"_s}
               : QStringList{u"S/N"_s,  u"Item"_s,     u"Qty"_s,
                             u"Cost"_s, u"Billable"_s, u"\u2022\u2022\u2022"_s};
     const QList<int> stretch = small ? QList<int>{4, 1} : QList<int>{1, 5, 1, 2, 2, 2};
-    auto *head = small ? table : new QWidget;
     QGridLayout *grid = tableGrid(head, stretch);
-    for (qsizetype k = 0; k < headers.size(); ++k) {
-        auto *h = ui::roundedFill([] { return ThemeHelper::roles().primaryTint10; }, 0);
-        CustomText::Style style = CustomText::style(13, 500, Qt::AlignCenter);
-        ui::setLayout(h, ui::row({new CustomText(headers[k], style)}), {6, 8, 6, 8});
-        grid->addWidget(h, 0, int(k));
-    }
+    for (qsizetype k = 0; k < headers.size(); ++k)
+        grid->addLayout(head->cell(headers[k]), 0, int(k));
     if (small) {
         addPartRows(grid, 1, lines, true, hooks);
     } else {

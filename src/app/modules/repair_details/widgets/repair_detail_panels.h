@@ -2,7 +2,10 @@
 
 #include "app/data/models/job_sheet_model.h"
 
+#include <QColor>
+#include <QList>
 #include <QPushButton>
+#include <QSizeF>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +52,23 @@ private:
 // The panels of a job sheet's page, made from the controller's sheet as it stands; the page
 // makes them again whenever the sheet is reloaded, so none keeps state of its own.
 namespace repair_panels {
+
+// What the panels draw whatever the sheet holds, for a page to prepare while it waits for the
+// sheet: the pictures of the summary's badge and of its labelled values (each at its size and in
+// its tint for the look shown), and the sizes and weights their texts are written in.
+struct Picture
+{
+    QString path;
+    QSizeF size;
+    QColor tint;
+};
+QList<Picture> pictures();
+struct Face
+{
+    int size;
+    int weight;
+};
+QList<Face> textFaces();
 
 // What the panels' own controls start; the page fills them with its actions.
 struct Hooks
