@@ -294,11 +294,11 @@ SessionRenameDialog::SessionRenameDialog(AuthController *controller, int positio
         if (guard)
             guard->sessionNameController = text;
     });
-    connect(m_remove, &QPushButton::clicked, this, [this, guard, position] {
+    connect(m_remove, &QPushButton::clicked, this, [guard, position] {
         if (guard)
             startTask(guard->sessionDeleteHandler(position));
     });
-    connect(m_save, &QPushButton::clicked, this, [this, guard, position] {
+    connect(m_save, &QPushButton::clicked, this, [guard, position] {
         if (guard)
             startTask(guard->sessionNameEditingHandler(position));
     });

@@ -6,6 +6,7 @@
 #include "app/modules/auth/widgets/auth_look.h"
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/routes/page_stack.h"
+#include "app/theme/screen_size.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/action_binding.h"

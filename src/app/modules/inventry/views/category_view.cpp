@@ -41,7 +41,7 @@ void addCategoryActions(ScreenBase *screen, InventryController *c)
 {
     const QPointer<InventryController> guarded(c);
     screen->addAction(u"Import"_s, u"excel"_s,
-                      [screen, guarded] {
+                      [guarded] {
                           if (guarded)
                               startTask(guarded->importCategoriesHandler());
                       },
@@ -126,7 +126,7 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget *parent)
     m_table->onAction(u"edit"_s, this, [guarded](const CategoryModel &category) {
         inventry::openCategoryForm(guarded, true, category.id.value_or(QString()));
     });
-    m_table->onAction(u"delete"_s, this, [this, guarded](const CategoryModel &category) {
+    m_table->onAction(u"delete"_s, this, [guarded](const CategoryModel &category) {
         if (guarded)
             startTask(guarded->deleteCategorys(category.id.value_or(QString())));
     });

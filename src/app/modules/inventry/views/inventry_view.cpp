@@ -129,7 +129,7 @@ InventryLargescreenView::InventryLargescreenView(QWidget *parent)
     m_table->onAction(u"edit"_s, this, [guarded](const ProductModel &product) {
         inventry::openProductForm(guarded, product);
     });
-    m_table->onAction(u"delete"_s, this, [this, guarded](const ProductModel &product) {
+    m_table->onAction(u"delete"_s, this, [guarded](const ProductModel &product) {
         if (guarded)
             startTask(guarded->deleteHandler(product.id.value_or(QString())));
     });

@@ -11,6 +11,7 @@
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/screen_size.h"
 #include "app/theme/theme_data.h"

@@ -148,7 +148,7 @@ QWidget *PrintLabelsV2LargeView::makeOptions()
         box->setFixedWidth(width);
         return box;
     };
-    const auto toggle = [this, c](const QString &caption, bool GridOptions::*option, int width) {
+    const auto toggle = [c](const QString &caption, bool GridOptions::*option, int width) {
         auto *t = new CustomToggleButton(
             caption, c->options().*option,
             [c = QPointer(c), option](bool on) {
