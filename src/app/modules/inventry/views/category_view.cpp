@@ -96,7 +96,7 @@ public:
 CategoryView::CategoryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::managePermission.toString()},
-          [] {
+          [](QWidget *) {
               return screenLayouts(
                   [](QWidget *parent) { return new CategoryLargeScreenView(parent); },
                   [](QWidget *parent) { return new CategoryMobileScreenView(parent); });

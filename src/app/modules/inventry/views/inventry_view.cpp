@@ -47,7 +47,7 @@ void openProductForm(InventryController *controller, std::optional<ProductModel>
 InventryView::InventryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::viewPermission.toString()},
-          [] {
+          [](QWidget *) {
               return screenLayouts(
                   [](QWidget *parent) { return new InventryLargescreenView(parent); },
                   [](QWidget *parent) { return new InventryMobileView(parent); });
