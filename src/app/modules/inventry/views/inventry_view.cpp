@@ -96,7 +96,7 @@ QWidget *batchBox(InventryController *c, QCheckBox *&bulk, QWidget *&button)
 InventryLargescreenView::InventryLargescreenView(QWidget *parent)
     : ScreenBase(inventry::listTitle.toString(), parent)
     , m_controller(controller<InventryController>())
-    , m_table(new RecordGrid<ProductModel>(m_controller->productColumns()))
+    , m_table(new RecordGrid<ProductModel>(m_controller->productColumns(), this))
 {
     InventryController *c = m_controller;
     const QPointer<InventryController> guarded(c);
