@@ -51,6 +51,7 @@ private:
 // font changes, and painted together by the widget's paintEvent.
 class PaintedTexts : public QObject
 {
+    Q_OBJECT
 public:
     explicit PaintedTexts(QWidget *host);
 

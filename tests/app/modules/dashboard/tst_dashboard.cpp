@@ -435,7 +435,7 @@ private Q_SLOTS:
         auto *pie = view->findChild<PieChartDashboard *>();
         QVERIFY(pie && pie->chart());
         QCOMPARE(pie->chart()->sliceLabels(), (QStringList{u"60.00%"_s, u"25.00%"_s, u"15.00%"_s}));
-        QCOMPARE(shownTexts(pie, u"indicator"_s).first(), u"Rent (600.00)"_s);
+        QCOMPARE(pie->legend().first(), u"Rent (600.00)"_s);
         pie->chart()->hover(1);
         QCOMPARE(pie->chart()->enlarged(), 1);
         pie->chart()->hover(-1);
@@ -632,7 +632,7 @@ private Q_SLOTS:
         QTEST(textNamed(view, u"figure:Sales"_s), "sales");
         auto *pie = view->findChild<PieChartDashboard *>();
         QVERIFY(pie && pie->chart());
-        QTEST(shownTexts(pie, u"indicator"_s), "legend");
+        QTEST(pie->legend(), "legend");
         QTEST(pie->chart()->sliceLabels(), "slices");
         QStringList initials;
         for (const auto *row : view->findChildren<TopCustomerRow *>())

@@ -20,11 +20,13 @@
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
+#include "app/widgets/painted_text.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -204,16 +206,18 @@ public:
         row->addSpacerItem(place);
         // A spacer takes no spacing: the icon's gap to the figure is kept by hand.
         row->addSpacing(row->spacing());
-        ui::addItems(
-            row, {ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
-                  ui::stretch()});
+        // The caption is painted by the body too.
+        QVBoxLayout *figure = ui::column({amount}, 2);
+        figure->addItem(paintedText(m_texts, caption, 12, 400, ThemeHelper::roles().muted));
+        ui::addItems(row, {figure, ui::stretch()});
         return row;
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
+        m_texts->paint(painter, event->rect());
         const QColor tint = ThemeHelper::roles().primary;
         for (const Icon &icon : m_icons) {
             // Centred in its place, as a picture of that size stood in its row.
@@ -233,6 +237,7 @@ private:
         QString path;
     };
     QList<Icon> m_icons;
+    PaintedTexts *m_texts = new PaintedTexts(this);
 };
 
 // The error state of a failed load, over the figures: they stay as they were.

@@ -17,6 +17,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
+#include "app/widgets/painted_text.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/skelton.h"
 #include "app/widgets/svg_picture.h"
@@ -25,6 +26,7 @@
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSpacerItem>
@@ -109,23 +111,39 @@ private:
     QPoint m_at;
 };
 
-// The trend line under a figure: the arrow, " X " in green and the period. A row of the card's
-// layout rather than a widget holding one: each widget is polished against the style sheet.
-QHBoxLayout *trendLine(const QString &period)
+// The trend line under a figure: the arrow, " X " in green and the period, the texts painted by
+// the card of `texts`. A row of the card's layout rather than a widget holding one: each widget
+// is polished against the style sheet.
+QHBoxLayout *trendLine(PaintedTexts *texts, const QString &period)
 {
-    const QColor green = ThemeHelper::roles().success;
-    return ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; }),
-                    shownText(u" X "_s, 12, 500, green),
-                    shownText(period, 12, 400, ThemeHelper::roles().muted), ui::stretch()},
-                   0);
+    QHBoxLayout *line =
+        ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; })}, 0);
+    line->addItem(paintedText(texts, u" X "_s, 12, 500, ThemeHelper::roles().success));
+    line->addItem(paintedText(texts, period, 12, 400, ThemeHelper::roles().muted));
+    line->addStretch(1);
+    return line;
 }
 
-QFrame *card()
+// A card that paints its short texts itself.
+class TextCard : public QFrame
 {
-    auto *frame = new QFrame;
-    setThemeRole(frame, u"card"_s);
-    return frame;
-}
+public:
+    TextCard()
+        : texts(new PaintedTexts(this))
+    {
+        setThemeRole(this, u"card"_s);
+    }
+
+    PaintedTexts *texts;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        texts->paint(painter, event->rect());
+    }
+};
 
 QWidget *viewOrMissing(QWidget *chart)
 {
@@ -156,6 +174,7 @@ int windowHeight(const QWidget *context)
 DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title,
                                  const QString &value, const QString &iconName, QWidget *parent)
     : QFrame(parent)
+    , m_texts(new PaintedTexts(this))
 {
     setThemeRole(this, u"card"_s);
     setObjectName(u"figureCard"_s);
@@ -164,19 +183,25 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
     square->setFixedSize(40, 40);
     auto *figure = shownText(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
     m_figure = figure;
+    QVBoxLayout *figureAndTitle = ui::column({figure}, ui::space::tight);
+    figureAndTitle->addItem(paintedText(m_texts, title, 13, 400, ThemeHelper::roles().muted));
     ui::setLayout(
         this,
-        ui::column(
-            {ui::row({ui::column({figure, shownText(title, 13, 400, ThemeHelper::roles().muted)},
-                                 ui::space::tight),
-                      ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
-             trendLine(u"For The Current Day"_s)}),
+        ui::column({ui::row({figureAndTitle, ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
+                    trendLine(m_texts, u"For The Current Day"_s)}),
         QMargins(16, 14, 16, 14));
 }
 
 void DashBoardCardV2::setValue(const QString &value)
 {
     m_figure->setText(symbol() + u' ' + value);
+}
+
+void DashBoardCardV2::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    m_texts->paint(painter, event->rect());
 }
 
 QWidget *makeViewAllButton(std::function<void()> action)
@@ -330,19 +355,20 @@ class QuickAccessTap : public TapArea
 {
 public:
     QuickAccessTap(const Shortcut &shortcut, bool large)
-        : m_path(u":/assets/icons/"_s + shortcut.icon + u".svg"_s)
+        : m_texts(new PaintedTexts(this))
+        , m_path(u":/assets/icons/"_s + shortcut.icon + u".svg"_s)
         , m_diameter(large ? 42 : 38)
         , m_circle(new QSpacerItem(m_diameter, m_diameter, QSizePolicy::Fixed, QSizePolicy::Fixed))
     {
         setObjectName(u"quick:"_s + shortcut.label);
         setCursor(Qt::PointingHandCursor);
-        auto *caption =
-            new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
         QVBoxLayout *column = ui::column({}, 0);
         column->addSpacerItem(m_circle);
         // A spacer takes no spacing: the circle's gap to the caption is kept by hand.
         column->addSpacing(4);
-        column->addWidget(caption);
+        // The caption is painted by the tap area too.
+        column->addItem(
+            m_texts->add(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1)));
         ui::setLayout(this, column);
         const QStringView route = shortcut.route;
         QObject::connect(this, &TapArea::tapped, this, [route] { PageStack::push(route); });
@@ -363,9 +389,12 @@ protected:
                                               : ThemeHelper::roles().primary,
                         m_diameter / 2.0, m_path, QSize(glyph, glyph),
                         box.topLeft() + QPointF(pad, pad), ThemeHelper::roles().onPrimary);
+        QPainter painter(this);
+        m_texts->paint(painter, event->rect());
     }
 
 private:
+    PaintedTexts *m_texts;
     QString m_path;
     int m_diameter;
     QSpacerItem *m_circle;
@@ -464,11 +493,92 @@ void SalesLineGraph::refresh()
     m_chart->setData(data);
 }
 
+// The expense pie's legend: a line per account, a small square of its slice's colour and the
+// text. The legend paints both in the places its rows keep for them (two widgets a line fewer,
+// each polished against the style sheet), and keeps its lines from one reload to the next:
+// made again, each would be laid out anew at every reload.
+class ExpenseLegend : public QWidget
+{
+public:
+    ExpenseLegend()
+        : m_texts(new PaintedTexts(this))
+    {
+        ui::setLayout(this, ui::column({}, ui::space::tight));
+    }
+
+    void setLines(const QList<std::pair<QColor, QString>> &lines)
+    {
+        auto *column = static_cast<QBoxLayout *>(layout());
+        while (m_lines.size() > lines.size()) {
+            const Line last = m_lines.takeLast();
+            m_texts->forget(last.text);
+            // The row deletes its square's place and its text.
+            delete last.row;
+            update();
+        }
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const auto &[colour, text] = lines.at(k);
+            if (k < m_lines.size()) {
+                Line &kept = m_lines[k];
+                if (kept.colour != colour) {
+                    kept.colour = colour;
+                    update(kept.square->geometry());
+                }
+                kept.text->setText(text);
+                continue;
+            }
+            auto *square = new QSpacerItem(side, side, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            QHBoxLayout *row = ui::row({}, ui::space::tight);
+            row->addSpacerItem(square);
+            // A spacer takes no spacing: the square's gap to the text is kept by hand.
+            row->addSpacing(ui::space::tight);
+            PaintedText *painted = paintedText(m_texts, text, 12, 400);
+            row->addItem(painted);
+            column->addLayout(row);
+            m_lines.append({row, square, colour, painted});
+        }
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Line &line : m_lines)
+            out.append(line.text->text());
+        return out;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const Line &line : std::as_const(m_lines)) {
+            // Centred in its place, as a square widget of that size stood in its row.
+            const QRect place = line.square->geometry();
+            const QRectF box(place.x() + (place.width() - side) / 2,
+                             place.y() + (place.height() - side) / 2, side, side);
+            ui::paintRoundedFill(painter, box, line.colour, 2);
+        }
+        m_texts->paint(painter, event->rect());
+    }
+
+private:
+    static constexpr int side = 12;
+    struct Line
+    {
+        QHBoxLayout *row;
+        QSpacerItem *square;
+        QColor colour;
+        PaintedText *text;
+    };
+    PaintedTexts *m_texts;
+    QList<Line> m_lines;
+};
+
 PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *parent)
     : QWidget(parent)
     , m_controller(controller)
     , m_pages(new QStackedLayout)
-    , m_legend(new QWidget)
+    , m_legend(new ExpenseLegend)
 {
     setObjectName(u"expensePie"_s);
     // The chart is made inside the page that shows it: a widget moved under another parent has
@@ -486,7 +596,6 @@ PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *p
     m_pages->addWidget(centredText(u"No Expense Data Found"_s, 0));
     m_pages->addWidget(shown);
     ui::setLayout(this, m_pages);
-    ui::setLayout(m_legend, ui::column({}, ui::space::tight));
     rx::observe(this, {&controller->expenseLines}, [this] { refresh(); });
     // The gaps between the slices are the panel's colour, which follows the theme.
     if (auto *theme = Container::find<ThemeConfigController>())
@@ -498,48 +607,38 @@ void PieChartDashboard::refresh()
 {
     const QList<DashboardExpense> &lines = m_controller->expenseLines();
     m_pages->setCurrentIndex(lines.isEmpty() ? 0 : 1);
-    auto *legend = static_cast<QBoxLayout *>(m_legend->layout());
-    while (m_legendLines.size() > lines.size()) {
-        const LegendLine last = m_legendLines.takeLast();
-        delete last.square;
-        delete last.text;
-        delete last.row;
-    }
     QList<charts::PieSlice> slices;
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        const DashboardExpense &e = lines.at(k);
+    QList<std::pair<QColor, QString>> legend;
+    for (const DashboardExpense &e : lines) {
         const double share = e.line.percentage.value_or(0);
         slices.append({share, e.color, formatting::twoDecimals(share) + u'%'});
         const QString amount =
             e.line.totalPayments ? formatting::twoDecimals(*e.line.totalPayments) : QString();
-        const QString text = e.line.toAccountName.value_or(QString()) + u" ("_s + amount + u')';
-        if (k < m_legendLines.size()) {
-            const LegendLine &kept = m_legendLines.at(k);
-            if (*kept.colour != e.color) {
-                *kept.colour = e.color;
-                kept.square->update();
-            }
-            kept.text->setText(text);
-            continue;
-        }
-        auto colour = std::make_shared<QColor>(e.color);
-        auto *square = ui::roundedFill([colour] { return *colour; }, 2);
-        square->setFixedSize(12, 12);
-        CustomText *label = shownText(text, 12, 400, {}, u"indicator"_s);
-        QHBoxLayout *row = ui::row({square, label}, ui::space::tight);
-        legend->addLayout(row);
-        m_legendLines.append({row, square, colour, label});
+        legend.append(
+            {e.color, e.line.toAccountName.value_or(QString()) + u" ("_s + amount + u')'});
     }
+    m_legend->setLines(legend);
     if (m_chart)
         m_chart->setSlices(slices, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
                                                          : ThemeHelper::roles().surface);
 }
 
+QStringList PieChartDashboard::legend() const
+{
+    return m_legend->texts();
+}
+
 namespace {
+
+QHBoxLayout *titled(QHBoxLayout *row, PaintedTexts *texts, const QString &title)
+{
+    row->addItem(paintedText(texts, title, 13, 500));
+    return row;
+}
 
 QWidget *bannerTile(const QString &title, double value, const QColor &accent)
 {
-    QFrame *tile = card();
+    auto *tile = new TextCard;
     tile->setObjectName(u"bannerTile"_s);
     auto *mark = ui::roundedFill([accent] { return accent; }, 6);
     mark->setFixedSize(30, 30);
@@ -548,9 +647,9 @@ QWidget *bannerTile(const QString &title, double value, const QColor &accent)
                   QMargins(0, 0, 0, 0));
     ui::setLayout(
         tile,
-        ui::column({ui::row({mark, shownText(title, 13, 500)}),
+        ui::column({titled(ui::row({mark}), tile->texts, title),
                     shownText(formatting::twoDecimals(value), 20, 600, {}, u"banner:"_s + title),
-                    trendLine(u" Current Day"_s)},
+                    trendLine(tile->texts, u" Current Day"_s)},
                    ui::space::tight),
         QMargins(12, 10, 12, 10));
     return tile;

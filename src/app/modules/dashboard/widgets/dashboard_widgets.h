@@ -14,6 +14,8 @@
 
 class AvatharWidget;
 class CustomText;
+class ExpenseLegend;
+class PaintedTexts;
 class DashboardController;
 class QTimer;
 class QVariantAnimation;
@@ -38,8 +40,13 @@ public:
                     const QString &icon, QWidget *parent = nullptr);
     void setValue(const QString &value);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     CustomText *m_figure = nullptr;
+    // The title and the trend line's texts, painted by the card.
+    PaintedTexts *m_texts = nullptr;
 };
 
 // A legend row: a small square of the colour, then the text.
@@ -137,25 +144,15 @@ class PieChartDashboard : public QWidget
 public:
     explicit PieChartDashboard(DashboardController *controller, QWidget *parent = nullptr);
     charts::PieChart *chart() const { return m_chart; }
+    // The legend's lines as shown, in order: each account and its amount.
+    QStringList legend() const;
 
 private:
     void refresh();
 
-    // A line of the legend, kept from one reload to the next: made again, each would be laid
-    // out, polished and shown anew at every reload. The line is a row of the legend's layout,
-    // its square and text the legend's own widgets.
-    struct LegendLine
-    {
-        QHBoxLayout *row;
-        QWidget *square;
-        std::shared_ptr<QColor> colour;
-        CustomText *text;
-    };
-
     DashboardController *m_controller;
     QStackedLayout *m_pages;
-    QWidget *m_legend;
-    QList<LegendLine> m_legendLines;
+    ExpenseLegend *m_legend;
     charts::PieChart *m_chart = nullptr;
 };
 
