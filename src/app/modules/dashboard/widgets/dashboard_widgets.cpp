@@ -49,15 +49,15 @@ QString twoOrNa(const std::optional<double> &value)
     return value ? formatting::twoDecimals(*value) : u"N/A"_s;
 }
 
-// A figure on a tint of its colour.
-QWidget *badge(CustomText *&text, const QColor &accent, const QString &name)
+// A figure on a tint of its colour: the text in a row of its own whose margins are the tint's
+// padding, the tint painted by the top row around that row (see BadgeTints) rather than a
+// widget holding the text, polished against the style sheet.
+QHBoxLayout *badge(CustomText *&text, const QColor &accent, const QString &name)
 {
-    QColor tint = accent;
-    tint.setAlphaF(0.1f);
-    auto *box = ui::roundedFill([tint] { return tint; }, 6);
     text = shownText({}, 12, 500, accent, name);
-    ui::setLayout(box, ui::row({text}), QMargins(8, 3, 8, 3));
-    return box;
+    QHBoxLayout *padded = ui::row({text});
+    padded->setContentsMargins(8, 3, 8, 3);
+    return padded;
 }
 
 QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
@@ -110,6 +110,33 @@ private:
     QSize m_size;
     QPoint m_at;
 };
+
+} // namespace
+
+// The tints a top row paints under its figures, each filling the place of the figure's row.
+class BadgeTints
+{
+public:
+    QHBoxLayout *add(CustomText *&text, const QColor &accent, const QString &name)
+    {
+        QHBoxLayout *padded = badge(text, accent, name);
+        QColor tint = accent;
+        tint.setAlphaF(0.1f);
+        m_badges.append({padded, tint});
+        return padded;
+    }
+    void paint(QWidget *on) const
+    {
+        QPainter painter(on);
+        for (const auto &[place, tint] : m_badges)
+            ui::paintRoundedFill(painter, QRectF(place->geometry()), tint, 6);
+    }
+
+private:
+    QList<std::pair<QHBoxLayout *, QColor>> m_badges;
+};
+
+namespace {
 
 // The trend line under a figure: the arrow, " X " in green and the period, the texts painted by
 // the card of `texts`. A row of the card's layout rather than a widget holding one: each widget
@@ -250,18 +277,26 @@ void RecentSaleTile::set(const QString &name, const QString &date, const QString
 
 TopCustomerRow::TopCustomerRow(const QColor &accent, QWidget *parent)
     : QWidget(parent)
+    , m_tints(std::make_unique<BadgeTints>())
 {
     setObjectName(u"topCustomer"_s);
     m_avatar = AvatharHelper::getAvathar({});
     m_name = shownText({}, 14, 500, {}, u"customerName"_s);
     m_phone = shownText({}, 12, 400, ThemeHelper::roles().muted, u"customerPhone"_s);
-    QWidget *amount = badge(m_amount, accent, u"customerAmount"_s);
+    QHBoxLayout *amount = m_tints->add(m_amount, accent, u"customerAmount"_s);
     ui::setLayout(
         this,
         ui::row(
             {m_avatar,
              ui::Item(ui::column({m_name, ui::row({m_phone, ui::stretch(), amount})}, 2)).grow(1)}),
         QMargins(4, 6, 4, 6));
+}
+
+TopCustomerRow::~TopCustomerRow() = default;
+
+void TopCustomerRow::paintEvent(QPaintEvent *)
+{
+    m_tints->paint(this);
 }
 
 void TopCustomerRow::set(const TopCustomer &customer)
@@ -276,6 +311,7 @@ void TopCustomerRow::set(const TopCustomer &customer)
 
 TopProductRow::TopProductRow(const QColor &accent, QWidget *parent)
     : QWidget(parent)
+    , m_tints(std::make_unique<BadgeTints>())
 {
     setObjectName(u"topProduct"_s);
     auto *line = ui::row({});
@@ -285,10 +321,17 @@ TopProductRow::TopProductRow(const QColor &accent, QWidget *parent)
     line->addWidget(m_pictureSlot);
     m_name = shownText({}, 14, 500, {}, u"productName"_s);
     m_sku = shownText({}, 12, 400, ThemeHelper::roles().muted, u"productSku"_s);
-    QWidget *quantity = badge(m_quantity, accent, u"productQuantity"_s);
-    QWidget *amount = badge(m_amount, accent, u"productAmount"_s);
+    QHBoxLayout *quantity = m_tints->add(m_quantity, accent, u"productQuantity"_s);
+    QHBoxLayout *amount = m_tints->add(m_amount, accent, u"productAmount"_s);
     line->addLayout(ui::column({m_name, ui::row({m_sku, ui::stretch(), quantity, amount})}, 2), 1);
     ui::setLayout(this, line, QMargins(4, 6, 4, 6));
+}
+
+TopProductRow::~TopProductRow() = default;
+
+void TopProductRow::paintEvent(QPaintEvent *)
+{
+    m_tints->paint(this);
 }
 
 void TopProductRow::set(const TopProduct &product)

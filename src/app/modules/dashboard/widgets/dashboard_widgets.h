@@ -13,6 +13,7 @@
 #include <optional>
 
 class AvatharWidget;
+class BadgeTints;
 class CustomText;
 class ExpenseLegend;
 class PaintedTexts;
@@ -79,9 +80,15 @@ class TopCustomerRow : public QWidget
     Q_OBJECT
 public:
     explicit TopCustomerRow(const QColor &accent, QWidget *parent = nullptr);
+    ~TopCustomerRow() override;
     void set(const TopCustomer &customer);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    // The amount's tint, painted by the row.
+    std::unique_ptr<BadgeTints> m_tints;
     AvatharWidget *m_avatar = nullptr;
     CustomText *m_name = nullptr;
     CustomText *m_phone = nullptr;
@@ -94,9 +101,15 @@ class TopProductRow : public QWidget
     Q_OBJECT
 public:
     explicit TopProductRow(const QColor &accent, QWidget *parent = nullptr);
+    ~TopProductRow() override;
     void set(const TopProduct &product);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    // The quantity's and the amount's tints, painted by the row.
+    std::unique_ptr<BadgeTints> m_tints;
     QWidget *m_pictureSlot = nullptr;
     QString m_picture;
     bool m_pictureShown = false;
