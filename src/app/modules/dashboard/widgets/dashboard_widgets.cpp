@@ -315,10 +315,7 @@ TopProductRow::TopProductRow(const QColor &accent, QWidget *parent)
 {
     setObjectName(u"topProduct"_s);
     auto *line = ui::row({});
-    m_pictureSlot = new QWidget;
-    m_pictureSlot->setFixedSize(36, 36);
-    ui::setLayout(m_pictureSlot, ui::column({}, 0));
-    line->addWidget(m_pictureSlot);
+    m_line = line;
     m_name = shownText({}, 14, 500, {}, u"productName"_s);
     m_sku = shownText({}, 12, 400, ThemeHelper::roles().muted, u"productSku"_s);
     QHBoxLayout *quantity = m_tints->add(m_quantity, accent, u"productQuantity"_s);
@@ -342,7 +339,14 @@ void TopProductRow::set(const TopProduct &product)
     m_amount->setText(twoOrNa(product.totalAmount));
 
     const bool shown = isProductImageEnabled();
-    m_pictureSlot->setVisible(shown);
+    if (shown && !m_pictureSlot) {
+        m_pictureSlot = new QWidget;
+        m_pictureSlot->setFixedSize(36, 36);
+        ui::setLayout(m_pictureSlot, ui::column({}, 0));
+        m_line->insertWidget(0, m_pictureSlot);
+    }
+    if (m_pictureSlot)
+        m_pictureSlot->setVisible(shown);
     const QString picture = product.image.isEmpty() ? QString() : product.image.first();
     if (!shown || (m_pictureShown && picture == m_picture))
         return;

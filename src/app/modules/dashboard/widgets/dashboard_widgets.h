@@ -110,6 +110,9 @@ protected:
 private:
     // The quantity's and the amount's tints, painted by the row.
     std::unique_ptr<BadgeTints> m_tints;
+    // The picture's place, made the first time the business shows pictures: hidden, it was
+    // made and polished for nothing in every row.
+    QHBoxLayout *m_line = nullptr;
     QWidget *m_pictureSlot = nullptr;
     QString m_picture;
     bool m_pictureShown = false;
