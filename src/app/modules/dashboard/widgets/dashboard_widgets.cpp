@@ -231,20 +231,45 @@ void DashBoardCardV2::paintEvent(QPaintEvent *event)
     m_texts->paint(painter, event->rect());
 }
 
+namespace {
+
+// "View all": a tinted pill with its caption, painted by the tap area itself rather than by a
+// fill widget holding a text widget (two widgets fewer to polish on every page).
+class ViewAllButton : public TapArea
+{
+public:
+    ViewAllButton()
+        : m_texts(new PaintedTexts(this))
+    {
+        auto *caption = ui::row({});
+        caption->addItem(
+            paintedText(m_texts, u"View all"_s, 12, 500, ThemeHelper::roles().primary));
+        ui::setLayout(this, caption, QMargins(12, 4, 12, 4));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        TapArea::paintEvent(event);
+        QPainter painter(this);
+        ui::paintRoundedFill(painter, QRectF(rect()),
+                             ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                                   : ThemeHelper::roles().primaryTint10,
+                             12);
+        m_texts->paint(painter, event->rect());
+    }
+
+private:
+    PaintedTexts *m_texts;
+};
+
+} // namespace
+
 QWidget *makeViewAllButton(std::function<void()> action)
 {
-    auto *tap = new TapArea;
+    auto *tap = new ViewAllButton;
     tap->setObjectName(u"viewAll"_s);
     tap->setCursor(Qt::PointingHandCursor);
-    auto *pill = ui::roundedFill(
-        [] {
-            return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
-                                         : ThemeHelper::roles().primaryTint10;
-        },
-        12);
-    ui::setLayout(pill, ui::row({shownText(u"View all"_s, 12, 500, ThemeHelper::roles().primary)}),
-                  QMargins(12, 4, 12, 4));
-    ui::setLayout(tap, ui::row({pill}));
     QObject::connect(tap, &TapArea::tapped, tap, std::move(action));
     return tap;
 }
