@@ -579,18 +579,38 @@ protected:
     }
 };
 
+// A widget that paints the fixed texts its layout holds (captions, headings): one widget fewer
+// for each, as on the large layout.
+template<typename Base>
+class TextHost : public Base
+{
+public:
+    PaintedTexts *texts = new PaintedTexts(this);
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        Base::paintEvent(event);
+        QPainter painter(this);
+        texts->paint(painter, event->rect());
+    }
+};
+
 // A card of caption and amount lines; a load sets the amounts.
 QWidget *lines(std::initializer_list<std::pair<QString, std::function<double()>>> rows,
                std::initializer_list<const RxBase *> follow)
 {
-    QFrame *frame = new QFrame;
+    auto *frame = new TextHost<QFrame>;
     setThemeRole(frame, u"card"_s);
     auto *column = ui::column({}, ui::space::normal);
     QList<std::pair<CustomText *, std::function<double()>>> amounts;
     for (const auto &[caption, read] : rows) {
         auto *amount = shownText({}, 14, 600, {}, u"line:"_s + caption);
-        column->addLayout(
-            ui::row({glyph(u"cash"_s, 18), shownText(caption, 13, 400), ui::stretch(), amount}));
+        auto *line = ui::row({glyph(u"cash"_s, 18)});
+        line->addItem(paintedText(frame->texts, caption, 13, 400));
+        line->addStretch(1);
+        line->addWidget(amount);
+        column->addLayout(line);
         amounts.append({amount, read});
     }
     ui::setLayout(frame, column, QMargins(14, 12, 14, 12));
@@ -620,10 +640,14 @@ const RxBase *paymentAccounts()
 
 QWidget *heading(const QString &title, QWidget *trailing = nullptr)
 {
-    auto *row = ui::row({shownText(title, 16, 600), ui::stretch()});
+    auto *holder = new TextHost<QWidget>;
+    auto *row = ui::row({});
+    row->addItem(paintedText(holder->texts, title, 16, 600));
+    row->addStretch(1);
     if (trailing)
         row->addWidget(trailing);
-    return ui::widget(row);
+    ui::setLayout(holder, row);
+    return holder;
 }
 
 QWidget *inCard(QWidget *content)
