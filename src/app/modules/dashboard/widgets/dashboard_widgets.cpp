@@ -138,17 +138,31 @@ private:
 
 namespace {
 
-// The trend line under a figure: the arrow, " X " in green and the period, the texts painted by
-// the card of `texts`. A row of the card's layout rather than a widget holding one: each widget
-// is polished against the style sheet.
-QHBoxLayout *trendLine(PaintedTexts *texts, const QString &period)
+constexpr int arrowSize = 14;
+
+// The trend line under a figure: the arrow, " X " in green and the period, painted by the card
+// of `texts` (the arrow at `arrow`'s place, see paintArrow). A row of the card's layout rather
+// than widgets: each widget is polished against the style sheet.
+QHBoxLayout *trendLine(PaintedTexts *texts, const QString &period, QSpacerItem **arrow)
 {
-    QHBoxLayout *line =
-        ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; })}, 0);
+    QHBoxLayout *line = ui::row({}, 0);
+    *arrow = new QSpacerItem(arrowSize, arrowSize, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    line->addItem(*arrow);
     line->addItem(paintedText(texts, u" X "_s, 12, 500, ThemeHelper::roles().success));
     line->addItem(paintedText(texts, period, 12, 400, ThemeHelper::roles().muted));
     line->addStretch(1);
     return line;
+}
+
+// The trend arrow, centred in its place as a fixed-size picture widget stands in its row.
+void paintArrow(QWidget *on, QPainter &painter, const QSpacerItem *arrow)
+{
+    const QRect place = arrow->geometry();
+    const QPoint at(place.x() + (place.width() - arrowSize) / 2,
+                    place.y() + (place.height() - arrowSize) / 2);
+    painter.drawImage(
+        at, SvgPicture::renderAsset(u":/assets/icons/stock.svg"_s, QSize(arrowSize, arrowSize),
+                                    on->devicePixelRatioF(), ThemeHelper::roles().success));
 }
 
 // A card that paints its short texts itself.
@@ -162,6 +176,7 @@ public:
     }
 
     PaintedTexts *texts;
+    QSpacerItem *arrow = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *event) override
@@ -169,6 +184,8 @@ protected:
         QFrame::paintEvent(event);
         QPainter painter(this);
         texts->paint(painter, event->rect());
+        if (arrow)
+            paintArrow(this, painter, arrow);
     }
 };
 
@@ -215,7 +232,7 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
     ui::setLayout(
         this,
         ui::column({ui::row({figureAndTitle, ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
-                    trendLine(m_texts, u"For The Current Day"_s)}),
+                    trendLine(m_texts, u"For The Current Day"_s, &m_arrow)}),
         QMargins(16, 14, 16, 14));
 }
 
@@ -229,6 +246,7 @@ void DashBoardCardV2::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     m_texts->paint(painter, event->rect());
+    paintArrow(this, painter, m_arrow);
 }
 
 namespace {
@@ -721,7 +739,7 @@ QWidget *bannerTile(const QString &title, double value, const QColor &accent)
         tile,
         ui::column({titled(ui::row({mark}), tile->texts, title),
                     shownText(formatting::twoDecimals(value), 20, 600, {}, u"banner:"_s + title),
-                    trendLine(tile->texts, u" Current Day"_s)},
+                    trendLine(tile->texts, u" Current Day"_s, &tile->arrow)},
                    ui::space::tight),
         QMargins(12, 10, 12, 10));
     return tile;

@@ -14,6 +14,7 @@
 
 class AvatharWidget;
 class BadgeTints;
+class QSpacerItem;
 class CustomText;
 class ExpenseLegend;
 class PaintedTexts;
@@ -46,8 +47,9 @@ protected:
 
 private:
     CustomText *m_figure = nullptr;
-    // The title and the trend line's texts, painted by the card.
+    // The title and the trend line's texts and arrow, painted by the card.
     PaintedTexts *m_texts = nullptr;
+    QSpacerItem *m_arrow = nullptr;
 };
 
 // A legend row: a small square of the colour, then the text.
