@@ -47,18 +47,6 @@ int actionIconSize(bool compact)
 }
 const QString iconsFolder = u":/assets/icons/"_s;
 
-// A thin line across the card.
-QFrame *cardDivider(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette colours = line->palette();
-    colours.setColor(QPalette::Window, ThemeHelper::borderColor());
-    line->setPalette(colours);
-    return line;
-}
-
 // A filled rounded box behind the summary and the balance chip.
 class CardBox : public QWidget
 {
@@ -119,14 +107,69 @@ private:
     std::function<void()> m_open;
 };
 
-QWidget *iconPicture(const QString &icon, QWidget *parent)
-{
-    auto *picture = new SvgPicture(iconsFolder + icon + u".svg"_s, QSize(16, 16), parent);
-    picture->setTint(plainInk);
-    return picture;
-}
-
 } // namespace
+
+// What the card draws itself at a place in its layout, sized and placed there as a widget of
+// that size and alignment is: as widgets, its contact icons and its lines were each one more to
+// polish, show and lay out.
+class CustomerDetailsCard::Drawn : public QLayoutItem
+{
+public:
+    using Paint = std::function<void(QPainter &, const QRect &)>;
+    Drawn(QSize hint, QSize minimum, QSize maximum, Qt::Alignment alignment, Paint paint)
+        : QLayoutItem(alignment)
+        , m_hint(hint)
+        , m_minimum(minimum)
+        , m_maximum(maximum)
+        , m_paint(std::move(paint))
+    {}
+    QSize sizeHint() const override { return m_hint; }
+    QSize minimumSize() const override { return m_minimum; }
+    QSize maximumSize() const override
+    {
+        // An aligned widget may be given any room in that direction: it takes its own size in it.
+        QSize most = m_maximum;
+        if (alignment() & Qt::AlignHorizontal_Mask)
+            most.setWidth(QLAYOUTSIZE_MAX);
+        if (alignment() & Qt::AlignVertical_Mask)
+            most.setHeight(QLAYOUTSIZE_MAX);
+        return most;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    QRect geometry() const override { return m_rect; }
+    void setGeometry(const QRect &r) override
+    {
+        QSize s = r.size().boundedTo(m_maximum);
+        if (alignment() & Qt::AlignHorizontal_Mask)
+            s.setWidth(qMin(s.width(), m_hint.width()));
+        if (alignment() & Qt::AlignVertical_Mask)
+            s.setHeight(qMin(s.height(), m_hint.height()));
+        int x = r.x();
+        int y = r.y();
+        if (alignment() & Qt::AlignRight)
+            x += r.width() - s.width();
+        else if (!(alignment() & Qt::AlignLeft))
+            x += (r.width() - s.width()) / 2;
+        if (alignment() & Qt::AlignBottom)
+            y += r.height() - s.height();
+        else if (!(alignment() & Qt::AlignTop))
+            y += (r.height() - s.height()) / 2;
+        m_rect = QRect(x, y, s.width(), s.height());
+    }
+    void paint(QPainter &painter) const
+    {
+        if (!m_rect.isEmpty())
+            m_paint(painter, m_rect);
+    }
+
+private:
+    QSize m_hint;
+    QSize m_minimum;
+    QSize m_maximum;
+    Paint m_paint;
+    QRect m_rect;
+};
 
 QList<CustomerDetailsCard::Picture> CustomerDetailsCard::pictures(bool compact)
 {
@@ -307,6 +350,29 @@ bool CustomerDetailsCard::event(QEvent *event)
 void CustomerDetailsCard::rebuild()
 {
     delete m_content;
+    // Its layout, which owned them, went with it.
+    m_drawn.clear();
+    // A thin line across the card.
+    const auto divider = [this] {
+        auto *line = new Drawn(QSize(0, 1), QSize(0, 1), QSize(QLAYOUTSIZE_MAX, 1), {},
+                               [](QPainter &painter, const QRect &at) {
+                                   painter.fillRect(at, ThemeHelper::borderColor());
+                               });
+        m_drawn.append(line);
+        return line;
+    };
+    // A contact icon, at the top of its line.
+    const auto icon = [this](const QString &name) {
+        const QString path = iconsFolder + name + u".svg"_s;
+        const QSize size(16, 16);
+        auto *place = new Drawn(
+            size, size, size, Qt::AlignTop, [this, path, size](QPainter &painter, const QRect &at) {
+                painter.drawImage(at.topLeft(), SvgPicture::renderAsset(
+                                                    path, size, devicePixelRatioF(), plainInk()));
+            });
+        m_drawn.append(place);
+        return place;
+    };
     const bool dark = ThemeHelper::isDark();
     const ThemeRoles roles = ThemeHelper::roles();
     m_content = new QWidget(this);
@@ -360,7 +426,7 @@ void CustomerDetailsCard::rebuild()
         new RoundedIconButton(more), [this] { showMoreMenu(); }, m_content);
     header->addWidget(m_more, 0, Qt::AlignVCenter);
     column->addLayout(header);
-    column->addWidget(cardDivider(m_content));
+    column->addItem(divider());
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(12, 12, 12, 12);
@@ -423,11 +489,11 @@ void CustomerDetailsCard::rebuild()
         for (qsizetype i = 0; i < items.size(); ++i) {
             const Item &item = items.at(i);
             if (i > 0)
-                body->addWidget(cardDivider(m_content));
+                body->addItem(divider());
             auto *row = new QHBoxLayout;
             row->setContentsMargins(2, 6, 2, 6);
             row->setSpacing(8);
-            row->addWidget(iconPicture(item.icon, m_content), 0, Qt::AlignTop);
+            row->addItem(icon(item.icon));
             row->addWidget(new CustomText(item.label + u':',
                                           CustomText::style(13, 400, Qt::AlignLeft, 1), m_content),
                            0, Qt::AlignTop);
@@ -454,7 +520,7 @@ void CustomerDetailsCard::rebuild()
             cell->addWidget(new CustomText(item.label + u':', labelStyle, m_content));
             auto *line = new QHBoxLayout;
             line->setSpacing(8);
-            line->addWidget(iconPicture(item.icon, m_content), 0, Qt::AlignTop);
+            line->addItem(icon(item.icon));
             CustomText::Style valueStyle = CustomText::style(13, 500, Qt::AlignLeft, item.maxLines);
             valueStyle.overflow = item.ellipsis;
             auto *value = new CustomText(item.value, valueStyle, m_content);
@@ -476,4 +542,10 @@ void CustomerDetailsCard::paintEvent(QPaintEvent *)
     painter.setPen(QPen(ThemeHelper::borderColor(), 1));
     painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    if (m_drawn.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(m_content->pos());
+    for (const Drawn *place : std::as_const(m_drawn))
+        place->paint(painter);
 }

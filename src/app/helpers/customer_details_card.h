@@ -78,6 +78,9 @@ private:
     bool m_compact = false;
     bool m_built = false;
     QWidget *m_content = nullptr;
+    // The icons and lines the card draws itself at their places in its layout.
+    class Drawn;
+    QList<Drawn *> m_drawn;
     RoundedIconButton *m_call = nullptr;
     RoundedIconButton *m_copy = nullptr;
     RoundedIconButton *m_whatsApp = nullptr;
