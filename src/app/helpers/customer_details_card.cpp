@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,32 +48,17 @@ int actionIconSize(bool compact)
 }
 const QString iconsFolder = u":/assets/icons/"_s;
 
-// A filled rounded box behind the summary and the balance chip.
-class CardBox : public QWidget
+// A filled rounded box behind the summary and the balance chip, over `box`.
+void paintCardBox(QPainter &painter, const QRect &box, const QColor &fill, const QColor &border,
+                  qreal radius)
 {
-public:
-    CardBox(QColor fill, QColor border, qreal radius, QWidget *parent)
-        : QWidget(parent)
-        , m_fill(fill)
-        , m_border(border)
-        , m_radius(radius)
-    {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(m_border.isValid() ? QPen(m_border, 1) : Qt::NoPen);
-        painter.setBrush(m_fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
-    }
-
-private:
-    QColor m_fill;
-    QColor m_border;
-    qreal m_radius;
-};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.restore();
+}
 
 // The more button: a static face inside a widget that takes the press and opens the menu.
 class CardMenuButton : public QWidget
@@ -358,7 +344,7 @@ void CustomerDetailsCard::rebuild()
                                [](QPainter &painter, const QRect &at) {
                                    painter.fillRect(at, ThemeHelper::borderColor());
                                });
-        m_drawn.append(line);
+        m_drawn.append([line](QPainter &painter) { line->paint(painter); });
         return line;
     };
     // A contact icon, at the top of its line.
@@ -370,7 +356,7 @@ void CustomerDetailsCard::rebuild()
                 painter.drawImage(at.topLeft(), SvgPicture::renderAsset(
                                                     path, size, devicePixelRatioF(), plainInk()));
             });
-        m_drawn.append(place);
+        m_drawn.append([place](QPainter &painter) { place->paint(painter); });
         return place;
     };
     const bool dark = ThemeHelper::isDark();
@@ -435,39 +421,52 @@ void CustomerDetailsCard::rebuild()
     // Summary: avatar, name and code, balance chip.
     const QColor summaryFill = m_compact && dark ? ThemeHelper::getDarkThemeColor(4)
                                                  : ThemeHelper::withOpacity(roles.primary, 0.1);
-    auto *summary = new CardBox(summaryFill, QColor(), 10, m_content);
-    summary->setObjectName(u"customerCardSummary"_s);
-    auto *summaryRow = new QHBoxLayout(summary);
+    // The summary's rounded box and the chip's are drawn by the card round their rows, and its
+    // avatar at its place: as widgets each was one more to polish, show and lay out.
+    auto *summaryRow = new QHBoxLayout;
     summaryRow->setContentsMargins(10, 10, 10, 10);
     summaryRow->setSpacing(10);
-    AvatharWidget *avatar = AvatharHelper::getAvatharFillColor(
-        nameText(m_customer), avatarSide, avatarLetters, roles.primary, summary);
-    avatar->setObjectName(u"customerCardAvatar"_s);
-    summaryRow->addWidget(avatar, 0, Qt::AlignVCenter);
+    m_drawn.append([summaryRow, summaryFill](QPainter &painter) {
+        paintCardBox(painter, summaryRow->geometry(), summaryFill, QColor(), 10);
+    });
+    const Avathar avathar =
+        AvatharHelper::filled(nameText(m_customer), avatarSide, avatarLetters, roles.primary);
+    const int side = qCeil(avathar.diameter);
+    auto *avatar = new Drawn(
+        QSize(side, side), QSize(side, side), QSize(side, side), Qt::AlignVCenter,
+        [avathar](QPainter &painter, const QRect &at) { avathar.paint(painter, QRectF(at)); });
+    m_drawn.append([avatar](QPainter &painter) { avatar->paint(painter); });
+    summaryRow->addItem(avatar);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    auto *name =
-        new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1), summary);
+    auto *name = new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1),
+                                m_content);
     name->setObjectName(u"customerCardName"_s);
     names->addWidget(name);
     CustomText::Style codeStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
     codeStyle.color = roles.muted;
-    auto *code = new CustomText(codeText(m_customer), codeStyle, summary);
+    auto *code = new CustomText(codeText(m_customer), codeStyle, m_content);
     code->setObjectName(u"customerCardCode"_s);
     names->addWidget(code);
     summaryRow->addLayout(names, 1);
     const QColor balanceInk = balanceColor(m_customer);
-    auto *chip = new CardBox(dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white),
-                             ThemeHelper::withOpacity(balanceInk, 0.5), 8, summary);
-    auto *chipRow = new QHBoxLayout(chip);
-    chipRow->setContentsMargins(10, 5, 10, 5);
+    const QMargins chipMargins(10, 5, 10, 5);
+    auto *chipRow = new QHBoxLayout;
+    chipRow->setContentsMargins(chipMargins);
     CustomText::Style balanceStyle = CustomText::style(13, 600, Qt::AlignCenter, 1);
     balanceStyle.color = balanceInk;
-    auto *balance = new CustomText(balanceText(m_customer), balanceStyle, chip);
+    auto *balance = new CustomText(balanceText(m_customer), balanceStyle, m_content);
     balance->setObjectName(u"customerCardBalance"_s);
     chipRow->addWidget(balance);
-    summaryRow->addWidget(chip, 0, Qt::AlignVCenter);
-    body->addWidget(summary);
+    summaryRow->addLayout(chipRow);
+    summaryRow->setAlignment(chipRow, Qt::AlignVCenter);
+    // The chip stands round its text where its row put it (centred in the summary's height).
+    m_drawn.append([balance, chipMargins, dark, balanceInk](QPainter &painter) {
+        paintCardBox(painter, balance->geometry().marginsAdded(chipMargins),
+                     dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white),
+                     ThemeHelper::withOpacity(balanceInk, 0.5), 8);
+    });
+    body->addLayout(summaryRow);
 
     struct Item
     {
@@ -542,10 +541,12 @@ void CustomerDetailsCard::paintEvent(QPaintEvent *)
     painter.setPen(QPen(ThemeHelper::borderColor(), 1));
     painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    if (m_drawn.isEmpty())
+    // Built again, the content shows on the loop's next turn: until then, as its widgets did,
+    // what it holds is not drawn.
+    if (m_drawn.isEmpty() || !m_content->isVisible())
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(m_content->pos());
-    for (const Drawn *place : std::as_const(m_drawn))
-        place->paint(painter);
+    for (const auto &draw : std::as_const(m_drawn))
+        draw(painter);
 }

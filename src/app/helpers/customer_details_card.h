@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -78,9 +79,10 @@ private:
     bool m_compact = false;
     bool m_built = false;
     QWidget *m_content = nullptr;
-    // The icons and lines the card draws itself at their places in its layout.
+    // What the card draws itself at places in its layout (its summary's boxes and avatar, its
+    // contact icons and lines), in the order drawn.
     class Drawn;
-    QList<Drawn *> m_drawn;
+    QList<std::function<void(QPainter &)>> m_drawn;
     RoundedIconButton *m_call = nullptr;
     RoundedIconButton *m_copy = nullptr;
     RoundedIconButton *m_whatsApp = nullptr;

@@ -216,8 +216,11 @@ private Q_SLOTS:
         QTRY_COMPARE(card->isCompact(), !compact);
         host.window.resize(window);
         QTRY_COMPARE(card->isCompact(), compact);
-        // The card built again is laid out on the loop's next turns.
-        QTRY_VERIFY(card->height() > 0);
+        // The card built again shows and is laid out on the loop's next turns.
+        const CustomText *phone = card->findChild<CustomText *>(u"customerCardPhone"_s);
+        QTRY_VERIFY(card->height() > 0 && phone->isVisible() && phone->height() > 0);
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QImage shot = card->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QColor ink = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF111111);
         const QList<std::pair<QString, QString>> lines{{u"phone"_s, u"Phone"_s},
