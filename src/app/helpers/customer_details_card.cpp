@@ -188,6 +188,7 @@ CustomerDetailsCard::CustomerDetailsCard(AccountModel customer, std::optional<QS
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     m_compact = ResponsiveWidget::isSmallScreen(this);
     rebuild();
 }
@@ -333,10 +334,27 @@ bool CustomerDetailsCard::event(QEvent *event)
     return handled;
 }
 
+namespace {
+
+// Takes everything out of `layout`, deleting the widgets it held.
+void emptyLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QLayout *inner = item->layout())
+            emptyLayout(inner);
+        delete item->widget();
+        delete item;
+    }
+}
+
+} // namespace
+
 void CustomerDetailsCard::rebuild()
 {
-    delete m_content;
-    // Its layout, which owned them, went with it.
+    // The card's own layout holds what it shows, without a holder widget between (one more to
+    // polish, show and lay out, and one more ancestor for each of the others to be polished
+    // against): built again, it is emptied first. What the card drew went with its places.
+    emptyLayout(layout());
     m_drawn.clear();
     // A thin line across the card.
     const auto divider = [this] {
@@ -361,18 +379,13 @@ void CustomerDetailsCard::rebuild()
     };
     const bool dark = ThemeHelper::isDark();
     const ThemeRoles roles = ThemeHelper::roles();
-    m_content = new QWidget(this);
-    layout()->addWidget(m_content);
-    auto *column = new QVBoxLayout(m_content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = static_cast<QVBoxLayout *>(layout());
 
     // Header: the title and the four actions.
     auto *header = new QHBoxLayout;
     header->setContentsMargins(14, m_compact ? 6 : 10, 10, m_compact ? 6 : 10);
     header->setSpacing(6);
-    auto *title =
-        new CustomText(titleText(), CustomText::style(14, 500, Qt::AlignLeft, 1), m_content);
+    auto *title = new CustomText(titleText(), CustomText::style(14, 500, Qt::AlignLeft, 1), this);
     title->setObjectName(u"customerCardTitle"_s);
     header->addWidget(title, 1, Qt::AlignVCenter);
     const bool hasPhone = m_customer.phone.has_value();
@@ -386,7 +399,7 @@ void CustomerDetailsCard::rebuild()
         options.padding = 6;
         options.iconSize = actionIconSize(m_compact);
         options.onTap = std::move(onTap);
-        auto *button = new RoundedIconButton(options, m_content);
+        auto *button = new RoundedIconButton(options, this);
         button->setObjectName(name);
         button->setAccessibleName(name);
         button->setToolTip(name);
@@ -409,7 +422,7 @@ void CustomerDetailsCard::rebuild()
     more.iconSize = actionIconSize(m_compact);
     more.isStatic = true;
     m_more = new CardMenuButton(
-        new RoundedIconButton(more), [this] { showMoreMenu(); }, m_content);
+        new RoundedIconButton(more), [this] { showMoreMenu(); }, this);
     header->addWidget(m_more, 0, Qt::AlignVCenter);
     column->addLayout(header);
     column->addItem(divider());
@@ -439,13 +452,13 @@ void CustomerDetailsCard::rebuild()
     summaryRow->addItem(avatar);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    auto *name = new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1),
-                                m_content);
+    auto *name =
+        new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1), this);
     name->setObjectName(u"customerCardName"_s);
     names->addWidget(name);
     CustomText::Style codeStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
     codeStyle.color = roles.muted;
-    auto *code = new CustomText(codeText(m_customer), codeStyle, m_content);
+    auto *code = new CustomText(codeText(m_customer), codeStyle, this);
     code->setObjectName(u"customerCardCode"_s);
     names->addWidget(code);
     summaryRow->addLayout(names, 1);
@@ -455,7 +468,7 @@ void CustomerDetailsCard::rebuild()
     chipRow->setContentsMargins(chipMargins);
     CustomText::Style balanceStyle = CustomText::style(13, 600, Qt::AlignCenter, 1);
     balanceStyle.color = balanceInk;
-    auto *balance = new CustomText(balanceText(m_customer), balanceStyle, m_content);
+    auto *balance = new CustomText(balanceText(m_customer), balanceStyle, this);
     balance->setObjectName(u"customerCardBalance"_s);
     chipRow->addWidget(balance);
     summaryRow->addLayout(chipRow);
@@ -494,12 +507,12 @@ void CustomerDetailsCard::rebuild()
             row->setSpacing(8);
             row->addItem(icon(item.icon));
             row->addWidget(new CustomText(item.label + u':',
-                                          CustomText::style(13, 400, Qt::AlignLeft, 1), m_content),
+                                          CustomText::style(13, 400, Qt::AlignLeft, 1), this),
                            0, Qt::AlignTop);
             CustomText::Style valueStyle =
                 CustomText::style(13, 500, Qt::AlignRight, item.maxLines);
             valueStyle.overflow = item.ellipsis;
-            auto *value = new CustomText(item.value, valueStyle, m_content);
+            auto *value = new CustomText(item.value, valueStyle, this);
             value->setObjectName(item.name);
             row->addWidget(value, 1);
             body->addLayout(row);
@@ -516,13 +529,13 @@ void CustomerDetailsCard::rebuild()
             cell->setSpacing(4);
             CustomText::Style labelStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
             labelStyle.color = roles.muted;
-            cell->addWidget(new CustomText(item.label + u':', labelStyle, m_content));
+            cell->addWidget(new CustomText(item.label + u':', labelStyle, this));
             auto *line = new QHBoxLayout;
             line->setSpacing(8);
             line->addItem(icon(item.icon));
             CustomText::Style valueStyle = CustomText::style(13, 500, Qt::AlignLeft, item.maxLines);
             valueStyle.overflow = item.ellipsis;
-            auto *value = new CustomText(item.value, valueStyle, m_content);
+            auto *value = new CustomText(item.value, valueStyle, this);
             value->setObjectName(item.name);
             line->addWidget(value, 1);
             cell->addLayout(line);
@@ -541,12 +554,11 @@ void CustomerDetailsCard::paintEvent(QPaintEvent *)
     painter.setPen(QPen(ThemeHelper::borderColor(), 1));
     painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    // Built again, the content shows on the loop's next turn: until then, as its widgets did,
-    // what it holds is not drawn.
-    if (m_drawn.isEmpty() || !m_content->isVisible())
+    // Built again, the content shows on the loop's next turn (its Call button with it): until
+    // then, as with widgets, what it holds is not drawn.
+    if (m_drawn.isEmpty() || !m_call->isVisible())
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(m_content->pos());
     for (const auto &draw : std::as_const(m_drawn))
         draw(painter);
 }

@@ -78,7 +78,6 @@ private:
     std::optional<QString> m_title;
     bool m_compact = false;
     bool m_built = false;
-    QWidget *m_content = nullptr;
     // What the card draws itself at places in its layout (its summary's boxes and avatar, its
     // contact icons and lines), in the order drawn.
     class Drawn;
