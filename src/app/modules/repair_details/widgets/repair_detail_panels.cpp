@@ -149,23 +149,29 @@ CustomText *muted(const QString &value, int size = 12)
 // A small picture that a panel draws itself at its place in the panel's layout, sized and placed
 // as a fixed-size widget is (its size, centred in the room its line gives) and drawn from its own
 // corner, as that widget drew itself: as a widget each was one more to polish, show and lay out.
+// `across`: as wide as its line lets it (a divider), not its own width: as a widget of a fixed
+// height and no width of its own.
 class DrawnPlace : public QLayoutItem
 {
 public:
-    using Draw = std::function<void(QPainter &, qreal dpr)>;
-    DrawnPlace(QSize size, Draw draw)
+    using Draw = std::function<void(QPainter &, qreal dpr, QSize size)>;
+    DrawnPlace(QSize size, Draw draw, bool across = false)
         : m_size(size)
         , m_draw(std::move(draw))
+        , m_across(across)
     {}
-    QSize sizeHint() const override { return m_size; }
-    QSize minimumSize() const override { return m_size; }
-    QSize maximumSize() const override { return m_size; }
+    QSize sizeHint() const override { return m_across ? QSize(0, m_size.height()) : m_size; }
+    QSize minimumSize() const override { return sizeHint(); }
+    QSize maximumSize() const override
+    {
+        return m_across ? QSize(QLAYOUTSIZE_MAX, m_size.height()) : m_size;
+    }
     Qt::Orientations expandingDirections() const override { return {}; }
     bool isEmpty() const override { return false; }
     QRect geometry() const override { return m_rect; }
     void setGeometry(const QRect &r) override
     {
-        const QSize s = r.size().boundedTo(m_size);
+        const QSize s = r.size().boundedTo(maximumSize());
         m_rect = QRect(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2,
                        s.width(), s.height());
     }
@@ -175,13 +181,14 @@ public:
             return;
         painter.save();
         painter.translate(m_rect.topLeft());
-        m_draw(painter, dpr);
+        m_draw(painter, dpr, m_rect.size());
         painter.restore();
     }
 
 private:
     QSize m_size;
     Draw m_draw;
+    bool m_across;
     QRect m_rect;
 };
 
@@ -192,7 +199,7 @@ public:
     // The tinted picture at `path`; owned by the layout it goes into, drawn by this frame.
     DrawnPlace *icon(const QString &path, QSize size, std::function<QColor()> tint)
     {
-        return place(size, [path, size, tint](QPainter &painter, qreal dpr) {
+        return place(size, [path, size, tint](QPainter &painter, qreal dpr, QSize) {
             painter.drawImage(QPointF(0, 0),
                               SvgPicture::renderAsset(path, size, dpr, tint ? tint() : QColor()));
         });
@@ -202,7 +209,7 @@ public:
     DrawnPlace *badge(int side, std::function<QColor()> fill, const QString &path = {},
                       QSize inner = {}, std::function<QColor()> tint = {})
     {
-        return place(QSize(side, side), [=](QPainter &painter, qreal dpr) {
+        return place(QSize(side, side), [=](QPainter &painter, qreal dpr, QSize) {
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
@@ -214,6 +221,17 @@ public:
                     QPointF((side - inner.width()) / 2, (side - inner.height()) / 2),
                     SvgPicture::renderAsset(path, inner, dpr, tint ? tint() : QColor()));
         });
+    }
+
+    // A thin line across the panel between sections, drawn as the theme's divider draws itself.
+    DrawnPlace *divider()
+    {
+        return place(
+            QSize(0, 1),
+            [](QPainter &painter, qreal, QSize size) {
+                ui::paintDivider(painter, QRect(QPoint(0, 0), size));
+            },
+            true);
     }
 
 protected:
@@ -228,9 +246,9 @@ protected:
     }
 
 private:
-    DrawnPlace *place(QSize size, DrawnPlace::Draw draw)
+    DrawnPlace *place(QSize size, DrawnPlace::Draw draw, bool across = false)
     {
-        auto *made = new DrawnPlace(size, std::move(draw));
+        auto *made = new DrawnPlace(size, std::move(draw), across);
         m_places.append(made);
         return made;
     }
@@ -259,7 +277,7 @@ Card card(const QString &title, const QString &name, QList<QWidget *> trailing =
             head->addWidget(w);
         column->addLayout(head);
         if (divider)
-            column->addWidget(ui::divider());
+            column->addItem(frame->divider());
     }
     ui::setLayout(frame, column,
                   {ui::space::large, ui::space::normal, ui::space::large, ui::space::normal});
@@ -458,7 +476,7 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
         head->addWidget(holder);
     }
     box.body->addLayout(head);
-    box.body->addWidget(ui::divider());
+    box.body->addItem(box.frame->divider());
 
     QList<QLayout *> items;
     if (c.isFeatureEnabledChecker(u"expectedDeliveryDate"_s)) {
@@ -499,7 +517,7 @@ QWidget *customFields(const RepairDetailsController &c, bool small)
     const int perRow = small ? 1 : 2;
     for (qsizetype i = 0; i < lines.size(); i += perRow) {
         if (i > 0)
-            box.body->addWidget(ui::divider());
+            box.body->addItem(box.frame->divider());
         auto *row = ui::row({}, ui::space::large);
         for (int k = 0; k < perRow; ++k) {
             auto *cell = ui::row({});
@@ -586,7 +604,7 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
         details->addWidget(item, 2);
     }
     box.body->addLayout(details);
-    box.body->addWidget(ui::divider());
+    box.body->addItem(box.frame->divider());
     box.body->addWidget(label(u"Accessories"_s, 13, 500));
     const QList<job_sheet_model::Accessories> accessories =
         s.accessories.value_or(QList<job_sheet_model::Accessories>{});
@@ -635,7 +653,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
     box.body->addWidget(label(c.label(&RepairLabels::technician, u"Servicer"_s) + u": "_s +
                                   (small && servicer.isEmpty() ? u"Not Assigned"_s : servicer),
                               13, 400, ThemeHelper::roles().muted, u"servicerLine"_s));
-    box.body->addWidget(ui::divider());
+    box.body->addItem(box.frame->divider());
     if (costOn && small) {
         auto *tinted = ui::row({label(costLabel + u":"_s, 13)});
         tinted->addStretch(1);
@@ -658,7 +676,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
             row->addWidget(shown, 1);
             box.body->addLayout(row);
         }
-        box.body->addWidget(ui::divider());
+        box.body->addItem(box.frame->divider());
     };
     addRow(u"conditionOfTheProduct"_s,
            c.label(&RepairLabels::conditionOfTheProduct, u"Condition Of The Product"_s),
@@ -930,7 +948,7 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &ho
     Card box = card(u"Parts Used"_s, u"partsUsed"_s, {}, false);
     const QList<SparesUsedModel> lines = c.jobSheet().sparesUsed.value_or(QList<SparesUsedModel>{});
     if (lines.isEmpty()) {
-        box.body->addWidget(ui::divider());
+        box.body->addItem(box.frame->divider());
         box.body->addWidget(emptyState(u"assets/svg/no_spares.svg"_s, u"No Parts Used"_s));
         return box.frame;
     }
