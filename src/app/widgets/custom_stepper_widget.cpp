@@ -5,7 +5,6 @@
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/kept_shape.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPaintEngine>
@@ -241,10 +240,10 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
     header->setContentsMargins(15, 12, 15, 12);
     header->addWidget(new CustomText(title, CustomText::style(14, 500), this));
     column->addLayout(header);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    column->addWidget(line);
+    // The line under the title is drawn by the card over one pixel of its column, as a plain
+    // horizontal frame drew itself: as a widget it was one more to polish, show and lay out.
+    m_rule = new QSpacerItem(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->addItem(m_rule);
 
     auto *list = new QVBoxLayout;
     list->setContentsMargins(15, 20, 15, 20);
@@ -287,4 +286,6 @@ void CustomStepperWidget::paintEvent(QPaintEvent *)
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), 5, 5);
     p.fillPath(card, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+    if (m_rule)
+        p.fillRect(m_rule->geometry(), palette().windowText());
 }

@@ -20,6 +20,8 @@ struct CustomStepperDataModel
 // The first rows are made with the card; of the rest, those the card's first frame shows are made
 // for it ("stepsInView" places) and the others on the turn after it ("laterSteps" holds the
 // place of those past a screenful).
+class QLayoutItem;
+
 class CustomStepperWidget : public QWidget
 {
     Q_OBJECT
@@ -33,6 +35,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The room of the line under the title, which the card draws.
+    QLayoutItem *m_rule = nullptr;
 };
 
 // The line under a step's mark: its pieces' lengths and colours, top to bottom.
