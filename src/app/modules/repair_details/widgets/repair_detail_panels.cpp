@@ -16,6 +16,7 @@
 #include "app/widgets/kept_shape.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
+#include "app/widgets/painted_text.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
@@ -192,10 +193,25 @@ private:
     QRect m_rect;
 };
 
-// A panel's frame, drawing the pictures placed in its layout over its own face.
+// A panel's frame, drawing the pictures and the short fixed texts (captions, the labels of
+// labelled values) placed in its layout over its own face: each as a widget was one more to
+// polish against the style sheet, show and lay out.
 class PanelFrame : public QFrame
 {
 public:
+    PanelFrame()
+        : m_texts(new PaintedTexts(this))
+    {}
+
+    // A caption written as the panel's text element of that size, weight and colour would be;
+    // owned by the layout it goes into, drawn by this frame.
+    PaintedText *caption(const QString &value, int size = 13, int weight = 400, QColor colour = {})
+    {
+        CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 0);
+        style.color = colour;
+        return m_texts->add(value, style);
+    }
+
     // The tinted picture at `path`; owned by the layout it goes into, drawn by this frame.
     DrawnPlace *icon(const QString &path, QSize size, std::function<QColor()> tint)
     {
@@ -238,11 +254,12 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QFrame::paintEvent(event);
-        if (m_places.isEmpty())
+        if (m_places.isEmpty() && m_texts->texts().isEmpty())
             return;
         QPainter painter(this);
         for (const DrawnPlace *place : std::as_const(m_places))
             place->paint(painter, devicePixelRatioF());
+        m_texts->paint(painter, event->rect());
     }
 
 private:
@@ -253,6 +270,7 @@ private:
         return made;
     }
     QList<DrawnPlace *> m_places;
+    PaintedTexts *m_texts;
 };
 
 // A rounded card in the theme's card colour: its heading (with `trailing` at its end), a
@@ -307,7 +325,7 @@ QLayout *detailItem(PanelFrame *panel, const QString &title, const QString &valu
                     const QString &icon)
 {
     auto *column = ui::column({}, 8);
-    column->addWidget(label(title + u":"_s, 12));
+    column->addItem(panel->caption(title + u":"_s, 12));
     auto *line = ui::row({}, 6);
     line->addItem(panel->icon(icon, QSize(14, 14), [] { return ThemeHelper::roles().muted; }));
     line->addWidget(label(value, 13, 500, {}, {}, 1), 1);
@@ -523,7 +541,7 @@ QWidget *customFields(const RepairDetailsController &c, bool small)
             auto *cell = ui::row({});
             if (i + k < lines.size()) {
                 const stage_item_model::DataLine &line = lines[i + k];
-                cell->addWidget(label(text(line.key) + u":"_s, 13));
+                cell->addItem(box.frame->caption(text(line.key) + u":"_s, 13));
                 cell->addStretch(1);
                 CustomText::Style style = CustomText::style(13, 500, Qt::AlignRight);
                 auto *value = new CustomText(orNa(line.value), style);
@@ -605,7 +623,7 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
     }
     box.body->addLayout(details);
     box.body->addItem(box.frame->divider());
-    box.body->addWidget(label(u"Accessories"_s, 13, 500));
+    box.body->addItem(box.frame->caption(u"Accessories"_s, 13, 500));
     const QList<job_sheet_model::Accessories> accessories =
         s.accessories.value_or(QList<job_sheet_model::Accessories>{});
     if (accessories.isEmpty()) {
@@ -645,7 +663,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
         return framed;
     };
     if (costOn && !small) {
-        head->addWidget(label(costLabel + u": "_s, 13));
+        head->addItem(box.frame->caption(costLabel + u": "_s, 13));
         head->addWidget(costBox());
     }
     box.body->addLayout(head);
@@ -665,10 +683,12 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
         if (!c.isFeatureEnabledChecker(feature))
             return;
         if (small) {
-            box.body->addWidget(label(title + u":"_s, 12, 400, ThemeHelper::roles().muted));
+            box.body->addItem(
+                box.frame->caption(title + u":"_s, 12, 400, ThemeHelper::roles().muted));
             box.body->addWidget(label(value, 13, 500, {}, name));
         } else {
-            auto *row = ui::row({label(title + u":"_s, 13)});
+            auto *row = ui::row({});
+            row->addItem(box.frame->caption(title + u":"_s, 13));
             row->addStretch(1);
             CustomText::Style style = CustomText::style(13, 500, Qt::AlignRight);
             auto *shown = new CustomText(value, style);
@@ -690,7 +710,8 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
                                                      : orNa(s.commentByTechnician),
            u"advice"_s);
     if (c.isFeatureEnabledChecker(u"remarks"_s)) {
-        box.body->addWidget(label(c.label(&RepairLabels::remarks, u"Remarks"_s) + u":"_s, 13));
+        box.body->addItem(
+            box.frame->caption(c.label(&RepairLabels::remarks, u"Remarks"_s) + u":"_s, 13));
         box.body->addWidget(
             ui::tintedBox(ui::row({label(orNa(s.remarks), 13, 400, {}, u"remarks"_s)})));
     }
@@ -728,7 +749,8 @@ QWidget *invoiceInfo(const RepairDetailsController &c, const Hooks &hooks)
                              const QString &name) {
         auto *picture = new SvgPicture(icon, QSize(16, 16));
         picture->setTint([] { return ThemeHelper::roles().muted; });
-        auto *row = ui::row({picture, label(title + u": "_s, 13)});
+        auto *row = ui::row({picture});
+        row->addItem(box.frame->caption(title + u": "_s, 13));
         row->addStretch(1);
         CustomText::Style style = CustomText::style(13, 500, Qt::AlignRight, 5);
         auto *v = new CustomText(value, style);
