@@ -289,7 +289,10 @@ Card card(const QString &title, const QString &name, QList<QWidget *> trailing =
     setThemeRole(frame, u"card"_s);
     auto *column = ui::column({}, ui::space::normal);
     if (!title.isEmpty() || !trailing.isEmpty()) {
-        auto *head = ui::row({label(title, 15, 500, {}, name + u"Title"_s)});
+        // The title is painted by the panel, which a reader knows by it.
+        auto *head = ui::row({});
+        head->addItem(frame->caption(title, 15, 500));
+        frame->setAccessibleName(title);
         head->addStretch(1);
         for (QWidget *w : trailing)
             head->addWidget(w);
@@ -651,7 +654,9 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
     Card box = card({}, u"complaintInfo"_s, {}, false);
     auto *head = ui::row({});
     head->addItem(box.frame->badge(12, [] { return ThemeHelper::roles().danger; }));
-    head->addWidget(label(c.jobSheetLabel() + u" Issue"_s, 15, 500, {}, u"complaintTitle"_s));
+    const QString title = c.jobSheetLabel() + u" Issue"_s;
+    head->addItem(box.frame->caption(title, 15, 500));
+    box.frame->setAccessibleName(title);
     head->addStretch(1);
     const bool costOn = c.isFeatureEnabledChecker(u"estimatedCost"_s);
     const QString cost = s.estimatedCost ? QString::number(*s.estimatedCost, 'f', 2) : u"N/A"_s;
