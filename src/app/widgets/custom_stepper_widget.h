@@ -20,6 +20,7 @@ struct CustomStepperDataModel
 // The first rows are made with the card; of the rest, those the card's first frame shows are made
 // for it ("stepsInView" places) and the others on the turn after it ("laterSteps" holds the
 // place of those past a screenful).
+class PaintedTexts;
 class QLayoutItem;
 
 class CustomStepperWidget : public QWidget
@@ -32,6 +33,9 @@ public:
     // A list longer than this is taller than the screen, so what stands under the card lies
     // below the fold.
     static qsizetype rowsAScreenShows();
+    // What a step's row (a child named "stepRow") writes, as it paints them: its title, its
+    // date and its number.
+    static QStringList stepTexts(const QWidget *row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -39,6 +43,8 @@ protected:
 private:
     // The room of the line under the title, which the card draws.
     QLayoutItem *m_rule = nullptr;
+    // The title, which the card paints.
+    PaintedTexts *m_texts;
 };
 
 // The line under a step's mark: its pieces' lengths and colours, top to bottom.
