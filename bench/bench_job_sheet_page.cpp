@@ -199,6 +199,21 @@ bool handOverEachRound(benchmark::State &state, Page &page,
     return true;
 }
 
+// How long a fixed piece of arithmetic takes, in ms: the pace the machine runs this process at.
+// On the shared virtual machine this bench is measured on, a whole process sometimes runs about
+// 1.4 times slower than the next one (the same instructions, the same page faults, this loop
+// slower by as much as the page's frame), so one process's figure is comparable with another's
+// only at the same pace.
+double pace()
+{
+    const auto start = std::chrono::steady_clock::now();
+    volatile unsigned long sum = 0;
+    for (unsigned long i = 0; i < 5'000'000; ++i)
+        sum = sum + i * i;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
 // The sheet's reply handed over until its first frame is painted.
 void SheetFirstFrame(benchmark::State &state)
 {
@@ -214,7 +229,7 @@ void SheetFirstFrame(benchmark::State &state)
 // round, and alone in its process (--benchmark_filter): the first frame of the program is the
 // one that draws much for the first time, and a second round would draw it again. The counter
 // "longest_turn_us" is the longest turn of the loop during the wait: how long a key pressed
-// then waits at most.
+// then waits at most; "pace_ms" the machine's pace just before the reply (see pace()).
 void SheetOpened(benchmark::State &state)
 {
     Page page(50, true);
@@ -236,6 +251,7 @@ void SheetOpened(benchmark::State &state)
     }
     state.counters["wait_ms"] =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["pace_ms"] = pace();
     for (auto _ : state) {
         if (!page.handOver(page.sheet))
             state.SkipWithError("the frame showed no panel");
