@@ -407,31 +407,45 @@ private Q_SLOTS:
         QVERIFY(!view->findChild<CustomerDetailsCard *>());
     }
 
-    // A quick action's face is kept per look and copied: it must be the style's own face in each
-    // state and look, and follow a button that changes state (a kept face of the state before
-    // would show a greyed action as usable).
+    // A quick action's face is kept per look and copied, and the panel under its label is kept
+    // apart for every action of its size: it must be the style's own face in each state and
+    // look, whichever action drew that panel first, and follow a button that changes state once
+    // painted (a kept face of the state before would show a greyed action as usable, or a
+    // pressed one as resting).
     void quickActionFaces_data()
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("enabled");
-        QTest::addColumn<bool>("greyedAfterPaint");
-        QTest::newRow("light") << false << true << false;
-        QTest::newRow("light, greyed") << false << false << false;
-        QTest::newRow("dark") << true << true << false;
-        QTest::newRow("dark, greyed") << true << false << false;
-        QTest::newRow("greyed once painted") << false << true << true;
+        QTest::addColumn<QString>("afterPaint");
+        QTest::addColumn<bool>("afterAnother");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("light") << false << true << QString() << false << false;
+        QTest::newRow("light, greyed") << false << false << QString() << false << false;
+        QTest::newRow("dark") << true << true << QString() << false << false;
+        QTest::newRow("dark, greyed") << true << false << QString() << false << false;
+        QTest::newRow("greyed once painted") << false << true << u"greyed"_s << false << false;
+        QTest::newRow("pressed once painted") << false << true << u"pressed"_s << false << false;
+        QTest::newRow("dark, pressed once painted")
+            << true << true << u"pressed"_s << false << false;
+        QTest::newRow("after another action") << false << true << QString() << true << false;
+        QTest::newRow("dark, greyed, after another") << true << false << QString() << true << false;
+        QTest::newRow("focused") << false << true << QString() << false << true;
     }
     void quickActionFaces()
     {
         QFETCH(bool, dark);
         QFETCH(bool, enabled);
-        QFETCH(bool, greyedAfterPaint);
+        QFETCH(QString, afterPaint);
+        QFETCH(bool, afterAnother);
+        QFETCH(bool, focused);
         SessionFixture::useTheme(1, dark);
         const QString icon = u":/assets/icons/history.svg"_s;
         QWidget host;
         auto *row = new QHBoxLayout(&host);
-        auto *kept = new QuickActionButton(u"Change Status"_s, icon,
-                                           enabled ? [] {} : std::function<void()>{});
+        const auto tap = enabled ? std::function<void()>([] {}) : std::function<void()>{};
+        // Another action of the same size, painted first where the row asks for it.
+        auto *other = new QuickActionButton(u"Add Note"_s, u":/assets/icons/edit.svg"_s, tap);
+        auto *kept = new QuickActionButton(u"Change Status"_s, icon, tap);
         // The same button as the style paints it.
         auto *plain = new QPushButton(u"Change Status"_s);
         plain->setObjectName(u"quickAction"_s);
@@ -440,21 +454,47 @@ private Q_SLOTS:
             icon, QSizeF(16, 16), plain->devicePixelRatioF(), ThemeHelper::roles().primary))));
         plain->setFixedHeight(32);
         plain->setEnabled(enabled);
-        for (QPushButton *b : {static_cast<QPushButton *>(kept), plain}) {
-            b->setFixedWidth(180);
+        // A width of this row's own, so that no panel kept by an earlier row is met.
+        const int width = 150 + QTest::currentDataTag()[0] + int(qstrlen(QTest::currentDataTag()));
+        for (QPushButton *b :
+             {static_cast<QPushButton *>(other), static_cast<QPushButton *>(kept), plain}) {
+            b->setFixedWidth(width);
             row->addWidget(b);
         }
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        if (greyedAfterPaint) {
+        if (afterAnother)
+            static_cast<void>(other->grab());
+        const auto change = [&afterPaint](QPushButton *b, bool on) {
+            if (afterPaint == u"greyed")
+                b->setEnabled(!on);
+            else
+                b->setDown(on);
+        };
+        if (!afterPaint.isEmpty()) {
             static_cast<void>(kept->grab());
-            kept->setEnabled(false);
-            plain->setEnabled(false);
+            change(kept, true);
+            change(plain, true);
         }
-        const QImage face = kept->grab().toImage();
-        QCOMPARE(face, plain->grab().toImage());
-        if (greyedAfterPaint) {
-            kept->setEnabled(true);
+        const auto faceOf = [focused, &host](QPushButton *button) {
+            if (focused) {
+                host.activateWindow();
+                button->setFocus(Qt::TabFocusReason);
+                // As a Tab press marks the window, so that the style shows the focus.
+                host.setAttribute(Qt::WA_KeyboardFocusChange);
+                if (!QTest::qWaitFor([button] { return button->hasFocus(); }))
+                    return QImage();
+            }
+            return button->grab().toImage();
+        };
+        const QImage face = faceOf(kept);
+        if (focused && face.isNull())
+            QSKIP("this platform gives no window the focus");
+        QCOMPARE(face, faceOf(plain));
+        if (afterAnother)
+            QVERIFY(face != other->grab().toImage());
+        if (!afterPaint.isEmpty()) {
+            change(kept, false);
             QVERIFY(kept->grab().toImage() != face);
         }
     }

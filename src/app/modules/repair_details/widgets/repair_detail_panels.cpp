@@ -102,7 +102,26 @@ void QuickActionButton::paintEvent(QPaintEvent *)
         key += u'|' + kept_shape::colourKey(option.palette.color(QPalette::ColorRole(role)));
     QPainter painter(this);
     kept_shape::paint(painter, QPoint(0, 0), size(), key, [this, &option](QPainter &into) {
-        style()->drawControl(QStyle::CE_PushButton, &option, &into, this);
+        // A focused button is drawn whole: the style marks the focus its own way.
+        if (option.state & QStyle::State_HasFocus) {
+            style()->drawControl(QStyle::CE_PushButton, &option, &into, this);
+            return;
+        }
+        // Otherwise the face is the style's panel with the label over it. The panel (most of
+        // the drawing) reads neither text nor icon, so it is kept on its own: the six buttons of
+        // a page, two widths between them, draw it twice instead of six times. Copied onto the
+        // face's clear picture it gives the pixels drawn there would.
+        QString bevelKey = u"quickActionBevel|"_s + QString::number(int(option.state), 16) + u'|' +
+                           QString::number(int(option.features), 16);
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            bevelKey +=
+                u'|' + kept_shape::colourKey(option.palette.color(QPalette::ColorRole(role)));
+        kept_shape::paint(into, QPoint(0, 0), size(), bevelKey, [this, &option](QPainter &bevel) {
+            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &bevel, this);
+        });
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        style()->drawControl(QStyle::CE_PushButtonLabel, &label, &into, this);
     });
 }
 
