@@ -19,6 +19,7 @@
 #include "app/widgets/custom_stepper_widget.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/deferred_widget.h"
+#include "app/widgets/empty_data_widget.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/layout_builder.h"
@@ -142,6 +143,9 @@ private:
                                         picture.tint);
             });
         }
+        // The panels' empty states, each picture over its backdrop, one a turn.
+        for (const QString &picture : repair_panels::emptyPictures())
+            m_steps.append([this, picture] { paintEmptyState(picture); });
         // A sheet's values: names, numbers, dates and amounts, a dozen glyphs at one of their
         // places a turn.
         const QString values = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
@@ -158,6 +162,19 @@ private:
                 return customTextFont(m_page->font(), face.size, face.weight).font;
             });
         glyphs([] { return CustomerDetailsCard::initialsFont(); });
+    }
+
+    // Drawn as the panel's own empty state draws it, so that its pictures are ready at the
+    // sizes, ratio and tints it asks for.
+    void paintEmptyState(const QString &picture)
+    {
+        EmptyDataWidget empty(u":/"_s + picture);
+        empty.resize(empty.sizeHint());
+        const qreal dpr = m_page->devicePixelRatioF();
+        QImage image(empty.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        empty.render(&image);
     }
 
     void paintGlyphs(const QFont &face, const QString &line, int place)

@@ -465,6 +465,13 @@ QList<Picture> pictures()
     };
 }
 
+QStringList emptyPictures()
+{
+    return {u"assets/svg/no_invoice.svg"_s,   u"assets/svg/no_spares.svg"_s,
+            u"assets/svg/no_checkList.svg"_s, u"assets/svg/no_quality_check.svg"_s,
+            u"assets/svg/no_notes.svg"_s,     u"assets/svg/no_attachment.svg"_s};
+}
+
 QList<Face> textFaces()
 {
     return {{15, 500}, {14, 500}, {13, 600}, {13, 500}, {13, 400}, {12, 400}, {12, 300}};

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QSizeF>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -69,6 +70,9 @@ struct Face
     int weight;
 };
 QList<Face> textFaces();
+// The pictures of the panels' empty states (no invoice yet, no parts used, no notes...), drawn
+// over their backdrop the first time a panel shows one.
+QStringList emptyPictures();
 
 // What the panels' own controls start; the page fills them with its actions.
 struct Hooks
