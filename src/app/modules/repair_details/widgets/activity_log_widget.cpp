@@ -11,21 +11,17 @@
 #include "app/widgets/empty_data_widget.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/painted_text.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QStaticText>
-#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -155,125 +151,6 @@ private:
     QRect m_rect;
 };
 
-// A line of text that an entry paints itself, measured, wrapped and drawn as the shared text
-// element draws a left-aligned text of any number of lines: the byline and the stamp of an entry,
-// which nothing reads back, at one widget fewer each.
-class LogText : public QLayoutItem
-{
-public:
-    LogText(const QWidget *host, QString text, int size, int weight, QColor colour)
-        : m_host(host)
-        , m_text(std::move(text))
-        , m_size(size)
-        , m_weight(weight)
-        , m_colour(colour)
-    {}
-
-    const QString &text() const { return m_text; }
-    QSize sizeHint() const override
-    {
-        measure();
-        const int w = qMax(int(std::ceil(m_natural)) + 1, leastWidth());
-        return {w, qMax(heightForWidth(w), leastHeight())};
-    }
-    QSize minimumSize() const override
-    {
-        measure();
-        return {leastWidth(), leastHeight()};
-    }
-    QSize maximumSize() const override { return {QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX}; }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool isEmpty() const override { return false; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
-        return int(std::ceil(qMax<qsizetype>(1, lines(width).size()) * m_spacing));
-    }
-    QRect geometry() const override { return m_rect; }
-    void setGeometry(const QRect &r) override { m_rect = r; }
-    void invalidate() override { m_font.key.clear(); }
-
-    void paint(QPainter &painter) const
-    {
-        if (m_rect.isEmpty())
-            return;
-        const QStringList shown = lines(m_rect.width());
-        painter.setFont(m_font.font);
-        painter.setPen(m_colour.isValid() ? m_colour : ThemeHelper::textColor());
-        const qreal lineHeight = QFontMetricsF(m_font.font).height();
-        qreal y = m_rect.top();
-        for (const QString &line : shown) {
-            painter.drawStaticText(QPointF(m_rect.left(), y + (m_spacing - lineHeight) / 2),
-                                   customTextGlyphs(m_font, line));
-            y += m_spacing;
-        }
-    }
-
-private:
-    int leastWidth() const { return int(std::ceil(m_ellipsis)) + 1; }
-    int leastHeight() const { return int(std::ceil(m_spacing)); }
-    // The host's font in the text's family, size and weight, and its measures, as the shared
-    // text element keeps them; taken again when the host's font changes (the style sheet's
-    // polish, a change of look).
-    void measure() const
-    {
-        CustomTextFont font = customTextFont(m_host->font(), m_size, m_weight);
-        if (font.key == m_font.key)
-            return;
-        m_font = std::move(font);
-        m_spacing = m_font.lineSpacing;
-        m_ellipsis = m_font.ellipsisWidth;
-        qreal widest = 0;
-        for (const QString &paragraph : m_text.split(u'\n'))
-            widest = qMax(widest, customTextAdvance(m_font, paragraph));
-        m_natural = widest;
-        m_plain = !m_text.contains(QChar::LineSeparator) &&
-                  !m_text.contains(QChar::ParagraphSeparator) && !m_text.contains(u'\t');
-        m_linesWidth = -1;
-    }
-    // Whole when it fits (a pixel kept in hand against rounding), else wrapped at word
-    // boundaries, or anywhere in a word wider than the line.
-    QStringList lines(int width) const
-    {
-        measure();
-        if (width == m_linesWidth)
-            return m_lines;
-        m_linesWidth = width;
-        m_lines.clear();
-        if (m_natural + 1 <= width && m_plain && !m_text.contains(u'\n')) {
-            m_lines = {m_text.trimmed()};
-            return m_lines;
-        }
-        for (const QString &paragraph : m_text.split(u'\n')) {
-            QTextLayout layout(paragraph, m_font.font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(qMax(1, width));
-                m_lines.append(paragraph.mid(line.textStart(), line.textLength()).trimmed());
-            }
-            layout.endLayout();
-        }
-        return m_lines;
-    }
-
-    const QWidget *m_host;
-    QString m_text;
-    int m_size;
-    int m_weight;
-    QColor m_colour;
-    QRect m_rect;
-    mutable CustomTextFont m_font;
-    mutable qreal m_spacing = 0;
-    mutable qreal m_ellipsis = 0;
-    mutable qreal m_natural = 0;
-    mutable bool m_plain = true;
-    mutable int m_linesWidth = -1;
-    mutable QStringList m_lines;
-};
-
 // One entry's card, painting its places over its own face.
 class EntryCard : public QFrame
 {
@@ -306,10 +183,13 @@ public:
             QSize(side, side), QSize(side, side),
             [face](QPainter &p, const QRect &r) { face.paint(p, QRectF(r)); }, Qt::AlignTop);
     }
-    // A muted line of `size`; the entry's accessible description carries it.
-    LogText *mutedLine(const QString &text, int size)
+    // A muted line of `size`, left-aligned and wrapped as a text is; the entry's accessible
+    // description carries it.
+    PaintedText *mutedLine(const QString &text, int size)
     {
-        auto *line = new LogText(this, text, size, 400, ThemeHelper::roles().muted);
+        CustomTextStyle style = CustomText::style(size, 400);
+        style.color = ThemeHelper::roles().muted;
+        auto *line = new PaintedText(this, text, style);
         m_texts.append(line);
         return line;
     }
@@ -317,7 +197,7 @@ public:
     QStringList paintedTexts() const
     {
         QStringList texts;
-        for (const LogText *t : m_texts)
+        for (const PaintedText *t : m_texts)
             texts.append(t->text());
         return texts;
     }
@@ -329,14 +209,15 @@ protected:
         QPainter painter(this);
         for (const PaintedPlace *place : std::as_const(m_places))
             place->paint(painter);
-        for (const LogText *line : std::as_const(m_texts))
+        for (const PaintedText *line : std::as_const(m_texts))
             line->paint(painter);
     }
     void changeEvent(QEvent *event) override
     {
         // The painted lines are measured in this card's font.
-        if (event->type() == QEvent::FontChange && layout()) {
-            layout()->invalidate();
+        if (event->type() == QEvent::FontChange) {
+            for (PaintedText *line : std::as_const(m_texts))
+                line->takeHostFont();
             updateGeometry();
         }
         QFrame::changeEvent(event);
@@ -344,7 +225,8 @@ protected:
 
 private:
     QList<PaintedPlace *> m_places;
-    QList<LogText *> m_texts;
+    // Owned by the layouts they are in.
+    QList<PaintedText *> m_texts;
 };
 
 void emptyList(QVBoxLayout *column, const QString &picture, const QString &message)
