@@ -18,6 +18,8 @@
 #include "goal_report.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -199,17 +201,26 @@ bool handOverEachRound(benchmark::State &state, Page &page,
     return true;
 }
 
-// How long a fixed piece of arithmetic takes, in ms: the pace the machine runs this process at.
-// On the shared virtual machine this bench is measured on, a whole process sometimes runs about
-// 1.4 times slower than the next one (the same instructions, the same page faults, this loop
-// slower by as much as the page's frame), so one process's figure is comparable with another's
-// only at the same pace.
+// How long a fixed piece of drawing takes, in ms: the pace the machine runs this process at.
+// On the shared virtual machine this bench is measured on, a whole process now and then runs
+// about 1.4 times slower than the next one (the same instructions, the same page faults, the
+// page's frame and this drawing slower alike), so figures from different processes compare
+// only at about the same pace. The drawing is the raster engine's own code, the same in every
+// build, so that the pace does not move with where a build places its own code.
 double pace()
 {
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
     const auto start = std::chrono::steady_clock::now();
-    volatile unsigned long sum = 0;
-    for (unsigned long i = 0; i < 5'000'000; ++i)
-        sum = sum + i * i;
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::darkGray, 1));
+        for (int i = 0; i < 40; ++i) {
+            painter.setBrush(QColor::fromHsv(i % 360, 120, 220));
+            painter.drawRoundedRect(QRectF(i % 37, i % 53, 300.5, 280.5), 10, 10);
+        }
+    }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
 }
