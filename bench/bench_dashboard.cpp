@@ -20,12 +20,14 @@
 #include "app/widgets/deferred_widget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStackedWidget>
 
 #include <algorithm>
 
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -165,6 +167,10 @@ private:
 // window as the navigator puts it, and the event loop run until `done`. Its removal and
 // deletion are left out of the time: leaving the dashboard deletes the page, showing it does
 // not.
+//
+// Beside the total, "longest turn" is the longest single turn of the event loop from the page's
+// making to `done` (the making itself, in the navigator's turn, is one): the frame the user
+// waits on longest. Each page's longest turn, wall time, the median of the run's pages.
 template<typename Done>
 void showInStack(benchmark::State &state, Done done)
 {
@@ -174,19 +180,27 @@ void showInStack(benchmark::State &state, Done done)
     stack.show();
     QCoreApplication::processEvents();
     FrameWatch watch(&stack);
+    std::vector<qint64> longestTurns;
+    QElapsedTimer turnClock;
     for (auto _ : state) {
+        turnClock.start();
         auto *page = new DashboardView;
         stack.addWidget(page);
         stack.setCurrentWidget(page);
+        qint64 longest = turnClock.nsecsElapsed();
         state.PauseTiming();
         const QList<DeferredWidget *> places = page->findChildren<DeferredWidget *>();
         watch.watch(places);
         state.ResumeTiming();
         // A bound for a page that never settles: the bench fails rather than spins.
         int turns = 0;
-        while (!done(watch) && ++turns < 10000)
+        while (!done(watch) && ++turns < 10000) {
+            turnClock.start();
             QCoreApplication::processEvents();
+            longest = std::max(longest, turnClock.nsecsElapsed());
+        }
         state.PauseTiming();
+        longestTurns.push_back(longest);
         if (places.isEmpty() || turns == 10000)
             state.SkipWithError(places.isEmpty() ? "the page has no deferred panels: not the "
                                                    "dashboard's large layout"
@@ -196,6 +210,11 @@ void showInStack(benchmark::State &state, Done done)
         delete page;
         QCoreApplication::processEvents();
         state.ResumeTiming();
+    }
+    if (!longestTurns.empty()) {
+        const auto middle = longestTurns.begin() + qsizetype(longestTurns.size() / 2);
+        std::nth_element(longestTurns.begin(), middle, longestTurns.end());
+        state.counters["longest turn ms"] = double(*middle) / 1e6;
     }
 }
 
