@@ -195,7 +195,8 @@ private Q_SLOTS:
         TopProductRow row(Qt::darkCyan);
         row.resize(360, 60);
         const auto nameLeft = [&row] {
-            return row.findChild<CustomText *>(u"productName"_s)->mapTo(&row, QPoint()).x();
+            const QRect name = shownTextPlace(&row, u"productName"_s);
+            return name.isEmpty() ? -1 : name.x();
         };
         const auto pictures = [&row] {
             qsizetype shown = 0;
@@ -483,6 +484,10 @@ private Q_SLOTS:
         QCOMPARE(pie->chart()->enlarged(), -1);
 
         QCOMPARE(shownTexts(view, u"customerAmount"_s), (QStringList{u"900.00"_s, u"N/A"_s}));
+        // The rows paint their texts: a screen reader hears them as the row's name.
+        const QList<TopCustomerRow *> customers = view->findChildren<TopCustomerRow *>();
+        QCOMPARE(customers.size(), 2);
+        QCOMPARE(customers.first()->accessibleName(), u"Rahul Nair, 9847012345, 900.00"_s);
         QCOMPARE(shownTexts(view, u"productSku"_s), (QStringList{u"SKU: T1"_s, u"SKU: "_s}));
         QTRY_COMPARE(shownTexts(view, u"recentAmount"_s).value(0), u"₹1234.50/-"_s);
         QCOMPARE(shownTexts(view, u"recentName"_s).value(1), QString());
@@ -677,7 +682,7 @@ private Q_SLOTS:
         QTEST(pie->chart()->sliceLabels(), "slices");
         QStringList initials;
         for (const auto *row : view->findChildren<TopCustomerRow *>())
-            initials << row->findChild<AvatharWidget *>()->shownText();
+            initials << row->initials();
         QStringList expected;
         for (const QString &name : names)
             expected << AvatharHelper::initials(name);
