@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -175,18 +176,30 @@ template<typename Done>
 void showInStack(benchmark::State &state, Done done)
 {
     controller()->assignValues(dashboardReportFromJson(codec::parseObject(report(0))));
-    QStackedWidget stack;
-    stack.resize(1366, 768);
-    stack.show();
+    // The stack stands in a window on the page background that the program's layout fills, as
+    // the navigator's does: shown as a window of its own, the stack was both the window and the
+    // first widget marked for repainting when a page came in, and Qt painted that frame twice
+    // (once for the window, once for the page's widgets marked after it).
+    QWidget window;
+    auto *surface = new QWidget(&window);
+    surface->setAutoFillBackground(true);
+    auto *stack = new QStackedWidget(surface);
+    for (QWidget *holder : {&window, surface}) {
+        auto *fill = new QVBoxLayout(holder);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(holder == &window ? surface : stack);
+    }
+    window.resize(1366, 768);
+    window.show();
     QCoreApplication::processEvents();
-    FrameWatch watch(&stack);
+    FrameWatch watch(&window);
     std::vector<qint64> longestTurns;
     QElapsedTimer turnClock;
     for (auto _ : state) {
         turnClock.start();
         auto *page = new DashboardView;
-        stack.addWidget(page);
-        stack.setCurrentWidget(page);
+        stack->addWidget(page);
+        stack->setCurrentWidget(page);
         qint64 longest = turnClock.nsecsElapsed();
         state.PauseTiming();
         const QList<DeferredWidget *> places = page->findChildren<DeferredWidget *>();
@@ -206,7 +219,7 @@ void showInStack(benchmark::State &state, Done done)
                                                    "dashboard's large layout"
                                                  : "the page did not settle");
         QCoreApplication::processEvents();
-        stack.removeWidget(page);
+        stack->removeWidget(page);
         delete page;
         QCoreApplication::processEvents();
         state.ResumeTiming();
