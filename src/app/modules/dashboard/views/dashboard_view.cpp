@@ -287,9 +287,9 @@ private:
 };
 
 // The error state of a failed load, over the figures: they stay as they were.
-QWidget *failureBar(DashboardController *c)
+QWidget *failureBar(DashboardController *c, QWidget *parent)
 {
-    QFrame *bar = new QFrame;
+    QFrame *bar = new QFrame(parent);
     bar->setObjectName(u"dashboardFailure"_s);
     setThemeRole(bar, u"card"_s);
     auto *retry = new QPushButton(u"Retry"_s);
@@ -306,6 +306,23 @@ QWidget *failureBar(DashboardController *c)
     QObject::connect(&c->hasFailed, &RxBase::changed, bar,
                      [bar, c] { bar->setVisible(c->hasFailed()); });
     return bar;
+}
+
+// The error state at the top of the page's column `content`, made the first time a load fails:
+// made with every page, it was polished against the style sheet with it (a button among it),
+// and a hidden bar takes no room in the column.
+void failureBarWhenFailed(DashboardController *c, QWidget *content)
+{
+    auto bar = std::make_shared<QPointer<QWidget>>();
+    const auto follow = [c, content, bar] {
+        if (!c->hasFailed() || *bar)
+            return;
+        // Made in the page, so that it is shown there rather than as a window of its own.
+        *bar = failureBar(c, content);
+        static_cast<QBoxLayout *>(content->layout())->insertWidget(0, *bar);
+    };
+    QObject::connect(&c->hasFailed, &RxBase::changed, content, follow);
+    follow();
 }
 
 QWidget *recentSalesList(DashboardController *c, QWidget *parent = nullptr)
@@ -573,30 +590,30 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     // taller: the flow stands at the band's top, on one line with the management panel, rather
     // than in the middle of the band.
     const ui::Item flowAtTop = ui::Item(flow, Qt::AlignTop).grow(1);
-    auto *content =
-        ui::widget(ui::column({failureBar(c), cardRow,
-                               ui::row({flowAtTop, ui::Item(right).grow(1)}, ui::space::large),
-                               ui::row({ui::Item(band3(u"Top Customers"_s,
-                                                       [c](QWidget *clip, QWidget *parent) {
-                                                           return topCustomers(c, clip, parent);
-                                                       }))
-                                            .grow(2),
-                                        ui::Item(band3(u"Trending Products"_s,
-                                                       [c](QWidget *clip, QWidget *parent) {
-                                                           return topProducts(c, clip, parent);
-                                                       }))
-                                            .grow(2),
-                                        ui::Item(band3(u"Expenses"_s,
-                                                       [c](QWidget *, QWidget *parent) {
-                                                           return new PieChartDashboard(c, parent);
-                                                       }))
-                                            .grow(3)},
-                                       ui::space::large),
-                               ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)},
-                                       ui::space::large),
-                               ui::stretch()},
-                              ui::space::large),
-                   QMargins(20, 20, 20, 20));
+    auto *content = ui::widget(
+        ui::column({cardRow, ui::row({flowAtTop, ui::Item(right).grow(1)}, ui::space::large),
+                    ui::row({ui::Item(band3(u"Top Customers"_s,
+                                            [c](QWidget *clip, QWidget *parent) {
+                                                return topCustomers(c, clip, parent);
+                                            }))
+                                 .grow(2),
+                             ui::Item(band3(u"Trending Products"_s,
+                                            [c](QWidget *clip, QWidget *parent) {
+                                                return topProducts(c, clip, parent);
+                                            }))
+                                 .grow(2),
+                             ui::Item(band3(u"Expenses"_s,
+                                            [c](QWidget *, QWidget *parent) {
+                                                return new PieChartDashboard(c, parent);
+                                            }))
+                                 .grow(3)},
+                            ui::space::large),
+                    ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)},
+                            ui::space::large),
+                    ui::stretch()},
+                   ui::space::large),
+        QMargins(20, 20, 20, 20));
+    failureBarWhenFailed(c, content);
     setPage(this, content);
     BusyOverlay::follow(this, c->isLoading);
 }
@@ -774,8 +791,7 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
     showRecent();
 
     auto *content = ui::widget(
-        ui::column({failureBar(c), header, heading(u"Quick Access"_s),
-                    new DashboardQuickAccessOptionsWidget(true),
+        ui::column({header, heading(u"Quick Access"_s), new DashboardQuickAccessOptionsWidget(true),
                     heading(u"Revenue Inflow"_s, new RefreshButton([c] { c->getDashboardData(); })),
                     inflow, heading(u"Revenue Management"_s), management,
                     heading(u"Top Customers"_s), inCard(later([c] { return topCustomers(c); })),
@@ -785,6 +801,7 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
                     ui::stretch()},
                    ui::space::normal),
         QMargins(12, 12, 12, 12));
+    failureBarWhenFailed(c, content);
     setPage(this, content);
     BusyOverlay::follow(this, c->isLoading);
 }
