@@ -181,8 +181,8 @@ void keptRows(RowColumn *host, std::initializer_list<const RxBase *> values,
         for (qsizetype i = 0; i < wanted; ++i) {
             if (i == kept->size()) {
                 const bool divided = dividers && !kept->isEmpty();
-                const int above =
-                    i > 0 ? spacing + (divided ? RowColumn::ruleHeight + spacing : 0) : 0;
+                // A rule's place is a spacer, which takes no spacing: the rows keep theirs.
+                const int above = i > 0 ? spacing + (divided ? RowColumn::ruleHeight : 0) : 0;
                 if (room >= 0 && *rowHeight > 0 && filled + above + *rowHeight > room) {
                     wanted = i;
                     break;
@@ -199,8 +199,8 @@ void keptRows(RowColumn *host, std::initializer_list<const RxBase *> values,
             if (room >= 0) {
                 if (*rowHeight == 0)
                     *rowHeight = at.row->sizeHint().height();
-                filled += *rowHeight + (i > 0 ? spacing : 0) +
-                          (at.divider ? RowColumn::ruleHeight + spacing : 0);
+                filled +=
+                    *rowHeight + (i > 0 ? spacing : 0) + (at.divider ? RowColumn::ruleHeight : 0);
                 if (filled > room) {
                     // The first row alone is taller than the room: it stays, cut.
                     wanted = std::max<qsizetype>(1, i);
