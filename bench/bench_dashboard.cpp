@@ -20,12 +20,15 @@
 #include "app/widgets/deferred_widget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -165,37 +168,66 @@ private:
 // window as the navigator puts it, and the event loop run until `done`. Its removal and
 // deletion are left out of the time: leaving the dashboard deletes the page, showing it does
 // not.
+//
+// Beside the total, "longest turn" is the longest single turn of the event loop from the page's
+// making to `done` (the making itself, in the navigator's turn, is one): the frame the user
+// waits on longest. Each page's longest turn, wall time, the median of the run's pages.
 template<typename Done>
 void showInStack(benchmark::State &state, Done done)
 {
     controller()->assignValues(dashboardReportFromJson(codec::parseObject(report(0))));
-    QStackedWidget stack;
-    stack.resize(1366, 768);
-    stack.show();
+    // The stack stands in a window on the page background that the program's layout fills, as
+    // the navigator's does: shown as a window of its own, the stack was both the window and the
+    // first widget marked for repainting when a page came in, and Qt painted that frame twice
+    // (once for the window, once for the page's widgets marked after it).
+    QWidget window;
+    auto *surface = new QWidget(&window);
+    surface->setAutoFillBackground(true);
+    auto *stack = new QStackedWidget(surface);
+    for (QWidget *holder : {&window, surface}) {
+        auto *fill = new QVBoxLayout(holder);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(holder == &window ? surface : stack);
+    }
+    window.resize(1366, 768);
+    window.show();
     QCoreApplication::processEvents();
-    FrameWatch watch(&stack);
+    FrameWatch watch(&window);
+    std::vector<qint64> longestTurns;
+    QElapsedTimer turnClock;
     for (auto _ : state) {
+        turnClock.start();
         auto *page = new DashboardView;
-        stack.addWidget(page);
-        stack.setCurrentWidget(page);
+        stack->addWidget(page);
+        stack->setCurrentWidget(page);
+        qint64 longest = turnClock.nsecsElapsed();
         state.PauseTiming();
         const QList<DeferredWidget *> places = page->findChildren<DeferredWidget *>();
         watch.watch(places);
         state.ResumeTiming();
         // A bound for a page that never settles: the bench fails rather than spins.
         int turns = 0;
-        while (!done(watch) && ++turns < 10000)
+        while (!done(watch) && ++turns < 10000) {
+            turnClock.start();
             QCoreApplication::processEvents();
+            longest = std::max(longest, turnClock.nsecsElapsed());
+        }
         state.PauseTiming();
+        longestTurns.push_back(longest);
         if (places.isEmpty() || turns == 10000)
             state.SkipWithError(places.isEmpty() ? "the page has no deferred panels: not the "
                                                    "dashboard's large layout"
                                                  : "the page did not settle");
         QCoreApplication::processEvents();
-        stack.removeWidget(page);
+        stack->removeWidget(page);
         delete page;
         QCoreApplication::processEvents();
         state.ResumeTiming();
+    }
+    if (!longestTurns.empty()) {
+        const auto middle = longestTurns.begin() + qsizetype(longestTurns.size() / 2);
+        std::nth_element(longestTurns.begin(), middle, longestTurns.end());
+        state.counters["longest turn ms"] = double(*middle) / 1e6;
     }
 }
 

@@ -23,6 +23,9 @@ public:
     QString text() const { return m_painter.text(); }
     // The host lays out and repaints the text's place.
     void setText(const QString &text);
+    // A name a screen's tests find the text by, as a text element's object name.
+    const QString &name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
     // The host's font changed: the text's font is made over it.
     void takeHostFont();
     // Painted in its place, cut at its edges as a widget's painting is; for the host's
@@ -45,6 +48,7 @@ private:
     QWidget *m_host;
     CustomTextPainter m_painter;
     QRect m_geometry;
+    QString m_name;
 };
 
 // The painted texts of one widget: made for the widget's layouts, followed when the widget's

@@ -195,7 +195,8 @@ private Q_SLOTS:
         TopProductRow row(Qt::darkCyan);
         row.resize(360, 60);
         const auto nameLeft = [&row] {
-            return row.findChild<CustomText *>(u"productName"_s)->mapTo(&row, QPoint()).x();
+            const QRect name = shownTextPlace(&row, u"productName"_s);
+            return name.isEmpty() ? -1 : name.x();
         };
         const auto pictures = [&row] {
             qsizetype shown = 0;
@@ -483,6 +484,10 @@ private Q_SLOTS:
         QCOMPARE(pie->chart()->enlarged(), -1);
 
         QCOMPARE(shownTexts(view, u"customerAmount"_s), (QStringList{u"900.00"_s, u"N/A"_s}));
+        // The rows paint their texts: a screen reader hears them as the row's name.
+        const QList<TopCustomerRow *> customers = view->findChildren<TopCustomerRow *>();
+        QCOMPARE(customers.size(), 2);
+        QCOMPARE(customers.first()->accessibleName(), u"Rahul Nair, 9847012345, 900.00"_s);
         QCOMPARE(shownTexts(view, u"productSku"_s), (QStringList{u"SKU: T1"_s, u"SKU: "_s}));
         QTRY_COMPARE(shownTexts(view, u"recentAmount"_s).value(0), u"₹1234.50/-"_s);
         QCOMPARE(shownTexts(view, u"recentName"_s).value(1), QString());
@@ -677,7 +682,7 @@ private Q_SLOTS:
         QTEST(pie->chart()->sliceLabels(), "slices");
         QStringList initials;
         for (const auto *row : view->findChildren<TopCustomerRow *>())
-            initials << row->findChild<AvatharWidget *>()->shownText();
+            initials << row->initials();
         QStringList expected;
         for (const QString &name : names)
             expected << AvatharHelper::initials(name);
@@ -855,6 +860,58 @@ private Q_SLOTS:
                 all << t->text();
         QVERIFY(all.contains(u"No sales data available"_s));
         QVERIFY(all.contains(u"No Expense Data Found"_s));
+    }
+
+    // A failed load puts its message at the top of the page, over the figures, which stay as
+    // they were; the next load that comes back takes it away. On both layouts.
+    void failedLoadSaysSoOverTheFigures_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("large") << QSize(1366, 768) << u"figure:Sales"_s << u"₹ 1500.00"_s;
+        QTest::newRow("small") << QSize(700, 900) << u"headerSales"_s << u"₹1500.00"_s;
+    }
+    void failedLoadSaysSoOverTheFigures()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, figure);
+        QFETCH(QString, shown);
+        QWidget *view = show(size);
+        QVERIFY(loaded(fullReport));
+        const auto bar = [view] { return view->findChild<QWidget *>(u"dashboardFailure"_s); };
+        QVERIFY(!bar() || !bar()->isVisible());
+        // The message comes in the page, never as a window of its own, not even for a moment.
+        struct WindowsShown : QObject
+        {
+            QWidget *page = nullptr;
+            QStringList others;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && watched->isWidgetType() &&
+                    static_cast<QWidget *>(watched)->isWindow() && watched != page)
+                    others << watched->objectName();
+                return false;
+            }
+        } windows;
+        windows.page = m_window.get();
+        qApp->installEventFilter(&windows);
+        const auto stopWatching = qScopeGuard([&] { qApp->removeEventFilter(&windows); });
+        m_fixture->server().onJson(u"GET"_s, u"app/dashboard/report"_s, 500,
+                                   R"({"response":"down"})");
+        controller()->getDashboardData();
+        QTRY_VERIFY(controller()->hasFailed() && !controller()->isLoading());
+        QTRY_VERIFY(bar() && bar()->isVisible());
+        QCOMPARE(bar()->window(), m_window.get());
+        QVERIFY2(!windows.others.contains(u"dashboardFailure"_s),
+                 qPrintable(windows.others.join(u", ")));
+        const QString missing =
+            look_test::missingFrom(view, {u"Today's figures could not be loaded"_s, u"Retry"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QTRY_COMPARE(textNamed(view, figure), shown);
+        QTRY_VERIFY(bar()->mapTo(view, QPoint()).y() < shownTextPlace(view, figure).y());
+        QVERIFY(loaded(fullReport));
+        QTRY_VERIFY(!bar()->isVisible());
     }
 
     // The small layout's balances are the payment accounts', whatever the report says.

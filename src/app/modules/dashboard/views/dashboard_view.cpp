@@ -103,13 +103,53 @@ private:
     std::function<void()> m_react;
 };
 
+// The widget holding a column of kept rows (see keptRows), which paints the hairlines between
+// them in the places the column keeps for them: a hairline widget each was polished against the
+// style sheet.
+class RowColumn : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    // A hairline's place, one pixel high across the column; the column owns it.
+    QSpacerItem *addRule()
+    {
+        auto *rule = new QSpacerItem(0, ruleHeight, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_rules.append(rule);
+        return rule;
+    }
+    // Takes the rule out of `column` and deletes it.
+    void removeRule(QLayout *column, QSpacerItem *rule)
+    {
+        update(rule->geometry());
+        m_rules.removeOne(rule);
+        column->removeItem(rule);
+        delete rule;
+    }
+
+    static constexpr int ruleHeight = 1;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const QSpacerItem *rule : std::as_const(m_rules)) {
+            if (rule->geometry().intersects(event->rect()))
+                ui::paintDivider(painter, rule->geometry());
+        }
+    }
+
+private:
+    QList<QSpacerItem *> m_rules;
+};
+
 // A column of one row per entry, kept across loads: the rows it has are given the new entries,
 // the missing ones made and the surplus deleted, since making rows under the application's style
 // sheet is what a reload's frame went on. With a `clip` (a panel of a fixed height that cuts its
 // body at its lower edge), only the rows that fit in it whole are made: the panel's layout would
 // press every row of a long list below its own height, a stack of unreadable stripes.
 template<typename Row>
-void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
+void keptRows(RowColumn *host, std::initializer_list<const RxBase *> values,
               std::function<qsizetype()> count, std::function<Row *()> make,
               std::function<void(Row *, qsizetype)> fill, bool dividers, int spacing,
               QWidget *clip = nullptr)
@@ -119,7 +159,7 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
     ui::setLayout(host, column);
     struct Kept
     {
-        QWidget *divider;
+        QSpacerItem *divider;
         Row *row;
     };
     auto kept = std::make_shared<QList<Kept>>();
@@ -140,16 +180,16 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
         int filled = 0;
         for (qsizetype i = 0; i < wanted; ++i) {
             if (i == kept->size()) {
-                QWidget *divider = dividers && !kept->isEmpty() ? ui::divider() : nullptr;
-                const int above =
-                    i > 0 ? spacing + (divider ? divider->sizeHint().height() + spacing : 0) : 0;
+                const bool divided = dividers && !kept->isEmpty();
+                // A rule's place is a spacer, which takes no spacing: the rows keep theirs.
+                const int above = i > 0 ? spacing + (divided ? RowColumn::ruleHeight : 0) : 0;
                 if (room >= 0 && *rowHeight > 0 && filled + above + *rowHeight > room) {
-                    delete divider;
                     wanted = i;
                     break;
                 }
+                QSpacerItem *divider = divided ? host->addRule() : nullptr;
                 if (divider)
-                    column->insertWidget(column->count() - 1, divider);
+                    column->insertItem(column->count() - 1, divider);
                 Row *row = make();
                 column->insertWidget(column->count() - 1, row);
                 kept->append({divider, row});
@@ -159,8 +199,8 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
             if (room >= 0) {
                 if (*rowHeight == 0)
                     *rowHeight = at.row->sizeHint().height();
-                filled += *rowHeight + (i > 0 ? spacing : 0) +
-                          (at.divider ? at.divider->sizeHint().height() + spacing : 0);
+                filled +=
+                    *rowHeight + (i > 0 ? spacing : 0) + (at.divider ? RowColumn::ruleHeight : 0);
                 if (filled > room) {
                     // The first row alone is taller than the room: it stays, cut.
                     wanted = std::max<qsizetype>(1, i);
@@ -170,7 +210,8 @@ void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
         }
         while (kept->size() > wanted) {
             const Kept last = kept->takeLast();
-            delete last.divider;
+            if (last.divider)
+                host->removeRule(column, last.divider);
             delete last.row;
         }
     };
@@ -197,19 +238,24 @@ class FigureBody : public QWidget
 public:
     QHBoxLayout *entry(const QString &icon, const Rx<double> &value, const QString &caption)
     {
-        auto *amount = shownText(two(value()), 18, 600, {}, u"figure:"_s + caption);
-        QObject::connect(&value, &RxBase::changed, amount,
-                         [amount, &value] { amount->setText(two(value())); });
+        // The amount is painted by the body too, named for the screens' tests.
+        PaintedText *amount = paintedText(m_texts, two(value()), 18, 600);
+        amount->setName(u"figure:"_s + caption);
+        QObject::connect(&value, &RxBase::changed, this, [this, amount, &value] {
+            amount->setText(two(value()));
+            nameForReaders(this, m_texts);
+        });
         auto *place = new QSpacerItem(iconSize, iconSize, QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_icons.append({place, u":/assets/icons/"_s + icon + u".svg"_s});
         QHBoxLayout *row = ui::row({});
         row->addSpacerItem(place);
         // A spacer takes no spacing: the icon's gap to the figure is kept by hand.
         row->addSpacing(row->spacing());
-        // The caption is painted by the body too.
-        QVBoxLayout *figure = ui::column({amount}, 2);
+        QVBoxLayout *figure = ui::column({}, 2);
+        figure->addItem(amount);
         figure->addItem(paintedText(m_texts, caption, 12, 400, ThemeHelper::roles().muted));
         ui::addItems(row, {figure, ui::stretch()});
+        nameForReaders(this, m_texts);
         return row;
     }
 
@@ -241,9 +287,9 @@ private:
 };
 
 // The error state of a failed load, over the figures: they stay as they were.
-QWidget *failureBar(DashboardController *c)
+QWidget *failureBar(DashboardController *c, QWidget *parent)
 {
-    QFrame *bar = new QFrame;
+    QFrame *bar = new QFrame(parent);
     bar->setObjectName(u"dashboardFailure"_s);
     setThemeRole(bar, u"card"_s);
     auto *retry = new QPushButton(u"Retry"_s);
@@ -262,9 +308,26 @@ QWidget *failureBar(DashboardController *c)
     return bar;
 }
 
+// The error state at the top of the page's column `content`, made the first time a load fails:
+// made with every page, it was polished against the style sheet with it (a button among it),
+// and a hidden bar takes no room in the column.
+void failureBarWhenFailed(DashboardController *c, QWidget *content)
+{
+    auto bar = std::make_shared<QPointer<QWidget>>();
+    const auto follow = [c, content, bar] {
+        if (!c->hasFailed() || *bar)
+            return;
+        // Made in the page, so that it is shown there rather than as a window of its own.
+        *bar = failureBar(c, content);
+        static_cast<QBoxLayout *>(content->layout())->insertWidget(0, *bar);
+    };
+    QObject::connect(&c->hasFailed, &RxBase::changed, content, follow);
+    follow();
+}
+
 QWidget *recentSalesList(DashboardController *c, QWidget *parent = nullptr)
 {
-    auto *list = new QWidget(parent);
+    auto *list = new RowColumn(parent);
     list->setObjectName(u"recentSales"_s);
     keptRows<RecentSaleTile>(
         list, {c->salesList()}, [c] { return c->sales().size(); },
@@ -290,7 +353,7 @@ void openSalesList()
 // is made in.
 QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr, QWidget *parent = nullptr)
 {
-    auto *host = new QWidget(parent);
+    auto *host = new RowColumn(parent);
     keptRows<TopCustomerRow>(
         host, {&c->topCustomers}, [c] { return c->topCustomers().size(); },
         [] { return new TopCustomerRow(AvatharHelper::getRandomColor()); },
@@ -301,7 +364,7 @@ QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr, QWidget *
 
 QWidget *topProducts(DashboardController *c, QWidget *clip = nullptr, QWidget *parent = nullptr)
 {
-    auto *host = new QWidget(parent);
+    auto *host = new RowColumn(parent);
     keptRows<TopProductRow>(
         host, {&c->topProducts}, [c] { return c->topProducts().size(); },
         [] { return new TopProductRow(AvatharHelper::getRandomColor()); },
@@ -527,30 +590,30 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     // taller: the flow stands at the band's top, on one line with the management panel, rather
     // than in the middle of the band.
     const ui::Item flowAtTop = ui::Item(flow, Qt::AlignTop).grow(1);
-    auto *content =
-        ui::widget(ui::column({failureBar(c), cardRow,
-                               ui::row({flowAtTop, ui::Item(right).grow(1)}, ui::space::large),
-                               ui::row({ui::Item(band3(u"Top Customers"_s,
-                                                       [c](QWidget *clip, QWidget *parent) {
-                                                           return topCustomers(c, clip, parent);
-                                                       }))
-                                            .grow(2),
-                                        ui::Item(band3(u"Trending Products"_s,
-                                                       [c](QWidget *clip, QWidget *parent) {
-                                                           return topProducts(c, clip, parent);
-                                                       }))
-                                            .grow(2),
-                                        ui::Item(band3(u"Expenses"_s,
-                                                       [c](QWidget *, QWidget *parent) {
-                                                           return new PieChartDashboard(c, parent);
-                                                       }))
-                                            .grow(3)},
-                                       ui::space::large),
-                               ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)},
-                                       ui::space::large),
-                               ui::stretch()},
-                              ui::space::large),
-                   QMargins(20, 20, 20, 20));
+    auto *content = ui::widget(
+        ui::column({cardRow, ui::row({flowAtTop, ui::Item(right).grow(1)}, ui::space::large),
+                    ui::row({ui::Item(band3(u"Top Customers"_s,
+                                            [c](QWidget *clip, QWidget *parent) {
+                                                return topCustomers(c, clip, parent);
+                                            }))
+                                 .grow(2),
+                             ui::Item(band3(u"Trending Products"_s,
+                                            [c](QWidget *clip, QWidget *parent) {
+                                                return topProducts(c, clip, parent);
+                                            }))
+                                 .grow(2),
+                             ui::Item(band3(u"Expenses"_s,
+                                            [c](QWidget *, QWidget *parent) {
+                                                return new PieChartDashboard(c, parent);
+                                            }))
+                                 .grow(3)},
+                            ui::space::large),
+                    ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)},
+                            ui::space::large),
+                    ui::stretch()},
+                   ui::space::large),
+        QMargins(20, 20, 20, 20));
+    failureBarWhenFailed(c, content);
     setPage(this, content);
     BusyOverlay::follow(this, c->isLoading);
 }
@@ -728,8 +791,7 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
     showRecent();
 
     auto *content = ui::widget(
-        ui::column({failureBar(c), header, heading(u"Quick Access"_s),
-                    new DashboardQuickAccessOptionsWidget(true),
+        ui::column({header, heading(u"Quick Access"_s), new DashboardQuickAccessOptionsWidget(true),
                     heading(u"Revenue Inflow"_s, new RefreshButton([c] { c->getDashboardData(); })),
                     inflow, heading(u"Revenue Management"_s), management,
                     heading(u"Top Customers"_s), inCard(later([c] { return topCustomers(c); })),
@@ -739,6 +801,7 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
                     ui::stretch()},
                    ui::space::normal),
         QMargins(12, 12, 12, 12));
+    failureBarWhenFailed(c, content);
     setPage(this, content);
     BusyOverlay::follow(this, c->isLoading);
 }

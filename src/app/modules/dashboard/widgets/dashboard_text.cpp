@@ -3,6 +3,9 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/painted_text.h"
 
+#include <QStringList>
+#include <QWidget>
+
 namespace {
 
 CustomText::Style shownStyle(int size, int weight, const QColor &color, Qt::Alignment align,
@@ -28,4 +31,14 @@ PaintedText *paintedText(PaintedTexts *texts, const QString &text, int size, int
                          const QColor &color, Qt::Alignment align, int maxLines)
 {
     return texts->add(text, shownStyle(size, weight, color, align, maxLines));
+}
+
+void nameForReaders(QWidget *host, const PaintedTexts *texts)
+{
+    QStringList shown;
+    for (const PaintedText *text : texts->texts()) {
+        if (!text->text().isEmpty())
+            shown.append(text->text());
+    }
+    host->setAccessibleName(shown.join(QStringLiteral(", ")));
 }

@@ -49,15 +49,28 @@ QString twoOrNa(const std::optional<double> &value)
     return value ? formatting::twoDecimals(*value) : u"N/A"_s;
 }
 
-// A figure on a tint of its colour: the text in a row of its own whose margins are the tint's
-// padding, the tint painted by the top row around that row (see BadgeTints) rather than a
-// widget holding the text, polished against the style sheet.
-QHBoxLayout *badge(CustomText *&text, const QColor &accent, const QString &name)
+// A figure on a tint of its colour: the text, painted by the row and named for the screens'
+// tests, in a row of its own whose margins are the tint's padding, the tint painted by the top
+// row around that row (see BadgeTints) rather than a widget holding a text widget, each
+// polished against the style sheet.
+QHBoxLayout *badge(PaintedTexts *texts, PaintedText *&text, const QColor &accent,
+                   const QString &name)
 {
-    text = shownText({}, 12, 500, accent, name);
-    QHBoxLayout *padded = ui::row({text});
+    text = paintedText(texts, {}, 12, 500, accent);
+    text->setName(name);
+    QHBoxLayout *padded = ui::row({});
+    padded->addItem(text);
     padded->setContentsMargins(8, 3, 8, 3);
     return padded;
+}
+
+// A text of a top row, painted by the row, named as the text element it stands for was.
+PaintedText *rowText(PaintedTexts *texts, int size, int weight, const QColor &color,
+                     const QString &name)
+{
+    PaintedText *text = paintedText(texts, {}, size, weight, color);
+    text->setName(name);
+    return text;
 }
 
 QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
@@ -81,53 +94,23 @@ void paintIconOnFill(QWidget *on, const QRectF &box, const QColor &fill, qreal r
     painter.drawImage(at, SvgPicture::renderAsset(path, size, on->devicePixelRatioF(), tint));
 }
 
-// A rounded fill with an icon painted on it at `at`: one widget where a fill holding the
-// picture in a layout was two, each polished against the style sheet.
-class IconOnFill : public QWidget
-{
-public:
-    IconOnFill(std::function<QColor()> fill, qreal radius, const QString &name, int size, QPoint at,
-               std::function<QColor()> tint)
-        : m_fill(std::move(fill))
-        , m_tint(std::move(tint))
-        , m_path(u":/assets/icons/"_s + name + u".svg"_s)
-        , m_radius(radius)
-        , m_size(size, size)
-        , m_at(at)
-    {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        paintIconOnFill(this, QRectF(rect()), m_fill(), m_radius, m_path, m_size, m_at, m_tint());
-    }
-
-private:
-    std::function<QColor()> m_fill;
-    std::function<QColor()> m_tint;
-    QString m_path;
-    qreal m_radius;
-    QSize m_size;
-    QPoint m_at;
-};
-
 } // namespace
 
 // The tints a top row paints under its figures, each filling the place of the figure's row.
 class BadgeTints
 {
 public:
-    QHBoxLayout *add(CustomText *&text, const QColor &accent, const QString &name)
+    QHBoxLayout *add(PaintedTexts *texts, PaintedText *&text, const QColor &accent,
+                     const QString &name)
     {
-        QHBoxLayout *padded = badge(text, accent, name);
+        QHBoxLayout *padded = badge(texts, text, accent, name);
         QColor tint = accent;
         tint.setAlphaF(0.1f);
         m_badges.append({padded, tint});
         return padded;
     }
-    void paint(QWidget *on) const
+    void paint(QPainter &painter) const
     {
-        QPainter painter(on);
         for (const auto &[place, tint] : m_badges)
             ui::paintRoundedFill(painter, QRectF(place->geometry()), tint, 6);
     }
@@ -219,21 +202,24 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
                                  const QString &value, const QString &iconName, QWidget *parent)
     : QFrame(parent)
     , m_texts(new PaintedTexts(this))
+    , m_square(new QSpacerItem(squareSide, squareSide, QSizePolicy::Fixed, QSizePolicy::Fixed))
+    , m_badge(badgeColour)
+    , m_icon(u":/assets/icons/"_s + iconName + u".svg"_s)
 {
     setThemeRole(this, u"card"_s);
     setObjectName(u"figureCard"_s);
-    auto *square = new IconOnFill([badgeColour] { return badgeColour; }, 8, iconName, 22,
-                                  QPoint(9, 9), [] { return ThemeHelper::roles().onPrimary; });
-    square->setFixedSize(40, 40);
     auto *figure = shownText(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
     m_figure = figure;
     QVBoxLayout *figureAndTitle = ui::column({figure}, ui::space::tight);
     figureAndTitle->addItem(paintedText(m_texts, title, 13, 400, ThemeHelper::roles().muted));
-    ui::setLayout(
-        this,
-        ui::column({ui::row({figureAndTitle, ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
-                    trendLine(m_texts, u"For The Current Day"_s, &m_arrow)}),
-        QMargins(16, 14, 16, 14));
+    // The icon's square is painted by the card at the top of a place its row keeps for it,
+    // where a widget of that size stood aligned to the top.
+    QHBoxLayout *top = ui::row({figureAndTitle, ui::stretch()});
+    // A spacer takes no spacing: the gap the square stood at is kept by hand.
+    top->addSpacing(top->spacing());
+    top->addSpacerItem(m_square);
+    ui::setLayout(this, ui::column({top, trendLine(m_texts, u"For The Current Day"_s, &m_arrow)}),
+                  QMargins(16, 14, 16, 14));
 }
 
 void DashBoardCardV2::setValue(const QString &value)
@@ -244,6 +230,11 @@ void DashBoardCardV2::setValue(const QString &value)
 void DashBoardCardV2::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
+    const QRect place = m_square->geometry();
+    const QRectF square(place.x() + (place.width() - squareSide) / 2, place.y(), squareSide,
+                        squareSide);
+    paintIconOnFill(this, square, m_badge, 8, m_icon, QSize(22, 22),
+                    square.topLeft() + QPointF(9, 9), ThemeHelper::roles().onPrimary);
     QPainter painter(this);
     m_texts->paint(painter, event->rect());
     paintArrow(this, painter, m_arrow);
@@ -318,60 +309,112 @@ void RecentSaleTile::set(const QString &name, const QString &date, const QString
     m_amount->setText(amount);
 }
 
+namespace {
+
+constexpr int avatarSide = 40;
+
+// The place a row keeps for its avatar, as a fixed-size avatar widget stood in it.
+QSpacerItem *avatarPlace()
+{
+    return new QSpacerItem(avatarSide, avatarSide, QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+// The avatar centred in its place, as the layout centred the fixed-size widget.
+void paintAvatar(QPainter &painter, const QSpacerItem *place, const Avathar &avatar)
+{
+    const QRect room = place->geometry();
+    const QPointF at(room.x() + (room.width() - avatarSide) / 2,
+                     room.y() + (room.height() - avatarSide) / 2);
+    avatar.paint(painter, QRectF(at, QSizeF(avatarSide, avatarSide)));
+}
+
+} // namespace
+
 TopCustomerRow::TopCustomerRow(const QColor &accent, QWidget *parent)
     : QWidget(parent)
     , m_tints(std::make_unique<BadgeTints>())
+    , m_texts(new PaintedTexts(this))
+    , m_avatarPlace(avatarPlace())
 {
     setObjectName(u"topCustomer"_s);
-    m_avatar = AvatharHelper::getAvathar({});
-    m_name = shownText({}, 14, 500, {}, u"customerName"_s);
-    m_phone = shownText({}, 12, 400, ThemeHelper::roles().muted, u"customerPhone"_s);
-    QHBoxLayout *amount = m_tints->add(m_amount, accent, u"customerAmount"_s);
-    ui::setLayout(
-        this,
-        ui::row(
-            {m_avatar,
-             ui::Item(ui::column({m_name, ui::row({m_phone, ui::stretch(), amount})}, 2)).grow(1)}),
-        QMargins(4, 6, 4, 6));
+    // The avatar, the texts and the tint are painted by the row: a widget each was polished
+    // against the style sheet, reading the style sheet of every ancestor.
+    m_name = rowText(m_texts, 14, 500, {}, u"customerName"_s);
+    m_phone = rowText(m_texts, 12, 400, ThemeHelper::roles().muted, u"customerPhone"_s);
+    QHBoxLayout *amount = m_tints->add(m_texts, m_amount, accent, u"customerAmount"_s);
+    QHBoxLayout *under = ui::row({});
+    under->addItem(m_phone);
+    ui::addItems(under, {ui::stretch(), amount});
+    QVBoxLayout *column = ui::column({}, 2);
+    column->addItem(m_name);
+    column->addLayout(under);
+    QHBoxLayout *line = ui::row({});
+    line->addSpacerItem(m_avatarPlace);
+    // A spacer takes no spacing: the avatar's gap to the texts is kept by hand.
+    line->addSpacing(line->spacing());
+    line->addLayout(column, 1);
+    ui::setLayout(this, line, QMargins(4, 6, 4, 6));
 }
 
 TopCustomerRow::~TopCustomerRow() = default;
 
-void TopCustomerRow::paintEvent(QPaintEvent *)
+QString TopCustomerRow::initials() const
 {
-    m_tints->paint(this);
+    return m_avatar.initials;
+}
+
+void TopCustomerRow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    m_tints->paint(painter);
+    if (m_avatarPlace->geometry().intersects(event->rect()))
+        paintAvatar(painter, m_avatarPlace, m_avatar);
+    m_texts->paint(painter, event->rect());
 }
 
 void TopCustomerRow::set(const TopCustomer &customer)
 {
     const QString name = customer.name.value_or(QString());
-    if (m_name->text() != name || m_avatar->avathar().initials.isEmpty())
-        m_avatar->setAvathar(AvatharHelper::tinted(name, 40, 14, 600));
+    if (m_name->text() != name || m_avatar.initials.isEmpty()) {
+        m_avatar = AvatharHelper::tinted(name, avatarSide, 14, 600);
+        update(m_avatarPlace->geometry());
+    }
     m_name->setText(name);
     m_phone->setText(customer.phone ? QString::number(*customer.phone) : QString());
     m_amount->setText(twoOrNa(customer.totalAmount));
+    nameForReaders(this, m_texts);
 }
 
 TopProductRow::TopProductRow(const QColor &accent, QWidget *parent)
     : QWidget(parent)
     , m_tints(std::make_unique<BadgeTints>())
+    , m_texts(new PaintedTexts(this))
 {
     setObjectName(u"topProduct"_s);
+    // The texts and the tints are painted by the row, as the top customer's.
     auto *line = ui::row({});
     m_line = line;
-    m_name = shownText({}, 14, 500, {}, u"productName"_s);
-    m_sku = shownText({}, 12, 400, ThemeHelper::roles().muted, u"productSku"_s);
-    QHBoxLayout *quantity = m_tints->add(m_quantity, accent, u"productQuantity"_s);
-    QHBoxLayout *amount = m_tints->add(m_amount, accent, u"productAmount"_s);
-    line->addLayout(ui::column({m_name, ui::row({m_sku, ui::stretch(), quantity, amount})}, 2), 1);
+    m_name = rowText(m_texts, 14, 500, {}, u"productName"_s);
+    m_sku = rowText(m_texts, 12, 400, ThemeHelper::roles().muted, u"productSku"_s);
+    QHBoxLayout *quantity = m_tints->add(m_texts, m_quantity, accent, u"productQuantity"_s);
+    QHBoxLayout *amount = m_tints->add(m_texts, m_amount, accent, u"productAmount"_s);
+    QHBoxLayout *under = ui::row({});
+    under->addItem(m_sku);
+    ui::addItems(under, {ui::stretch(), quantity, amount});
+    QVBoxLayout *column = ui::column({}, 2);
+    column->addItem(m_name);
+    column->addLayout(under);
+    line->addLayout(column, 1);
     ui::setLayout(this, line, QMargins(4, 6, 4, 6));
 }
 
 TopProductRow::~TopProductRow() = default;
 
-void TopProductRow::paintEvent(QPaintEvent *)
+void TopProductRow::paintEvent(QPaintEvent *event)
 {
-    m_tints->paint(this);
+    QPainter painter(this);
+    m_tints->paint(painter);
+    m_texts->paint(painter, event->rect());
 }
 
 void TopProductRow::set(const TopProduct &product)
@@ -380,6 +423,7 @@ void TopProductRow::set(const TopProduct &product)
     m_sku->setText(u"SKU: "_s + product.sku.value_or(QString()));
     m_quantity->setText(twoOrNa(product.quantity));
     m_amount->setText(twoOrNa(product.totalAmount));
+    nameForReaders(this, m_texts);
 
     const bool shown = isProductImageEnabled();
     if (shown && !m_pictureSlot) {

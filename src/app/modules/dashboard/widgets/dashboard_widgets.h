@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/dashboard_report_model.h"
+#include "app/widgets/avathar_helper.h"
 
 #include <QColor>
 #include <QFrame>
@@ -17,6 +18,7 @@ class BadgeTints;
 class QSpacerItem;
 class CustomText;
 class ExpenseLegend;
+class PaintedText;
 class PaintedTexts;
 class DashboardController;
 class QTimer;
@@ -50,6 +52,11 @@ private:
     // The title and the trend line's texts and arrow, painted by the card.
     PaintedTexts *m_texts = nullptr;
     QSpacerItem *m_arrow = nullptr;
+    // The icon on a square of the badge colour, painted by the card in this place.
+    static constexpr int squareSide = 40;
+    QSpacerItem *m_square;
+    QColor m_badge;
+    QString m_icon;
 };
 
 // A legend row: a small square of the colour, then the text.
@@ -76,7 +83,9 @@ private:
     CustomText *m_amount = nullptr;
 };
 
-// A top customer: avatar, name, phone and the amount on a tint of the row's colour.
+// A top customer: avatar, name, phone and the amount on a tint of the row's colour. The row
+// paints all of them itself; its texts keep the names a text element had ("customerName",
+// "customerPhone", "customerAmount").
 class TopCustomerRow : public QWidget
 {
     Q_OBJECT
@@ -84,6 +93,8 @@ public:
     explicit TopCustomerRow(const QColor &accent, QWidget *parent = nullptr);
     ~TopCustomerRow() override;
     void set(const TopCustomer &customer);
+    // The letters the avatar shows.
+    QString initials() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -91,13 +102,17 @@ protected:
 private:
     // The amount's tint, painted by the row.
     std::unique_ptr<BadgeTints> m_tints;
-    AvatharWidget *m_avatar = nullptr;
-    CustomText *m_name = nullptr;
-    CustomText *m_phone = nullptr;
-    CustomText *m_amount = nullptr;
+    PaintedTexts *m_texts;
+    QSpacerItem *m_avatarPlace;
+    Avathar m_avatar;
+    PaintedText *m_name = nullptr;
+    PaintedText *m_phone = nullptr;
+    PaintedText *m_amount = nullptr;
 };
 
-// A trending product: its picture when the business shows them, name, SKU, quantity and amount.
+// A trending product: its picture when the business shows them, name, SKU, quantity and amount,
+// the texts painted by the row and named as the customer's ("productName", "productSku",
+// "productQuantity", "productAmount").
 class TopProductRow : public QWidget
 {
     Q_OBJECT
@@ -112,16 +127,17 @@ protected:
 private:
     // The quantity's and the amount's tints, painted by the row.
     std::unique_ptr<BadgeTints> m_tints;
+    PaintedTexts *m_texts;
     // The picture's place, made the first time the business shows pictures: hidden, it was
     // made and polished for nothing in every row.
     QHBoxLayout *m_line = nullptr;
     QWidget *m_pictureSlot = nullptr;
     QString m_picture;
     bool m_pictureShown = false;
-    CustomText *m_name = nullptr;
-    CustomText *m_sku = nullptr;
-    CustomText *m_quantity = nullptr;
-    CustomText *m_amount = nullptr;
+    PaintedText *m_name = nullptr;
+    PaintedText *m_sku = nullptr;
+    PaintedText *m_quantity = nullptr;
+    PaintedText *m_amount = nullptr;
 };
 
 // The ten shortcuts in two rows of five; every one opens its screen for every user.
