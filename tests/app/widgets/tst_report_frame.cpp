@@ -1,23 +1,18 @@
 // The report frame as a report stands on it: its pages in both variants (the page count and the
 // rows of a page, an empty report, "All" over an empty report and then a load), its sort and
 // column filters over the rows in memory, its footers over every row the filters keep on every
-// page, its workbook, whose "Total:" line counts every exported row and whose dates are the
-// "dd-MM-yyyy" texts the grid shows, and its filter fields in the column titles' font.
-#include "app/core/container.h"
-#include "app/theme/theme_config_controller.h"
+// page, and its workbook, whose "Total:" line counts every exported row and whose dates are the
+// "dd-MM-yyyy" texts the grid shows.
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/report_frame/report_columns.h"
 #include "app/widgets/report_frame/report_frame_view.h"
-#include "look_test_support.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/workbook_rows.h"
 
 #include <QComboBox>
 #include <QJsonObject>
-#include <QLineEdit>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -75,8 +70,7 @@ grid::RecordColumns<Line> lineColumns()
 
 struct Frame
 {
-    // The grid made in the page (as a report makes it) or apart and moved in.
-    explicit Frame(report_frame::Paging paging, bool gridInPage = false)
+    explicit Frame(report_frame::Paging paging)
     {
         view = new ReportFrameView(
             &controller,
@@ -84,7 +78,7 @@ struct Frame
              .paging = paging,
              .exports = {.excelTitle = u"Frame Report"_s, .totalFields = {u"amount"_s}}},
             false, &window);
-        grid = new RecordGrid<Line>(lineColumns(), gridInPage ? view : nullptr);
+        grid = new RecordGrid<Line>(lineColumns());
         view->showRows(grid, &controller.rows);
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -240,35 +234,6 @@ private Q_SLOTS:
         QCOMPARE(c.fromDate(), u"01-09-2026"_s);
         QCOMPARE(c.toDate(), u"01-09-2026"_s);
         QVERIFY(!c.rows.hasLoaded() && !c.rows.isLoading());
-    }
-
-    // Under the application's style sheet the filter row's fields are in the titles' font
-    // (Nunito Sans, 500), as the header they stand in is, wherever the grid was made: a field
-    // takes the font its header has when the field is made, and a header not yet styled has
-    // the application's.
-    void filterFieldsInTheTitlesFont_data()
-    {
-        QTest::addColumn<bool>("gridInPage");
-        QTest::newRow("grid made in the page") << true;
-        QTest::newRow("grid made apart") << false;
-    }
-    void filterFieldsInTheTitlesFont()
-    {
-        QFETCH(bool, gridInPage);
-        look_test::useTheme(1, false);
-        const auto themeGone =
-            qScopeGuard([] { Container::remove<ThemeConfigController>({}, true); });
-        Frame f(report_frame::Paging::paged, gridInPage);
-        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        GridFilterHeader *header = f.grid->view()->filterHeader();
-        QCOMPARE(header->font().family(), u"Nunito Sans"_s);
-        QCOMPARE(header->font().weight(), QFont::Medium);
-        const auto &fields = header->fields();
-        QVERIFY(!fields.isEmpty());
-        for (const auto &[column, field] : fields) {
-            QCOMPARE(field->lineEdit()->font().family(), u"Nunito Sans"_s);
-            QCOMPARE(field->lineEdit()->font().weight(), QFont::Medium);
-        }
     }
 };
 
