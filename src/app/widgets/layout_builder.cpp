@@ -65,9 +65,9 @@ void setLayout(QWidget *host, QLayout *layout, QMargins margins)
     host->setLayout(layout);
 }
 
-QWidget *widget(QLayout *layout, QMargins margins)
+QWidget *widget(QLayout *layout, QMargins margins, QWidget *parent)
 {
-    auto *holder = new QWidget;
+    auto *holder = new QWidget(parent);
     setLayout(holder, layout, margins);
     return holder;
 }

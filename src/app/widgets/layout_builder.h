@@ -75,8 +75,9 @@ QWidget *formRow(const QString &label, QWidget *editor, bool required = false);
 
 // Gives `host` the layout with `margins` around it.
 void setLayout(QWidget *host, QLayout *layout, QMargins margins = {});
-// A new widget holding the layout, for a page body or a card.
-QWidget *widget(QLayout *layout, QMargins margins = {});
+// A new widget holding the layout, for a page body or a card; made in `parent` when given (a
+// holder made apart and moved into its place is styled again there).
+QWidget *widget(QLayout *layout, QMargins margins = {}, QWidget *parent = nullptr);
 // The page padding of the theme for the window `context` is in: 10 on a small window, else 15.
 QMargins pagePadding(const QWidget *context);
 

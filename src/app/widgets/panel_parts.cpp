@@ -144,9 +144,9 @@ QWidget *ui::bordered(QWidget *content, std::function<QColor()> edge)
     return box;
 }
 
-QScrollArea *ui::scrolling(QWidget *content)
+QScrollArea *ui::scrolling(QWidget *content, QWidget *parent)
 {
-    auto *area = new QScrollArea;
+    auto *area = new QScrollArea(parent);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

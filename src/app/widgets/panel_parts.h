@@ -35,8 +35,10 @@ QWidget *bordered(QWidget *content);
 // The same outline in `edge` (asked at each paint, so a theme role follows the theme): a card
 // whose edge tells what it holds.
 QWidget *bordered(QWidget *content, std::function<QColor()> edge);
-// `content` in a frameless area that scrolls vertically when it is taller than its room.
-QScrollArea *scrolling(QWidget *content);
+// `content` in a frameless area that scrolls vertically when it is taller than its room, made in
+// `parent` when given: the area shows its content at once, which styles it there, and an area
+// moved into its place afterwards has the whole content styled again.
+QScrollArea *scrolling(QWidget *content, QWidget *parent = nullptr);
 // `view` under a title band on the table-header colour.
 QWidget *titled(const QString &title, QWidget *view);
 // Enter in each of `inputs` moves the focus to the next one (none after the last); null entries

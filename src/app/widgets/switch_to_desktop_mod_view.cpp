@@ -90,13 +90,13 @@ SwitchToDesktopModView::SwitchToDesktopModView(bool hideAppBar, QWidget *parent)
     column->addStretch();
 }
 
-QWidget *switchToDesktopPage(const QString &title, const QString &objectName,
+QWidget *switchToDesktopPage(const QString &title, QWidget *parent, const QString &objectName,
                              Qt::Alignment titleAlignment)
 {
-    auto *page = new ScreenBase(title);
+    auto *page = new ScreenBase(title, parent);
     page->setObjectName(objectName);
     if (titleAlignment)
         page->setTitleAlignment(titleAlignment);
-    page->setBody(new SwitchToDesktopModView(true));
+    page->setBody(new SwitchToDesktopModView(true, page));
     return page;
 }

@@ -25,6 +25,6 @@ private:
 
 // The whole small-window page of such a screen: its title over the invitation (a desktop-only
 // list's second layout), the title placed by `titleAlignment` when given; `objectName` names
-// the page.
-QWidget *switchToDesktopPage(const QString &title, const QString &objectName = {},
+// the page, made in `parent`.
+QWidget *switchToDesktopPage(const QString &title, QWidget *parent, const QString &objectName = {},
                              Qt::Alignment titleAlignment = {});

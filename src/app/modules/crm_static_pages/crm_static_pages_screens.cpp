@@ -10,9 +10,9 @@ using namespace crm_static_pages;
 
 void registerCrmStaticPagesScreens()
 {
-    const auto both = [](QWidget *(*make)(bool)) {
-        return ScreenLayouts{.large = [make](QWidget *) { return make(false); },
-                             .small = [make](QWidget *) { return make(true); }};
+    const auto both = [](QWidget *(*make)(bool, QWidget *)) {
+        return ScreenLayouts{.large = [make](QWidget *parent) { return make(false, parent); },
+                             .small = [make](QWidget *parent) { return make(true, parent); }};
     };
     AppPages::provideScreen(routes::leads, both(&leadsPage),
                             {ControllerKind::of<LeadsController>()});

@@ -14,8 +14,8 @@ void registerLandedCostVouchersScreens()
         routes::landedCostVouchers,
         {.large = [](QWidget *parent) { return new LandedCostVouchersLargeView(parent); },
          .small =
-             [](QWidget *) {
-                 return switchToDesktopPage(LandedCostVouchersController::title.toString(),
+             [](QWidget *parent) {
+                 return switchToDesktopPage(LandedCostVouchersController::title.toString(), parent,
                                             u"landedCostVouchersSmall"_s);
              }},
         {ControllerKind::of<LandedCostVouchersController>()});

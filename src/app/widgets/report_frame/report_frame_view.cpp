@@ -68,6 +68,12 @@ ReportFrameView::ReportFrameView(ReportFrameController *controller, report_frame
 void ReportFrameView::attach(DataGrid *grid)
 {
     m_grid = grid;
+    // A filter field takes the font of the header it is made in as the header stands then, and
+    // the header has the titles' font only once it is styled: Qt sets a sheet's font on a
+    // widget and its own parts when it styles them, not on widgets laid in them before. Styled
+    // first, a report's filter fields are in the titles' font; a page moved into its place
+    // styles the table again all the same, and its show then finds it styled.
+    grid->view()->ensurePolished();
     grid->setFilterRowVisible(true);
     grid->setStyleOptions({.borderRadius = 10});
     const bool paged = m_look.paging == report_frame::Paging::paged;

@@ -62,10 +62,11 @@ void followLines(RecordGrid<R> *grid, const RxList<R> *lines, QList<const Rx<boo
 // on a small window the filter button and the sheet of "Export to PDF" and "Export to Excel"),
 // the grid over the report's rows with its filter row, its loading, empty and error states and
 // its footers, and the filter panel over the report's fields with Reset and Filter. A report's
-// screen is this page given its grid:
+// screen is this page given its grid, made in the page (a grid has a style sheet of its own, so
+// each move into a parent styles its whole tree again):
 //
 //     auto *view = new ReportFrameView(c, look, small);
-//     view->showRows(new RecordGrid<HsnSummaryModel>(columns), &c->rows);
+//     view->showRows(new RecordGrid<HsnSummaryModel>(columns, view), &c->rows);
 class ReportFrameView : public ScreenBase
 {
     Q_OBJECT

@@ -19,6 +19,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/tap_area.h"
@@ -27,6 +28,7 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -209,6 +211,20 @@ private Q_SLOTS:
         c()->selectReference(2);
         QTRY_COMPARE(column(grid, u"title"_s), QStringList{u"Device Colour"_s});
         QCOMPARE(loads(u"jobSheet"_s).size(), 1);
+    }
+
+    // The filter row, made once the grid is in its page, is in the column titles' font.
+    void filterRowInTheTitlesFont()
+    {
+        auto *view = open<CustomFieldSettingsLargeView>();
+        QVERIFY(view);
+        GridFilterHeader *header = view->grid()->view()->filterHeader();
+        QTRY_VERIFY(header->isVisible());
+        QCOMPARE(header->font().family(), u"Nunito Sans"_s);
+        const auto &fields = header->fields();
+        QVERIFY(!fields.isEmpty());
+        for (const auto &[column, field] : fields)
+            QCOMPARE(field->lineEdit()->font(), header->font());
     }
 
     // A new "text" field goes whole to the create path of its reference; the dialog closes and

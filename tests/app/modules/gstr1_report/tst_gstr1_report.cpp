@@ -1,7 +1,7 @@
 // The GSTR-1 report and the sales ledger with tax as a user meets them over the fake server:
 // what opening, Filter and Reset ask, the cells read from each sale as stored, the workbooks'
 // totals and dates, the ledger's landscape PDF, the right that opens the pages and the pictures
-// in light and dark at both sizes.
+// in light and dark at both sizes, and the filter rows in the column titles' font.
 #include "app/core/container.h"
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
 #include "app/modules/gstr1_report/gstr1_report_screens.h"
@@ -12,6 +12,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/entry_screen_visit.h"
@@ -23,6 +24,7 @@
 #include "support/workbook_rows.h"
 
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -364,6 +366,22 @@ private Q_SLOTS:
                                                        {u"Access Denied"_s}, {});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QCOMPARE(loads().size(), 0);
+    }
+
+    // Both reports' filter rows are in the column titles' font: their grids are made in the
+    // page, and a field takes the font its header has when the field is made.
+    void filterRowInTheTitlesFont()
+    {
+        for (const QStringView route : {routes::gstr1Report.name, routes::salesTaxReport.name}) {
+            QVERIFY(open(route, gst_sales::reply(sales())));
+            GridFilterHeader *header = page()->table()->view()->filterHeader();
+            QCOMPARE(header->font().family(), u"Nunito Sans"_s);
+            QCOMPARE(header->font().weight(), QFont::Medium);
+            const auto &fields = header->fields();
+            QVERIFY(!fields.isEmpty());
+            for (const auto &[column, field] : fields)
+                QCOMPARE(field->lineEdit()->font(), header->font());
+        }
     }
 
     void looks_data() { look_test::addLookRows(); }

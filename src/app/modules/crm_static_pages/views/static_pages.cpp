@@ -129,11 +129,12 @@ QWidget *headerTable(const QList<std::pair<QString, int>> &columns)
     return table;
 }
 
-QWidget *page(QWidget *content, int side)
+// `content` as the scrolling body of the page `parent`, made in it.
+QWidget *page(QWidget *parent, QWidget *content, int side)
 {
     auto *holder =
         ui::widget(ui::column({content, ui::stretch()}, 20), QMargins(side, 20, side, 20));
-    return ui::scrolling(holder);
+    return ui::scrolling(holder, parent);
 }
 
 CustomText *caption(const QString &text)
@@ -145,9 +146,9 @@ CustomText *caption(const QString &text)
 
 namespace crm_static_pages {
 
-QWidget *leadsPage(bool small)
+QWidget *leadsPage(bool small, QWidget *parent)
 {
-    auto *p = new FormPage(u"Leads"_s);
+    auto *p = new FormPage(u"Leads"_s, parent);
     p->setObjectName(u"staticLeads"_s);
     p->setBackVisible(false);
     if (small) {
@@ -159,7 +160,7 @@ QWidget *leadsPage(bool small)
                         new CustomText(u"Status: Pending"_s), new CustomText(u"Priority: High"_s)},
                        6),
             QMargins(12, 10, 12, 10)));
-        p->setBody(page(card, 10));
+        p->setBody(page(p, card, 10));
         return p;
     }
     p->addAction(u"New"_s, u"plus"_s, [] { PageStack::push(routes::addLead); });
@@ -186,25 +187,25 @@ QWidget *leadsPage(bool small)
                                   {u"Status"_s, 2},
                                   {u"Priority"_s, 2},
                                   {u"•••"_s, 1}});
-    p->setBody(page(ui::widget(ui::column({box, table}, 20)), 20));
+    p->setBody(page(p, ui::widget(ui::column({box, table}, 20)), 20));
     return p;
 }
 
-QWidget *leadGroupsPage(bool small)
+QWidget *leadGroupsPage(bool small, QWidget *parent)
 {
-    auto *p = new FormPage(u"Lead Groups"_s);
+    auto *p = new FormPage(u"Lead Groups"_s, parent);
     p->setObjectName(u"staticLeadGroups"_s);
     p->setBackVisible(false);
     p->addAction(u"New"_s, u"plus"_s, [] { PageStack::push(routes::addNewLeadGroup); });
     p->setBody(
-        page(headerTable({{u"S/n"_s, 1}, {u"Name"_s, 2}, {u"Description"_s, 2}, {u"•••"_s, 2}}),
+        page(p, headerTable({{u"S/n"_s, 1}, {u"Name"_s, 2}, {u"Description"_s, 2}, {u"•••"_s, 2}}),
              small ? 10 : 20));
     return p;
 }
 
-QWidget *addLeadPage(bool small)
+QWidget *addLeadPage(bool small, QWidget *parent)
 {
-    auto *p = new FormPage(u"Add Lead"_s);
+    auto *p = new FormPage(u"Add Lead"_s, parent);
     p->setObjectName(u"staticAddLead"_s);
     p->setTitleAlignment(Qt::AlignCenter);
     QWidget *form = p->form(
@@ -220,7 +221,8 @@ QWidget *addLeadPage(bool small)
                      {u"3"_s, u"High"_s},
                      {u"4"_s, u"Urgent"_s}})},
         small ? 1 : 3);
-    p->setBody(page(ui::widget(ui::column({form, ui::row({ui::stretch(), button(u"Cancel"_s, &back),
+    p->setBody(page(p,
+                    ui::widget(ui::column({form, ui::row({ui::stretch(), button(u"Cancel"_s, &back),
                                                           button(u"Save"_s, {}, true)},
                                                          8)},
                                           20)),
@@ -228,15 +230,16 @@ QWidget *addLeadPage(bool small)
     return p;
 }
 
-QWidget *addLeadGroupPage(bool small)
+QWidget *addLeadGroupPage(bool small, QWidget *parent)
 {
-    auto *p = new FormPage(u"Add New Group"_s);
+    auto *p = new FormPage(u"Add New Group"_s, parent);
     p->setObjectName(u"staticAddLeadGroup"_s);
     p->setTitleAlignment(Qt::AlignCenter);
     QWidget *form =
         p->form({&p->text(u"Name"_s, u"Name"_s), &p->text(u"Description"_s, u"Description"_s)},
                 small ? 1 : 2);
-    p->setBody(page(ui::widget(ui::column({form, ui::row({ui::stretch(), button(u"Cancel"_s, &back),
+    p->setBody(page(p,
+                    ui::widget(ui::column({form, ui::row({ui::stretch(), button(u"Cancel"_s, &back),
                                                           button(u"Save"_s, {}, true)},
                                                          8)},
                                           20)),
@@ -244,9 +247,9 @@ QWidget *addLeadGroupPage(bool small)
     return p;
 }
 
-QWidget *addClientPage(bool compact)
+QWidget *addClientPage(bool compact, QWidget *parent)
 {
-    auto *p = new FormPage(u"Add New Client"_s);
+    auto *p = new FormPage(u"Add New Client"_s, parent);
     p->setObjectName(u"staticAddClient"_s);
     const QList<std::pair<QString, QString>> groups{{u"1"_s, u"sample1"_s}, {u"2"_s, u"sample2"_s}};
     QWidget *first =
@@ -271,7 +274,8 @@ QWidget *addClientPage(bool compact)
                             ui::Item(new CustomText(u"✕"_s)).grow(2)},
                            8),
                    QMargins(12, 6, 12, 6));
-    p->setBody(page(ui::widget(ui::column(
+    p->setBody(page(p,
+                    ui::widget(ui::column(
                         {first, ui::divider(), second, ui::divider(), caption(u"More Data:"_s),
                          ui::row({ui::Item(more).grow(1), button(u"+"_s, {}, true)}, 8), rowHead,
                          sample, ui::row({button(u"Save"_s, {}, true), ui::stretch()})},
@@ -288,9 +292,9 @@ FieldBase &activityDate(FormPage *p)
     return p->date(u"Date:*"_s, u"Select date"_s);
 }
 
-QWidget *addClientActivityPage(bool compact)
+QWidget *addClientActivityPage(bool compact, QWidget *parent)
 {
-    auto *p = new FormPage(u"Add New Client Log/Activity"_s);
+    auto *p = new FormPage(u"Add New Client Log/Activity"_s, parent);
     p->setObjectName(u"staticAddClientActivity"_s);
     QWidget *first = p->form({&p->choice(u"Client:*"_s, u"Select Client"_s,
                                          {{u"1"_s, u"sample 1"_s}, {u"2"_s, u"sample 2"_s}}),
@@ -299,16 +303,17 @@ QWidget *addClientActivityPage(bool compact)
     QWidget *second = p->form(
         {&p->text(u"Title:*"_s, u"Enter Activity Title"_s), &p->note(u"More info:"_s, u"...."_s)},
         1);
-    p->setBody(page(ui::widget(ui::column({first, ui::divider(), second,
+    p->setBody(page(p,
+                    ui::widget(ui::column({first, ui::divider(), second,
                                            ui::row({button(u"Save"_s, {}, true), ui::stretch()})},
                                           16)),
                     compact ? 10 : 50));
     return p;
 }
 
-QWidget *chatPage(bool small)
+QWidget *chatPage(bool small, QWidget *parent)
 {
-    auto *p = new FormPage(small ? u"Chats"_s : u"Active Users"_s);
+    auto *p = new FormPage(small ? u"Chats"_s : u"Active Users"_s, parent);
     p->setObjectName(u"staticChat"_s);
     const QString reply = small ? u"I'm doing well, thank you!"_s
                                 : u"I'm doing well, thank you! How can I help you today?"_s;
@@ -335,7 +340,7 @@ QWidget *chatPage(bool small)
     auto *search = new QLineEdit;
     search->setPlaceholderText(u"Search..."_s);
     if (small) {
-        p->setBody(page(ui::widget(ui::column({caption(u"Today"_s), tiles()}, 10)), 10));
+        p->setBody(page(p, ui::widget(ui::column({caption(u"Today"_s), tiles()}, 10)), 10));
         return p;
     }
     auto *left = ui::widget(ui::column({search, caption(u"All Chats"_s), tiles()}, 10));
@@ -344,7 +349,7 @@ QWidget *chatPage(bool small)
         {caption(u"Anitha Menon  •  online"_s), ui::Item(conversation).grow(1), inputBar}, 10));
     p->setBody(
         ui::widget(ui::row({ui::Item(ui::scrolling(left)).grow(2), ui::Item(right).grow(4)}, 20),
-                   QMargins(10, 10, 10, 10)));
+                   QMargins(10, 10, 10, 10), p));
     return p;
 }
 

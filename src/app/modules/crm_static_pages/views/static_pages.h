@@ -26,15 +26,16 @@ protected:
 
 namespace crm_static_pages {
 
+// Each page is made in `parent`.
 // "/leads", "/lead-groups", "/add-lead", "/add-new-lead-group".
-QWidget *leadsPage(bool small);
-QWidget *leadGroupsPage(bool small);
-QWidget *addLeadPage(bool small);
-QWidget *addLeadGroupPage(bool small);
+QWidget *leadsPage(bool small, QWidget *parent);
+QWidget *leadGroupsPage(bool small, QWidget *parent);
+QWidget *addLeadPage(bool small, QWidget *parent);
+QWidget *addLeadGroupPage(bool small, QWidget *parent);
 // "/add-new-client", "/add-new-client-log-activity".
-QWidget *addClientPage(bool compact);
-QWidget *addClientActivityPage(bool compact);
+QWidget *addClientPage(bool compact, QWidget *parent);
+QWidget *addClientActivityPage(bool compact, QWidget *parent);
 // "/chat".
-QWidget *chatPage(bool small);
+QWidget *chatPage(bool small, QWidget *parent);
 
 } // namespace crm_static_pages

@@ -318,7 +318,7 @@ QCoro::Task<std::optional<CustomFieldWidgetModel>> selectCustomField(QWidget *co
 
 CustomFieldSettingsLargeView::CustomFieldSettingsLargeView(QWidget *parent)
     : ScreenBase(u"Custom Field Settings"_s, parent)
-    , m_grid(new RecordGrid<CustomFieldWidgetModel>(CustomFieldSettingsController::columns()))
+    , m_grid(new RecordGrid<CustomFieldWidgetModel>(CustomFieldSettingsController::columns(), this))
     , m_tabs(nullptr)
 {
     m_grid->setObjectName(u"customFieldsGrid"_s);
@@ -333,6 +333,9 @@ CustomFieldSettingsLargeView::CustomFieldSettingsLargeView(QWidget *parent)
     m_tabs = referenceTabs(c);
     setHeader(ui::widget(ui::row({m_tabs, ui::stretch()}), {16, 8, 16, 0}));
     bindList(this, m_grid, &c->records, {.exports = false});
+    // Styled before its filter row is made, the row's fields take the titles' font (as a
+    // report's do: ReportFrameView::attach).
+    m_grid->view()->ensurePolished();
     m_grid->setFilterRowVisible(true);
     m_grid->onAction(u"edit"_s, this, [this, guarded](const CustomFieldWidgetModel &field) {
         if (guarded)

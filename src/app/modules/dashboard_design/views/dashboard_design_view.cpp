@@ -123,19 +123,19 @@ DashboardDesignView::DashboardDesignView(QWidget *parent)
     setObjectName(u"dashboardDesignView"_s);
     setTitleAlignment(Qt::AlignCenter);
     auto *responsive = new ResponsiveWidget(
-        [this](QWidget *) { return largeScreen(); }, {},
-        [this](QWidget *) {
+        [this](QWidget *parent) { return largeScreen(parent); }, {},
+        [this](QWidget *parent) {
             setTitle(u"DashboardDesignView"_s);
             auto *notice = new CustomText(u"DashboardDesignView is working"_s,
                                           CustomText::style(16, 500, Qt::AlignCenter));
-            return ui::widget(ui::column({ui::stretch(), notice, ui::stretch()}));
+            return ui::widget(ui::column({ui::stretch(), notice, ui::stretch()}), {}, parent);
         });
     setBody(responsive);
     if (m_controller)
         connect(&m_controller->design, &RxBase::changed, this, &DashboardDesignView::rebuild);
 }
 
-QWidget *DashboardDesignView::largeScreen()
+QWidget *DashboardDesignView::largeScreen(QWidget *parent)
 {
     setTitle(u"Dashboard Design"_s);
     auto *host = new QWidget;
@@ -146,7 +146,7 @@ QWidget *DashboardDesignView::largeScreen()
     connect(add, &TapArea::tapped, this, &DashboardDesignView::showAddParentRowDialog);
     ui::setLayout(host, ui::column({rows, add, ui::stretch()}, 20), QMargins(15, 15, 15, 15));
     rebuild();
-    return ui::scrolling(host);
+    return ui::scrolling(host, parent);
 }
 
 void DashboardDesignView::rebuild()

@@ -52,7 +52,7 @@ public:
     void showDashboardWidgetLibrary(const DashboardDesignController::Path &container);
 
 private:
-    QWidget *largeScreen();
+    QWidget *largeScreen(QWidget *parent);
     void rebuild();
     QWidget *node(const DashboardWidgetModel &node, const DashboardDesignController::Path &path);
 

@@ -11,7 +11,8 @@ ExpenseReportView::ExpenseReportView(bool small, QWidget *parent)
     : ReportFrameView(Container::find<ExpenseReportController>(), ExpenseReportController::look(),
                       small, parent)
     , m_grid(new RecordGrid<VoucherModel>(small ? ExpenseReportController::getTableHeadMobile()
-                                                : ExpenseReportController::getTableHead()))
+                                                : ExpenseReportController::getTableHead(),
+                                          this))
 {
     m_grid->setObjectName(u"ExpenseTable"_s);
     if (auto *c = controller<ExpenseReportController>()) {

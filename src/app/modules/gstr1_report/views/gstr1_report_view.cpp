@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 Gstr1ReportView::Gstr1ReportView(bool small, QWidget *parent)
     : ReportFrameView(Container::find<Gstr1ReportController>(), Gstr1ReportController::look(),
                       small, parent)
-    , m_grid(new RecordGrid<SaleModel>(Gstr1ReportController::getTableHead()))
+    , m_grid(new RecordGrid<SaleModel>(Gstr1ReportController::getTableHead(), this))
 {
     auto *c = controller<Gstr1ReportController>();
     m_grid->setObjectName(u"Gstr1Table"_s);

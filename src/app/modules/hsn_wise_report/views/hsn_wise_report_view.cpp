@@ -9,7 +9,8 @@ HsnWiseReportView::HsnWiseReportView(bool small, QWidget *parent)
     : ReportFrameView(Container::find<HsnWiseReportController>(), HsnWiseReportController::look(),
                       small, parent)
     , m_grid(new RecordGrid<HsnSummaryModel>(small ? HsnWiseReportController::getTableHeadMobile()
-                                                   : HsnWiseReportController::getTableHead()))
+                                                   : HsnWiseReportController::getTableHead(),
+                                             this))
 {
     auto *c = controller<HsnWiseReportController>();
     m_grid->setObjectName(u"HsnTable"_s);

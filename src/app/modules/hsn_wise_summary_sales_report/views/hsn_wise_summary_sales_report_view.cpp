@@ -10,7 +10,8 @@ HsnWiseSummarySalesReportView::HsnWiseSummarySalesReportView(bool small, QWidget
                       HsnWiseSummarySalesReportController::look(), small, parent)
     , m_grid(new RecordGrid<HsnSummaryModel>(
           small ? HsnWiseSummarySalesReportController::getTableHeadMobile()
-                : HsnWiseSummarySalesReportController::getTableHead()))
+                : HsnWiseSummarySalesReportController::getTableHead(),
+          this))
 {
     auto *c = controller<HsnWiseSummarySalesReportController>();
     m_grid->setObjectName(u"HsnWiseSalesSummaryTable"_s);

@@ -86,12 +86,12 @@ ImportSalesFromExcelView::ImportSalesFromExcelView(QWidget *parent)
         m_first.add(c->gstType);
     m_second.add(c->customerValueType).add(c->customerColumn).add(c->quantityColumn);
     setBody(
-        screenLayouts([this](QWidget *) { return buildLarge(); },
+        screenLayouts([this](QWidget *parent) { return buildLarge(parent); },
                       [](QWidget *parent) { return new SwitchToDesktopModView(true, parent); }));
     bindBusy(c->isLoading);
 }
 
-QWidget *ImportSalesFromExcelView::buildLarge()
+QWidget *ImportSalesFromExcelView::buildLarge(QWidget *parent)
 {
     auto *c = controller<ImportSalesFromExcelController>();
     m_choices = new FormView(m_first);
@@ -145,7 +145,7 @@ QWidget *ImportSalesFromExcelView::buildLarge()
         ui::widget(ui::column({first, second, m_errors.data(), ui::Item(m_preview.data()).grow(1),
                                ui::row({ui::stretch(), cancel, m_save.data()})},
                               ui::space::normal),
-                   ui::pagePadding(this));
+                   ui::pagePadding(this), parent);
     return page;
 }
 

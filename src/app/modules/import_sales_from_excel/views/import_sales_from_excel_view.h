@@ -30,7 +30,7 @@ public:
     static grid::RecordColumns<SaleModel> previewColumns();
 
 private:
-    QWidget *buildLarge();
+    QWidget *buildLarge(QWidget *parent);
 
     FormGroup m_first;
     FormGroup m_second;

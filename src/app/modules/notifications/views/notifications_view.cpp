@@ -140,7 +140,7 @@ QWidget *sampleStepper()
     return stepper;
 }
 
-QWidget *page(bool small)
+QWidget *page(bool small, QWidget *parent)
 {
     auto *column = ui::column({}, ui::space::large);
     if (isTestModeEnabled()) {
@@ -152,7 +152,7 @@ QWidget *page(bool small)
     if (!small)
         column->addWidget(sampleStepper());
     column->addStretch();
-    return ui::scrolling(ui::widget(column, QMargins(16, 16, 16, 16)));
+    return ui::scrolling(ui::widget(column, QMargins(16, 16, 16, 16)), parent);
 }
 
 } // namespace
@@ -162,6 +162,6 @@ NotificationsView::NotificationsView(QWidget *parent)
 {
     setObjectName(u"notificationsView"_s);
     controller<NotificationsController>();
-    setBody(
-        screenLayouts([](QWidget *) { return page(false); }, [](QWidget *) { return page(true); }));
+    setBody(screenLayouts([](QWidget *parent) { return page(false, parent); },
+                          [](QWidget *parent) { return page(true, parent); }));
 }

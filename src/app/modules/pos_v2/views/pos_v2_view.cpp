@@ -31,18 +31,18 @@ PosV2View::PosV2View(QWidget *parent)
                                                          c->isEditOrder())
                        : QStringList();
           },
-          {.large = [c](QWidget *) -> QWidget * {
-              return c ? getPosLayout(c->posLayout(), *c) : nullptr;
+          {.large = [c](QWidget *parent) -> QWidget * {
+              return c ? getPosLayout(c->posLayout(), *c, parent) : nullptr;
           }});
 }
 
-QWidget *PosV2View::getPosLayout(qint64 posLayout, PosV2Controller &controller)
+QWidget *PosV2View::getPosLayout(qint64 posLayout, PosV2Controller &controller, QWidget *parent)
 {
     if (posLayout == 3)
-        return new PosLayout3View(controller);
+        return new PosLayout3View(controller, parent);
     if (posLayout == 2)
-        return new PosLayout2View(controller);
-    return new PosLayout1View(controller);
+        return new PosLayout2View(controller, parent);
+    return new PosLayout1View(controller, parent);
 }
 
 bool PosV2View::handleBackRequest()

@@ -25,8 +25,9 @@ public:
     // will be cleared" is answered Yes; `then` runs once the screen has gone.
     static void requestLeave(QWidget *context, std::function<void()> then = {});
 
-    // The layout view of a `posLayout` value: layout 2 or 3, and layout 1 for every other value.
-    static QWidget *getPosLayout(qint64 posLayout, PosV2Controller &controller);
+    // The layout view of a `posLayout` value: layout 2 or 3, and layout 1 for every other value;
+    // made in `parent`.
+    static QWidget *getPosLayout(qint64 posLayout, PosV2Controller &controller, QWidget *parent);
 };
 
 // Layout 1 by the width it is given: the large screen with four product columns from 1366, the

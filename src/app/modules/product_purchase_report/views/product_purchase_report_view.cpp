@@ -15,13 +15,15 @@ using product_sales_report::ProductLine;
 ProductPurchaseReportView::ProductPurchaseReportView(bool small, QWidget *parent)
     : ReportFrameView(Container::find<ProductPurchaseReportController>(),
                       ProductPurchaseReportController::look(), small, parent)
-    , m_lines(new RecordGrid<ProductLine>(ProductPurchaseReportController::columns()))
-    , m_stack(new QStackedWidget)
+    , m_stack(new QStackedWidget(this))
 {
     auto *c = controller<ProductPurchaseReportController>();
+    // The grids are made in the stack that shows them: a grid's table has a style sheet of its
+    // own, so each move into a parent would style its whole tree again.
+    m_lines = new RecordGrid<ProductLine>(ProductPurchaseReportController::columns(), m_stack);
     m_lines->setObjectName(u"AllProductTable"_s);
     const QList<const Rx<bool> *> busy{&c->isLoading};
-    m_groups = product_sales_report::groupsGrid(&c->groupedBySku, busy);
+    m_groups = product_sales_report::groupsGrid(&c->groupedBySku, busy, m_stack);
     m_stack->addWidget(m_lines);
     m_stack->addWidget(m_groups);
     m_tabs = product_sales_report::tabsOver(m_stack, c->selectedTab, this);

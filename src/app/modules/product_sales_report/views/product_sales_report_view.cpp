@@ -33,9 +33,10 @@ SegmentedControlWithActions *tabsOver(QStackedWidget *stack, Rx<int> &tab, QWidg
     return tabs;
 }
 
-RecordGrid<Group> *groupsGrid(const RxList<Group> *groups, QList<const Rx<bool> *> busy)
+RecordGrid<Group> *groupsGrid(const RxList<Group> *groups, QList<const Rx<bool> *> busy,
+                              QWidget *parent)
 {
-    auto *grid = new RecordGrid<Group>(groupColumns());
+    auto *grid = new RecordGrid<Group>(groupColumns(), parent);
     grid->setObjectName(u"GroupedProductsReportView"_s);
     grid->setStyleOptions({.borderRadius = 10});
     grid->setPageSize(0);
@@ -48,15 +49,18 @@ RecordGrid<Group> *groupsGrid(const RxList<Group> *groups, QList<const Rx<bool> 
 ProductSalesReportView::ProductSalesReportView(bool small, QWidget *parent)
     : ReportFrameView(Container::find<ProductSalesReportController>(),
                       ProductSalesReportController::look(), small, parent)
-    , m_lines(new RecordGrid<ProductLine>(ProductSalesReportController::columns()))
     , m_pages(new PaginationWidgetV2)
-    , m_stack(new QStackedWidget)
+    , m_stack(new QStackedWidget(this))
 {
     auto *c = controller<ProductSalesReportController>();
+    // The grids are made where they are shown: a grid's table has a style sheet of its own, so
+    // each move into a parent would style its whole tree again.
+    auto *all = new QWidget(m_stack);
+    m_lines = new RecordGrid<ProductLine>(ProductSalesReportController::columns(), all);
     m_lines->setObjectName(u"AllProductTable"_s);
     m_lines->setMode(RecordTableModel::Mode::select);
     const QList<const Rx<bool> *> busy{&c->sales.isLoading, &c->isBuilding};
-    m_groups = product_sales_report::groupsGrid(&c->groupedBySku, busy);
+    m_groups = product_sales_report::groupsGrid(&c->groupedBySku, busy, m_stack);
 
     // The grid sorts and filters the page it holds; the server is told the same with the next
     // page asked, so the pages it sends follow the order the user chose.
@@ -79,7 +83,6 @@ ProductSalesReportView::ProductSalesReportView(bool small, QWidget *parent)
             report_links::openSale(line.id);
     });
 
-    auto *all = new QWidget;
     auto *column = new QVBoxLayout(all);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

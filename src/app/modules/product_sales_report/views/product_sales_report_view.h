@@ -37,7 +37,9 @@ namespace product_sales_report {
 // setting it when tapped.
 SegmentedControlWithActions *tabsOver(QStackedWidget *stack, Rx<int> &tab, QWidget *context);
 
-// "Grouped": the groups in a grid of their own, loading while any of `busy` is set.
-RecordGrid<Group> *groupsGrid(const RxList<Group> *groups, QList<const Rx<bool> *> busy);
+// "Grouped": the groups in a grid of their own made in `parent`, loading while any of `busy` is
+// set.
+RecordGrid<Group> *groupsGrid(const RxList<Group> *groups, QList<const Rx<bool> *> busy,
+                              QWidget *parent);
 
 } // namespace product_sales_report

@@ -13,7 +13,7 @@ using Controller = ProductStockSummaryDetailedReportController;
 
 ProductStockSummaryDetailedReportView::ProductStockSummaryDetailedReportView(QWidget *parent)
     : ReportFrameView(Container::find<Controller>(), Controller::look(), false, parent)
-    , m_grid(new RecordGrid<StockMovementLedgerItemModel>(Controller::getTableHead()))
+    , m_grid(new RecordGrid<StockMovementLedgerItemModel>(Controller::getTableHead(), this))
 {
     auto *c = controller<Controller>();
     m_grid->setObjectName(u"StockMovementTable"_s);

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 RepairReportsView::RepairReportsView(QWidget *parent)
     : ScreenBase(QString(), parent)
-    , m_table(new RecordGrid<JobSheetModel>(RepairReportsController::columns()))
+    , m_table(new RecordGrid<JobSheetModel>(RepairReportsController::columns(), this))
 {
     setObjectName(u"repairReportsView"_s);
     auto *c = controller<RepairReportsController>();
@@ -35,6 +35,9 @@ RepairReportsView::RepairReportsView(QWidget *parent)
                   .paging = {.keepsPage = true,
                              .writes = [](const grid::GridPageRequest &) { return api::Query{}; },
                              .withinPage = true}});
+    // Styled before its filter row is made, the row's fields take the titles' font (as a
+    // report's do: ReportFrameView::attach).
+    m_table->view()->ensurePolished();
     m_table->setFilterRowVisible(true);
     m_table->onAction(u"jobSheet"_s, this, &RepairReportsController::openJobSheet);
     m_table->onAction(u"invoice"_s, this, &RepairReportsController::openInvoice);

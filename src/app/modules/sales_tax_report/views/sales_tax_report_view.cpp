@@ -9,7 +9,8 @@ SalesTaxReportView::SalesTaxReportView(bool small, QWidget *parent)
     : ReportFrameView(Container::find<SalesTaxReportController>(), SalesTaxReportController::look(),
                       small, parent)
     , m_grid(new RecordGrid<SaleModel>(small ? SalesTaxReportController::getTableHeadMobile()
-                                             : SalesTaxReportController::getTableHead()))
+                                             : SalesTaxReportController::getTableHead(),
+                                       this))
 {
     auto *c = controller<SalesTaxReportController>();
     m_grid->setObjectName(u"PlutoSalesLegerTaxReport"_s);

@@ -53,7 +53,7 @@ namespace {
 
 // The page of one width class; what is typed and chosen lives in the controller, so a resize
 // across 768 builds the other one with the same input.
-QWidget *searchPage(SearchAppController *c, bool small)
+QWidget *searchPage(SearchAppController *c, bool small, QWidget *parent)
 {
     QList<DropDownItem> items;
     for (const SearchCategoryModel &category : SearchAppController::categories())
@@ -101,7 +101,7 @@ QWidget *searchPage(SearchAppController *c, bool small)
     auto *page = ui::widget(
         ui::column({ui::stretch(), ui::aligned(logo, Qt::AlignHCenter), ui::gap(ui::space::large),
                     entry, ui::gap(ui::space::large), cards, ui::stretch()}),
-        QMargins(side, 20, side, 20));
+        QMargins(side, 20, side, 20), parent);
     // The small layout searches without covering the page.
     if (!small)
         BusyOverlay::follow(page, c->isLoading);
@@ -116,8 +116,8 @@ SearchView::SearchView(QWidget *parent)
 {
     setObjectName(u"searchView"_s);
     auto *c = controller<SearchAppController>();
-    setBody(screenLayouts([c](QWidget *) { return searchPage(c, false); },
-                          [c](QWidget *) { return searchPage(c, true); }));
+    setBody(screenLayouts([c](QWidget *parent) { return searchPage(c, false, parent); },
+                          [c](QWidget *parent) { return searchPage(c, true, parent); }));
 }
 
 QLineEdit *SearchView::searchField() const

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *cards(SearchResultController *c, bool small)
+QWidget *cards(SearchResultController *c, bool small, QWidget *parent)
 {
     auto *column = ui::column({}, ui::space::normal);
     // The ledger's own cards: an entry found reads as it does in the all-in-one ledger.
@@ -21,7 +21,7 @@ QWidget *cards(SearchResultController *c, bool small)
         column->addWidget(ledger_cards::cardFor(entry, small));
     column->addStretch();
     const int side = small ? 12 : 40;
-    return ui::scrolling(ui::widget(column, QMargins(side, 16, side, 16)));
+    return ui::scrolling(ui::widget(column, QMargins(side, 16, side, 16)), parent);
 }
 
 } // namespace
@@ -32,6 +32,6 @@ SearchResultView::SearchResultView(QWidget *parent)
     setObjectName(u"searchResultView"_s);
     setTitleAlignment(Qt::AlignCenter);
     auto *c = controller<SearchResultController>();
-    setBody(screenLayouts([c](QWidget *) { return cards(c, false); },
-                          [c](QWidget *) { return cards(c, true); }));
+    setBody(screenLayouts([c](QWidget *parent) { return cards(c, false, parent); },
+                          [c](QWidget *parent) { return cards(c, true, parent); }));
 }

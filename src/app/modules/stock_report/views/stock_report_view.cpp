@@ -60,7 +60,7 @@ private:
 StockReportView::StockReportView(bool small, QWidget *parent)
     : ReportFrameView(Container::find<StockReportController>(), StockReportController::look(),
                       small, parent)
-    , m_grid(new RecordGrid<StockRow>(StockReportController::getTableHead()))
+    , m_grid(new RecordGrid<StockRow>(StockReportController::getTableHead(), this))
 {
     auto *c = controller<StockReportController>();
     QPointer guarded(c);

@@ -10,7 +10,8 @@ StockSummaryView::StockSummaryView(bool small, QWidget *parent)
     : ReportFrameView(Container::find<StockSummaryController>(), StockSummaryController::look(),
                       small, parent)
     , m_grid(new RecordGrid<StockSummaryModel>(small ? StockSummaryController::getTableHeadMobile()
-                                                     : StockSummaryController::getTableHead()))
+                                                     : StockSummaryController::getTableHead(),
+                                               this))
 {
     auto *c = controller<StockSummaryController>();
     m_grid->setObjectName(u"StockSummaryTable"_s);
