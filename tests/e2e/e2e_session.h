@@ -10,6 +10,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/select_variation_view.h"
+#include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/main_window.h"
 #include "app/modules/layout/views/side_menu.h"
@@ -42,6 +43,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -468,6 +470,15 @@ signedInWindow(DemoServerProcess &server, QString &failure,
     store->setEntry(AuthStorage::authDataKey, login);
     store->setEntry(AuthStorage::isLoginKey, QStringLiteral("true"));
     UserstateController::registerPermanent(std::move(store));
+    // The checklist counts its finished steps every 2 s, so the window stays behind "Syncing
+    // Data" for most of a round after the first sync has ended, the cover's pulse redrawing the
+    // blurred layout all the while. These runners count every 100 ms for as many rounds as give
+    // the same time before the checklist gives up; the sign-in run keeps the program's rounds.
+    if (constexpr std::chrono::milliseconds round{100}; StartupHelper::roundInterval() > round) {
+        StartupHelper::setRounds(
+            int(StartupHelper::rounds() * (StartupHelper::roundInterval() / round)));
+        StartupHelper::setRoundInterval(round);
+    }
     std::unique_ptr<MainWindow> window(QCoro::waitFor(runStartup()));
     if (!window) {
         failure = QStringLiteral("the start-up made no window");

@@ -36,6 +36,12 @@ std::chrono::milliseconds &interval()
     return value;
 }
 
+int &roundCount()
+{
+    static int value = StartupHelper::maxRounds;
+    return value;
+}
+
 // Raised by every new checklist (a new sign-in). A series of an earlier checklist stops at its
 // next round instead of judging steps it was not started for. Retry keeps the number: its
 // series belongs to the same checklist and may overlap the one still running.
@@ -229,6 +235,16 @@ void StartupHelper::setRoundInterval(std::chrono::milliseconds value)
     interval() = value;
 }
 
+int StartupHelper::rounds()
+{
+    return roundCount();
+}
+
+void StartupHelper::setRounds(int count)
+{
+    roundCount() = count;
+}
+
 void StartupHelper::handleLoading(const QString &userType)
 {
     if (userType == u"orvane_hrm_user")
@@ -278,7 +294,9 @@ QCoro::Task<void> StartupHelper::doHandler()
         model.isError = false;
     });
 
-    for (int round = 1; round <= maxRounds; ++round) {
+    // Read once: a series keeps the length it started with.
+    const int lastRound = roundCount();
+    for (int round = 1; round <= lastRound; ++round) {
         co_await QCoro::sleepFor(interval());
         // The session ended or a new checklist replaced this one: nothing left to follow.
         if (!controller || generation() != series || controller->startupModel().itemLines.isEmpty())
@@ -307,7 +325,7 @@ QCoro::Task<void> StartupHelper::doHandler()
             }
             done = completed == model.itemLines.size();
             rerun = !done && !model.errors.isEmpty();
-            if (!done && round == maxRounds) {
+            if (!done && round == lastRound) {
                 model.isError = true;
                 model.isLoading = false;
             }

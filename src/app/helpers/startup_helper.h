@@ -78,7 +78,7 @@ public:
     static void handleLoading(const QString &userType);
     // Sets the status of the step named `name` (letter case ignored); unknown names do nothing.
     static void setStatusHandler(const QString &name, const QString &status);
-    // One series of up to `maxRounds` rounds.
+    // One series of up to `rounds()` rounds.
     static QCoro::Task<void> doHandler();
     // Reruns the loaders of the steps named in `errors`.
     static void handleErroredProcess();
@@ -90,6 +90,10 @@ public:
     // Time between rounds; 2 seconds unless a test shortens it.
     static std::chrono::milliseconds roundInterval();
     static void setRoundInterval(std::chrono::milliseconds interval);
+    // Rounds in a series; `maxRounds` unless a test that shortens the round keeps the time the
+    // checklist waits before it gives up.
+    static int rounds();
+    static void setRounds(int count);
 
     // Starts the loader of one step; false when none is provided or it ran nothing.
     static bool runLoader(const QString &stepName);

@@ -297,10 +297,21 @@ private Q_SLOTS:
         QCOMPARE(model().isError, std::optional(false));
     }
 
-    // A step that keeps failing is rerun in every round, eight times, and then the checklist
-    // gives up for good: no further round runs.
+    void givesUpAfterTheLastRound_data()
+    {
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("the program's eight") << StartupHelper::maxRounds;
+        QTest::newRow("a test's own three") << 3;
+    }
+
+    // A step that keeps failing is rerun in every round, eight times unless a test set another
+    // count, and then the checklist gives up for good: no further round runs.
     void givesUpAfterTheLastRound()
     {
+        QFETCH(int, rounds);
+        StartupHelper::setRounds(rounds);
+        const auto program =
+            qScopeGuard([] { StartupHelper::setRounds(StartupHelper::maxRounds); });
         StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
         const std::shared_ptr<StepLoad> categories = loaderOf(u"Categories"_s);
@@ -310,10 +321,10 @@ private Q_SLOTS:
         QCOMPARE(model().isLoading, std::optional(false));
         QCOMPARE(model().isCompleted, std::optional(false));
         QCOMPARE(model().errors, QList<QString>{u"Categories"_s});
-        QCOMPARE(categories->runs, StartupHelper::maxRounds);
+        QCOMPARE(categories->runs, rounds);
         // Several round lengths later still nothing more has run.
         QTest::qWait(int(StartupHelper::roundInterval().count()) * 5);
-        QCOMPARE(categories->runs, StartupHelper::maxRounds);
+        QCOMPARE(categories->runs, rounds);
         QCOMPARE(model().isError, std::optional(true));
     }
 

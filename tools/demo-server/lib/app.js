@@ -209,7 +209,7 @@ function createDemoServer(options, { log = () => {} } = {}) {
             raw = await readBody(req);
             // A test may have said how the next such request is answered, instead of its work.
             const told = control ? control.answerFor(req.method, apiPath) : null;
-            reply = told || await handleApi(req, url, raw);
+            reply = told || await store.writeAfter(() => handleApi(req, url, raw));
         } catch (e) {
             if (e instanceof HttpError) {
                 reply = fail(e.status, e.response);
@@ -253,6 +253,8 @@ function createDemoServer(options, { log = () => {} } = {}) {
         },
         stop() {
             if (!stopping) {
+                // What a request still being answered has changed is not lost with the stop.
+                store.flush();
                 // Closing the socket server also closes the HTTP server; open keep-alive
                 // connections are cut so the close does not wait for the client to hang up.
                 const closing = realtime.close();

@@ -85,9 +85,10 @@ function readFixtures(fixturesDir, { cacheDir, afresh = false } = {}) {
 const BOOK_COLLECTIONS = ['sales', 'purchases', 'vouchers', 'accounts', 'accountGroups',
                           'locations'];
 
-// The demo's records: the fixtures, changed by what the client writes, saved after every change
-// to one JSON file. The file is replaced atomically (temporary file, then rename) so a crash or a
-// kill mid-write leaves the previous complete file behind.
+// The demo's records: the fixtures, changed by what the client writes, saved to one JSON file
+// after every change, or once for all that a request changed, before its reply. The file is
+// replaced atomically (temporary file, then rename) so a crash or a kill mid-write leaves the
+// previous complete file behind.
 class Store {
     constructor(dataDir, collections) {
         this.dataDir = dataDir;
@@ -95,6 +96,8 @@ class Store {
         this.collections = collections;
         this.booksRows = new Set();
         this.unsaved = false;
+        // Requests being answered: their changes are written when each ends (writeAfter).
+        this.holding = 0;
     }
 
     // With `saveLater` a store begun from the fixtures is not written yet: the caller changes it
@@ -240,7 +243,34 @@ class Store {
         return row.value;
     }
 
+    // Runs `work`, a request's handling, and writes what it changed once when it ends, before
+    // its reply: a request that changes several rows (a sale, its number, its stock, its
+    // payments) wrote the whole file for each of them. Other requests' changes made meanwhile
+    // are written with it.
+    async writeAfter(work) {
+        this.holding += 1;
+        try {
+            return await work();
+        } finally {
+            this.holding -= 1;
+            this.flush();
+        }
+    }
+
+    // Writes what is not written yet, also while requests are being answered (the server stops).
+    flush() {
+        if (this.unsaved) this.write();
+    }
+
     save() {
+        if (this.holding > 0) {
+            this.unsaved = true;
+            return;
+        }
+        this.write();
+    }
+
+    write() {
         let collections = this.collections;
         if (this.booksRows.size) {
             collections = {};

@@ -10,6 +10,7 @@ const { test } = require('node:test');
 const {
     tempDataDir, startServer, runServer, api, signIn, API_KEY, sharedServer,
 } = require('../test-support/harness');
+const { Store, DATA_FILE } = require('../lib/store');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -271,4 +272,56 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
                                  'product/search/v2?pageNo=0&limit=25&sort=name:descending');
     const names = sorted.docs.map(p => p.name);
     assert.deepEqual(names, [...names].sort().reverse());
+});
+
+// A request's changes are written to the data file once, when it ends and before its reply (it
+// may change many rows, and each write is the whole file); a change made outside a request is
+// written at once, and what a request changed before it failed is written too.
+test('the data file is written once for all that a request changed, before its reply',
+     async t => {
+    const fixturesDir = tempDataDir(t);
+    fs.writeFileSync(path.join(fixturesDir, 'brands.json'), '[]');
+    const dataDir = tempDataDir(t);
+    const store = Store.open({ dataDir, fixturesDir, reset: true });
+    let writes = 0;
+    const write = store.write.bind(store);
+    store.write = () => {
+        writes += 1;
+        write();
+    };
+    const brands = () => JSON.parse(fs.readFileSync(path.join(dataDir, DATA_FILE), 'utf8'))
+        .collections.brands.map(b => b.name);
+
+    await store.writeAfter(async () => {
+        const row = store.insert('brands', { name: 'A' });
+        await null;
+        store.update('brands', row._id, { name: 'B' });
+        store.nextNumber('orderNo');
+        assert.equal(writes, 0, 'nothing written while the request is answered');
+    });
+    assert.equal(writes, 1, 'one write for the request');
+    assert.deepEqual(brands(), ['B']);
+
+    store.insert('brands', { name: 'C' });
+    assert.equal(writes, 2, 'a change outside a request is written at once');
+
+    // Two requests at once: the first to end writes what both changed so far.
+    let endSecond;
+    const second = store.writeAfter(() => new Promise(resolve => {
+        store.insert('brands', { name: 'D' });
+        endSecond = resolve;
+    }));
+    await store.writeAfter(async () => store.insert('brands', { name: 'E' }));
+    assert.equal(writes, 3);
+    assert.deepEqual(brands(), ['B', 'C', 'D', 'E']);
+    endSecond();
+    await second;
+    assert.equal(writes, 3, 'nothing left to write');
+
+    await assert.rejects(store.writeAfter(async () => {
+        store.insert('brands', { name: 'F' });
+        throw new Error('refused');
+    }), /refused/);
+    assert.equal(writes, 4);
+    assert.deepEqual(brands(), ['B', 'C', 'D', 'E', 'F']);
 });
