@@ -93,6 +93,7 @@ bool DemoServerProcess::launch(const QStringList &arguments)
     m_process.setProcessEnvironment(environment);
     m_process.setProgram(node);
     m_process.setArguments(arguments);
+    forgetRequests();
     m_process.start();
     if (!m_process.waitForStarted(startWaitMs)) {
         m_error = u"node did not start: "_s + m_process.errorString();
@@ -193,19 +194,38 @@ bool DemoServerProcess::answerNext(const QString &method, const QString &path,
 
 QList<DemoServerProcess::Request> DemoServerProcess::requests()
 {
-    QList<Request> out;
-    const QJsonArray rows = control("GET", u"requests"_s).toArray();
-    for (const auto &row : rows) {
-        const QJsonObject o = row.toObject();
-        out.append(Request{o.value(u"method"_s).toString(), o.value(u"path"_s).toString(),
-                           o.value(u"query"_s).toString(), o.value(u"headers"_s).toObject(),
-                           o.value(u"body"_s), o.value(u"status"_s).toInt()});
+    // Only the rows after those already read: a wait polls this, and the whole log of a long run
+    // is megabytes to send and parse at every poll. The server says where its rows start, so a
+    // log cleared or begun again meanwhile is read whole.
+    const QByteArray text =
+        controlText("GET", u"requests?from=%1&log=%2"_s.arg(m_requests.size()).arg(m_requestLog));
+    const QJsonObject reply = QJsonDocument::fromJson(text).object();
+    const QJsonValue rows = reply.value(u"data"_s);
+    const qsizetype from = reply.value(u"from"_s).toInteger(-1);
+    if (!rows.isArray() || from < 0 || from > m_requests.size()) {
+        forgetRequests();
+        return {};
     }
-    return out;
+    m_requests.resize(from);
+    m_requestLog = reply.value(u"log"_s).toString();
+    for (const auto &row : rows.toArray()) {
+        const QJsonObject o = row.toObject();
+        m_requests.append(Request{o.value(u"method"_s).toString(), o.value(u"path"_s).toString(),
+                                  o.value(u"query"_s).toString(), o.value(u"headers"_s).toObject(),
+                                  o.value(u"body"_s), o.value(u"status"_s).toInt()});
+    }
+    return m_requests;
+}
+
+void DemoServerProcess::forgetRequests()
+{
+    m_requests.clear();
+    m_requestLog.clear();
 }
 
 void DemoServerProcess::clearRequests()
 {
+    forgetRequests();
     control("DELETE", u"requests"_s);
 }
 

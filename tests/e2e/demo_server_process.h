@@ -99,6 +99,9 @@ private:
     QByteArray controlText(const QByteArray &method, const QString &path,
                            const QByteArray &body = {});
 
+    // What requests() read so far, and of which of the server's logs.
+    void forgetRequests();
+
     QTemporaryDir m_dataDir;
     QProcess m_process;
     QNetworkAccessManager m_network;
@@ -106,6 +109,8 @@ private:
     QString m_error;
     QByteArray m_stderr;
     int m_port = 0;
+    QList<Request> m_requests;
+    QString m_requestLog;
 };
 
 // Whether this run must have its whole-program steps: on a CI machine ("CI" set, and not

@@ -1,9 +1,10 @@
 #pragma once
 
 // Screenshots the tests write into ORVANE_TEST_OUTPUT for a person to look at. PNG keeps every
-// pixel at any compression level, so these are written at zlib's fastest: the suite's 1,855
-// pictures took 118 s to encode at Qt's default level and take 81 s at this one (one core), for
-// 98 MB instead of 81.
+// pixel whatever the encoder does, so these are written for speed: zlib's fastest level and no
+// row filters. A test run writes nearly 2,000 of them, and choosing a filter for every row (what
+// QImage::save does) took three times as long as compressing them, for files no smaller: flat
+// screens compress as well unfiltered.
 // Pictures a test hands to the program (a logo, an upload) are not written here: their bytes
 // are part of what such a test checks.
 
@@ -13,17 +14,13 @@
 
 namespace screenshot_file {
 
-// QImage::save's quality for PNG maps onto zlib's level: 80 is level 1.
-inline constexpr int fastestPngQuality = 80;
-
-inline bool savePng(const QImage &picture, const QString &path)
-{
-    return picture.save(path, "PNG", fastestPngQuality);
-}
+// False when the file cannot be written. Pictures of more than 8 bits a channel go through
+// QImage::save, which keeps their depth.
+bool savePng(const QImage &picture, const QString &path);
 
 inline bool savePng(const QPixmap &picture, const QString &path)
 {
-    return picture.save(path, "PNG", fastestPngQuality);
+    return savePng(picture.toImage(), path);
 }
 
 } // namespace screenshot_file

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,44 +48,17 @@ int actionIconSize(bool compact)
 }
 const QString iconsFolder = u":/assets/icons/"_s;
 
-// A thin line across the card.
-QFrame *cardDivider(QWidget *parent)
+// A filled rounded box behind the summary and the balance chip, over `box`.
+void paintCardBox(QPainter &painter, const QRect &box, const QColor &fill, const QColor &border,
+                  qreal radius)
 {
-    auto *line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette colours = line->palette();
-    colours.setColor(QPalette::Window, ThemeHelper::borderColor());
-    line->setPalette(colours);
-    return line;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.restore();
 }
-
-// A filled rounded box behind the summary and the balance chip.
-class CardBox : public QWidget
-{
-public:
-    CardBox(QColor fill, QColor border, qreal radius, QWidget *parent)
-        : QWidget(parent)
-        , m_fill(fill)
-        , m_border(border)
-        , m_radius(radius)
-    {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(m_border.isValid() ? QPen(m_border, 1) : Qt::NoPen);
-        painter.setBrush(m_fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
-    }
-
-private:
-    QColor m_fill;
-    QColor m_border;
-    qreal m_radius;
-};
 
 // The more button: a static face inside a widget that takes the press and opens the menu.
 class CardMenuButton : public QWidget
@@ -119,14 +93,69 @@ private:
     std::function<void()> m_open;
 };
 
-QWidget *iconPicture(const QString &icon, QWidget *parent)
-{
-    auto *picture = new SvgPicture(iconsFolder + icon + u".svg"_s, QSize(16, 16), parent);
-    picture->setTint(plainInk);
-    return picture;
-}
-
 } // namespace
+
+// What the card draws itself at a place in its layout, sized and placed there as a widget of
+// that size and alignment is: as widgets, its contact icons and its lines were each one more to
+// polish, show and lay out.
+class CustomerDetailsCard::Drawn : public QLayoutItem
+{
+public:
+    using Paint = std::function<void(QPainter &, const QRect &)>;
+    Drawn(QSize hint, QSize minimum, QSize maximum, Qt::Alignment alignment, Paint paint)
+        : QLayoutItem(alignment)
+        , m_hint(hint)
+        , m_minimum(minimum)
+        , m_maximum(maximum)
+        , m_paint(std::move(paint))
+    {}
+    QSize sizeHint() const override { return m_hint; }
+    QSize minimumSize() const override { return m_minimum; }
+    QSize maximumSize() const override
+    {
+        // An aligned widget may be given any room in that direction: it takes its own size in it.
+        QSize most = m_maximum;
+        if (alignment() & Qt::AlignHorizontal_Mask)
+            most.setWidth(QLAYOUTSIZE_MAX);
+        if (alignment() & Qt::AlignVertical_Mask)
+            most.setHeight(QLAYOUTSIZE_MAX);
+        return most;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    QRect geometry() const override { return m_rect; }
+    void setGeometry(const QRect &r) override
+    {
+        QSize s = r.size().boundedTo(m_maximum);
+        if (alignment() & Qt::AlignHorizontal_Mask)
+            s.setWidth(qMin(s.width(), m_hint.width()));
+        if (alignment() & Qt::AlignVertical_Mask)
+            s.setHeight(qMin(s.height(), m_hint.height()));
+        int x = r.x();
+        int y = r.y();
+        if (alignment() & Qt::AlignRight)
+            x += r.width() - s.width();
+        else if (!(alignment() & Qt::AlignLeft))
+            x += (r.width() - s.width()) / 2;
+        if (alignment() & Qt::AlignBottom)
+            y += r.height() - s.height();
+        else if (!(alignment() & Qt::AlignTop))
+            y += (r.height() - s.height()) / 2;
+        m_rect = QRect(x, y, s.width(), s.height());
+    }
+    void paint(QPainter &painter) const
+    {
+        if (!m_rect.isEmpty())
+            m_paint(painter, m_rect);
+    }
+
+private:
+    QSize m_hint;
+    QSize m_minimum;
+    QSize m_maximum;
+    Paint m_paint;
+    QRect m_rect;
+};
 
 QList<CustomerDetailsCard::Picture> CustomerDetailsCard::pictures(bool compact)
 {
@@ -159,6 +188,7 @@ CustomerDetailsCard::CustomerDetailsCard(AccountModel customer, std::optional<QS
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     m_compact = ResponsiveWidget::isSmallScreen(this);
     rebuild();
 }
@@ -304,23 +334,58 @@ bool CustomerDetailsCard::event(QEvent *event)
     return handled;
 }
 
+namespace {
+
+// Takes everything out of `layout`, deleting the widgets it held.
+void emptyLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QLayout *inner = item->layout())
+            emptyLayout(inner);
+        delete item->widget();
+        delete item;
+    }
+}
+
+} // namespace
+
 void CustomerDetailsCard::rebuild()
 {
-    delete m_content;
+    // The card's own layout holds what it shows, without a holder widget between (one more to
+    // polish, show and lay out, and one more ancestor for each of the others to be polished
+    // against): built again, it is emptied first. What the card drew went with its places.
+    emptyLayout(layout());
+    m_drawn.clear();
+    // A thin line across the card.
+    const auto divider = [this] {
+        auto *line = new Drawn(QSize(0, 1), QSize(0, 1), QSize(QLAYOUTSIZE_MAX, 1), {},
+                               [](QPainter &painter, const QRect &at) {
+                                   painter.fillRect(at, ThemeHelper::borderColor());
+                               });
+        m_drawn.append([line](QPainter &painter) { line->paint(painter); });
+        return line;
+    };
+    // A contact icon, at the top of its line.
+    const auto icon = [this](const QString &name) {
+        const QString path = iconsFolder + name + u".svg"_s;
+        const QSize size(16, 16);
+        auto *place = new Drawn(
+            size, size, size, Qt::AlignTop, [this, path, size](QPainter &painter, const QRect &at) {
+                painter.drawImage(at.topLeft(), SvgPicture::renderAsset(
+                                                    path, size, devicePixelRatioF(), plainInk()));
+            });
+        m_drawn.append([place](QPainter &painter) { place->paint(painter); });
+        return place;
+    };
     const bool dark = ThemeHelper::isDark();
     const ThemeRoles roles = ThemeHelper::roles();
-    m_content = new QWidget(this);
-    layout()->addWidget(m_content);
-    auto *column = new QVBoxLayout(m_content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = static_cast<QVBoxLayout *>(layout());
 
     // Header: the title and the four actions.
     auto *header = new QHBoxLayout;
     header->setContentsMargins(14, m_compact ? 6 : 10, 10, m_compact ? 6 : 10);
     header->setSpacing(6);
-    auto *title =
-        new CustomText(titleText(), CustomText::style(14, 500, Qt::AlignLeft, 1), m_content);
+    auto *title = new CustomText(titleText(), CustomText::style(14, 500, Qt::AlignLeft, 1), this);
     title->setObjectName(u"customerCardTitle"_s);
     header->addWidget(title, 1, Qt::AlignVCenter);
     const bool hasPhone = m_customer.phone.has_value();
@@ -334,7 +399,7 @@ void CustomerDetailsCard::rebuild()
         options.padding = 6;
         options.iconSize = actionIconSize(m_compact);
         options.onTap = std::move(onTap);
-        auto *button = new RoundedIconButton(options, m_content);
+        auto *button = new RoundedIconButton(options, this);
         button->setObjectName(name);
         button->setAccessibleName(name);
         button->setToolTip(name);
@@ -357,10 +422,10 @@ void CustomerDetailsCard::rebuild()
     more.iconSize = actionIconSize(m_compact);
     more.isStatic = true;
     m_more = new CardMenuButton(
-        new RoundedIconButton(more), [this] { showMoreMenu(); }, m_content);
+        new RoundedIconButton(more), [this] { showMoreMenu(); }, this);
     header->addWidget(m_more, 0, Qt::AlignVCenter);
     column->addLayout(header);
-    column->addWidget(cardDivider(m_content));
+    column->addItem(divider());
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(12, 12, 12, 12);
@@ -369,39 +434,52 @@ void CustomerDetailsCard::rebuild()
     // Summary: avatar, name and code, balance chip.
     const QColor summaryFill = m_compact && dark ? ThemeHelper::getDarkThemeColor(4)
                                                  : ThemeHelper::withOpacity(roles.primary, 0.1);
-    auto *summary = new CardBox(summaryFill, QColor(), 10, m_content);
-    summary->setObjectName(u"customerCardSummary"_s);
-    auto *summaryRow = new QHBoxLayout(summary);
+    // The summary's rounded box and the chip's are drawn by the card round their rows, and its
+    // avatar at its place: as widgets each was one more to polish, show and lay out.
+    auto *summaryRow = new QHBoxLayout;
     summaryRow->setContentsMargins(10, 10, 10, 10);
     summaryRow->setSpacing(10);
-    AvatharWidget *avatar = AvatharHelper::getAvatharFillColor(
-        nameText(m_customer), avatarSide, avatarLetters, roles.primary, summary);
-    avatar->setObjectName(u"customerCardAvatar"_s);
-    summaryRow->addWidget(avatar, 0, Qt::AlignVCenter);
+    m_drawn.append([summaryRow, summaryFill](QPainter &painter) {
+        paintCardBox(painter, summaryRow->geometry(), summaryFill, QColor(), 10);
+    });
+    const Avathar avathar =
+        AvatharHelper::filled(nameText(m_customer), avatarSide, avatarLetters, roles.primary);
+    const int side = qCeil(avathar.diameter);
+    auto *avatar = new Drawn(
+        QSize(side, side), QSize(side, side), QSize(side, side), Qt::AlignVCenter,
+        [avathar](QPainter &painter, const QRect &at) { avathar.paint(painter, QRectF(at)); });
+    m_drawn.append([avatar](QPainter &painter) { avatar->paint(painter); });
+    summaryRow->addItem(avatar);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
     auto *name =
-        new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1), summary);
+        new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1), this);
     name->setObjectName(u"customerCardName"_s);
     names->addWidget(name);
     CustomText::Style codeStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
     codeStyle.color = roles.muted;
-    auto *code = new CustomText(codeText(m_customer), codeStyle, summary);
+    auto *code = new CustomText(codeText(m_customer), codeStyle, this);
     code->setObjectName(u"customerCardCode"_s);
     names->addWidget(code);
     summaryRow->addLayout(names, 1);
     const QColor balanceInk = balanceColor(m_customer);
-    auto *chip = new CardBox(dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white),
-                             ThemeHelper::withOpacity(balanceInk, 0.5), 8, summary);
-    auto *chipRow = new QHBoxLayout(chip);
-    chipRow->setContentsMargins(10, 5, 10, 5);
+    const QMargins chipMargins(10, 5, 10, 5);
+    auto *chipRow = new QHBoxLayout;
+    chipRow->setContentsMargins(chipMargins);
     CustomText::Style balanceStyle = CustomText::style(13, 600, Qt::AlignCenter, 1);
     balanceStyle.color = balanceInk;
-    auto *balance = new CustomText(balanceText(m_customer), balanceStyle, chip);
+    auto *balance = new CustomText(balanceText(m_customer), balanceStyle, this);
     balance->setObjectName(u"customerCardBalance"_s);
     chipRow->addWidget(balance);
-    summaryRow->addWidget(chip, 0, Qt::AlignVCenter);
-    body->addWidget(summary);
+    summaryRow->addLayout(chipRow);
+    summaryRow->setAlignment(chipRow, Qt::AlignVCenter);
+    // The chip stands round its text where its row put it (centred in the summary's height).
+    m_drawn.append([balance, chipMargins, dark, balanceInk](QPainter &painter) {
+        paintCardBox(painter, balance->geometry().marginsAdded(chipMargins),
+                     dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white),
+                     ThemeHelper::withOpacity(balanceInk, 0.5), 8);
+    });
+    body->addLayout(summaryRow);
 
     struct Item
     {
@@ -423,18 +501,18 @@ void CustomerDetailsCard::rebuild()
         for (qsizetype i = 0; i < items.size(); ++i) {
             const Item &item = items.at(i);
             if (i > 0)
-                body->addWidget(cardDivider(m_content));
+                body->addItem(divider());
             auto *row = new QHBoxLayout;
             row->setContentsMargins(2, 6, 2, 6);
             row->setSpacing(8);
-            row->addWidget(iconPicture(item.icon, m_content), 0, Qt::AlignTop);
+            row->addItem(icon(item.icon));
             row->addWidget(new CustomText(item.label + u':',
-                                          CustomText::style(13, 400, Qt::AlignLeft, 1), m_content),
+                                          CustomText::style(13, 400, Qt::AlignLeft, 1), this),
                            0, Qt::AlignTop);
             CustomText::Style valueStyle =
                 CustomText::style(13, 500, Qt::AlignRight, item.maxLines);
             valueStyle.overflow = item.ellipsis;
-            auto *value = new CustomText(item.value, valueStyle, m_content);
+            auto *value = new CustomText(item.value, valueStyle, this);
             value->setObjectName(item.name);
             row->addWidget(value, 1);
             body->addLayout(row);
@@ -451,13 +529,13 @@ void CustomerDetailsCard::rebuild()
             cell->setSpacing(4);
             CustomText::Style labelStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
             labelStyle.color = roles.muted;
-            cell->addWidget(new CustomText(item.label + u':', labelStyle, m_content));
+            cell->addWidget(new CustomText(item.label + u':', labelStyle, this));
             auto *line = new QHBoxLayout;
             line->setSpacing(8);
-            line->addWidget(iconPicture(item.icon, m_content), 0, Qt::AlignTop);
+            line->addItem(icon(item.icon));
             CustomText::Style valueStyle = CustomText::style(13, 500, Qt::AlignLeft, item.maxLines);
             valueStyle.overflow = item.ellipsis;
-            auto *value = new CustomText(item.value, valueStyle, m_content);
+            auto *value = new CustomText(item.value, valueStyle, this);
             value->setObjectName(item.name);
             line->addWidget(value, 1);
             cell->addLayout(line);
@@ -476,4 +554,11 @@ void CustomerDetailsCard::paintEvent(QPaintEvent *)
     painter.setPen(QPen(ThemeHelper::borderColor(), 1));
     painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    // Built again, the content shows on the loop's next turn (its Call button with it): until
+    // then, as with widgets, what it holds is not drawn.
+    if (m_drawn.isEmpty() || !m_call->isVisible())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto &draw : std::as_const(m_drawn))
+        draw(painter);
 }

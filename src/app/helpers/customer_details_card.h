@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -77,7 +78,10 @@ private:
     std::optional<QString> m_title;
     bool m_compact = false;
     bool m_built = false;
-    QWidget *m_content = nullptr;
+    // What the card draws itself at places in its layout (its summary's boxes and avatar, its
+    // contact icons and lines), in the order drawn.
+    class Drawn;
+    QList<std::function<void(QPainter &)>> m_drawn;
     RoundedIconButton *m_call = nullptr;
     RoundedIconButton *m_copy = nullptr;
     RoundedIconButton *m_whatsApp = nullptr;

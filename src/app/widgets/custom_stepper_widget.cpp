@@ -4,8 +4,8 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/kept_shape.h"
+#include "app/widgets/painted_text.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPaintEngine>
@@ -54,16 +54,30 @@ private:
     QRect m_rect;
 };
 
-// One step's row, which draws its status mark itself: as a widget of its own (and the column
-// holding it) the mark cost each row two more widgets to polish, show and lay out.
+// One step's row, which draws its status mark and its texts itself: as a widget of its own (and
+// the column holding it) the mark cost each row two more widgets to polish, show and lay out,
+// and each text one more.
 class StepRow : public QWidget
 {
 public:
     StepRow(QColor mark, QWidget *parent)
         : QWidget(parent)
         , m_mark(mark)
+        , m_texts(new PaintedTexts(this))
     {
         setObjectName(u"stepRow"_s);
+    }
+    // A text of the row, owned by the layout it goes into.
+    PaintedText *text(const QString &value, const CustomText::Style &style)
+    {
+        return m_texts->add(value, style);
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const PaintedText *text : m_texts->texts())
+            out.append(text->text());
+        return out;
     }
     // Owned by the layout it goes into.
     MarkPlace *markPlace()
@@ -73,11 +87,12 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
+        QPainter p(this);
+        m_texts->paint(p, event->rect());
         if (!m_place)
             return;
-        QPainter p(this);
         const QRect box = m_place->geometry();
         // Over the card's plain face the antialiased mark is drawn once onto that colour and
         // copied after, the same pixels; elsewhere it is drawn in place.
@@ -103,6 +118,7 @@ protected:
 private:
     QColor m_mark;
     MarkPlace *m_place = nullptr;
+    PaintedTexts *m_texts;
 };
 
 } // namespace
@@ -160,18 +176,13 @@ QWidget *stepRow(const CustomStepperDataModel &step, qsizetype index, bool hasNe
     auto *top = new QHBoxLayout;
     CustomText::Style caption = CustomText::style(13, 500);
     caption.lineHeight = 1.0;
-    auto *name = new CustomText(step.title, caption, row);
-    name->setObjectName(u"stepTitle"_s);
-    top->addWidget(name, 1);
+    top->addItem(row->text(step.title, caption));
+    top->setStretch(0, 1);
     CustomText::Style thin = CustomText::style(12, 300);
     thin.lineHeight = 1.0;
-    auto *date = new CustomText(step.date, thin, row);
-    date->setObjectName(u"stepDate"_s);
-    top->addWidget(date);
+    top->addItem(row->text(step.date, thin));
     texts->addLayout(top);
-    auto *number = new CustomText(u"Step "_s + QString::number(index + 1), thin, row);
-    number->setObjectName(u"stepNumber"_s);
-    texts->addWidget(number);
+    texts->addItem(row->text(u"Step "_s + QString::number(index + 1), thin));
     texts->addStretch();
     rowLine->addLayout(texts, 1);
     return row;
@@ -231,6 +242,7 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
                                          const RxList<CustomStepperDataModel> &steps,
                                          QWidget *parent)
     : QWidget(parent)
+    , m_texts(new PaintedTexts(this))
 {
     setObjectName(u"customStepperWidget"_s);
     const QColor primary = ThemeHelper::roles().primary;
@@ -239,12 +251,12 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
     column->setSpacing(0);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(15, 12, 15, 12);
-    header->addWidget(new CustomText(title, CustomText::style(14, 500), this));
+    header->addItem(m_texts->add(title, CustomText::style(14, 500)));
     column->addLayout(header);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    column->addWidget(line);
+    // The line under the title is drawn by the card over one pixel of its column, as a plain
+    // horizontal frame drew itself: as a widget it was one more to polish, show and lay out.
+    m_rule = new QSpacerItem(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->addItem(m_rule);
 
     auto *list = new QVBoxLayout;
     list->setContentsMargins(15, 20, 15, 20);
@@ -280,11 +292,20 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
     column->addLayout(list);
 }
 
-void CustomStepperWidget::paintEvent(QPaintEvent *)
+void CustomStepperWidget::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), 5, 5);
     p.fillPath(card, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+    if (m_rule)
+        p.fillRect(m_rule->geometry(), palette().windowText());
+    m_texts->paint(p, event->rect());
+}
+
+QStringList CustomStepperWidget::stepTexts(const QWidget *row)
+{
+    const auto *step = dynamic_cast<const StepRow *>(row);
+    return step ? step->texts() : QStringList();
 }

@@ -20,6 +20,9 @@ struct CustomStepperDataModel
 // The first rows are made with the card; of the rest, those the card's first frame shows are made
 // for it ("stepsInView" places) and the others on the turn after it ("laterSteps" holds the
 // place of those past a screenful).
+class PaintedTexts;
+class QLayoutItem;
+
 class CustomStepperWidget : public QWidget
 {
     Q_OBJECT
@@ -30,9 +33,18 @@ public:
     // A list longer than this is taller than the screen, so what stands under the card lies
     // below the fold.
     static qsizetype rowsAScreenShows();
+    // What a step's row (a child named "stepRow") writes, as it paints them: its title, its
+    // date and its number.
+    static QStringList stepTexts(const QWidget *row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The room of the line under the title, which the card draws.
+    QLayoutItem *m_rule = nullptr;
+    // The title, which the card paints.
+    PaintedTexts *m_texts;
 };
 
 // The line under a step's mark: its pieces' lengths and colours, top to bottom.

@@ -119,59 +119,40 @@ const FontMeasures &sharedMeasures(const QFont &base, int size, int weight, bool
 
 } // namespace
 
-CustomText::CustomText(const QString &text, QWidget *parent)
-    : CustomText(text, Style{}, parent)
-{}
-
-CustomText::CustomText(const QString &text, const Style &style, QWidget *parent)
-    : QWidget(parent)
-    , m_text(text)
+CustomTextPainter::CustomTextPainter(const QString &text, const CustomTextStyle &style,
+                                     const QFont &base)
+    : m_text(text)
     , m_style(style)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setAccessibleName(text);
-    takeFont();
-    followLineLimit();
+    takeFont(base);
 }
 
-void CustomText::followLineLimit()
-{
-    QSizePolicy policy = sizePolicy();
-    policy.setHeightForWidth(hasHeightForWidth());
-    setSizePolicy(policy);
-}
-
-void CustomText::setText(const QString &text)
+bool CustomTextPainter::setText(const QString &text)
 {
     if (text == m_text)
-        return;
+        return false;
     m_text = text;
     forgetLines();
     m_naturalWidth = -1;
-    setAccessibleName(text);
-    updateGeometry();
-    update();
+    return true;
 }
 
-void CustomText::setStyle(const Style &style)
+void CustomTextPainter::setStyle(const CustomTextStyle &style, const QFont &base)
 {
     m_style = style;
-    takeFont();
-    followLineLimit();
-    updateGeometry();
-    update();
+    takeFont(base);
 }
 
-QFont CustomText::textFont() const
+void CustomTextPainter::setBaseFont(const QFont &base)
 {
-    return m_font;
+    takeFont(base);
 }
 
-void CustomText::takeFont()
+void CustomTextPainter::takeFont(const QFont &base)
 {
     const FontMeasures &measures =
         m_style.textStyle ? sharedMeasures(m_style.textStyle->font, 0, 0, true)
-                          : sharedMeasures(font(), m_style.size, toQtWeight(m_style.weight), false);
+                          : sharedMeasures(base, m_style.size, toQtWeight(m_style.weight), false);
     m_font = measures.font;
     m_fontKey = measures.key;
     m_lineSpacing = m_style.textStyle || m_style.lineHeight <= 0
@@ -182,7 +163,7 @@ void CustomText::takeFont()
     forgetLines();
 }
 
-qreal CustomText::naturalWidth() const
+qreal CustomTextPainter::naturalWidth() const
 {
     if (m_naturalWidth < 0) {
         qreal widest = 0;
@@ -198,7 +179,7 @@ qreal CustomText::naturalWidth() const
     return m_naturalWidth;
 }
 
-QColor CustomText::textColor() const
+QColor CustomTextPainter::textColor() const
 {
     if (m_style.textStyle)
         return m_style.textStyle->color.isValid() ? m_style.textStyle->color
@@ -206,14 +187,14 @@ QColor CustomText::textColor() const
     return m_style.color.isValid() ? m_style.color : ThemeHelper::textColor();
 }
 
-QColor CustomText::decorationColor() const
+QColor CustomTextPainter::decorationColor() const
 {
     if (m_style.textStyle)
         return textColor();
     return m_style.decorationColor.isValid() ? m_style.decorationColor : ThemeHelper::textColor();
 }
 
-QStringList CustomText::layoutLines(int width) const
+QStringList CustomTextPainter::lines(int width) const
 {
     if (width == m_linesWidth)
         return m_lines;
@@ -231,14 +212,14 @@ QStringList CustomText::layoutLines(int width) const
     return m_lines;
 }
 
-void CustomText::forgetLines()
+void CustomTextPainter::forgetLines()
 {
     m_linesWidth = -1;
     m_laidOut.fill({});
     m_nextLaidOut = 0;
 }
 
-QStringList CustomText::computeLines(int width) const
+QStringList CustomTextPainter::computeLines(int width) const
 {
     const QFont &f = m_font;
     // Paragraphs narrower than the width are a line each, as laying them out would make them,
@@ -261,20 +242,20 @@ QStringList CustomText::computeLines(int width) const
             first = metrics.elidedText(first + u'…', Qt::ElideRight, width);
         return {first};
     }
-    QStringList lines;
+    QStringList laid;
     const QStringList paragraphs = m_text.split(u'\n');
     if (fits) {
         for (qsizetype p = 0; p < paragraphs.size(); ++p) {
-            if (m_style.maxLines > 0 && lines.size() + 1 == m_style.maxLines) {
+            if (m_style.maxLines > 0 && laid.size() + 1 == m_style.maxLines) {
                 QString rest = paragraphs.at(p);
                 if (m_style.overflow && p + 1 < paragraphs.size())
                     rest = metrics.elidedText(rest + u'…', Qt::ElideRight, width);
-                lines.append(rest);
-                return lines;
+                laid.append(rest);
+                return laid;
             }
-            lines.append(paragraphs.at(p).trimmed());
+            laid.append(paragraphs.at(p).trimmed());
         }
-        return lines;
+        return laid;
     }
     for (qsizetype p = 0; p < paragraphs.size(); ++p) {
         QTextLayout layout(paragraphs.at(p), f);
@@ -284,7 +265,7 @@ QStringList CustomText::computeLines(int width) const
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(qMax(1, width));
-            const bool last = m_style.maxLines > 0 && lines.size() + 1 == m_style.maxLines;
+            const bool last = m_style.maxLines > 0 && laid.size() + 1 == m_style.maxLines;
             if (last) {
                 // The last line allowed takes the rest of its paragraph; it ends in an ellipsis
                 // when that is too wide or when later paragraphs are left out.
@@ -294,54 +275,47 @@ QStringList CustomText::computeLines(int width) const
                     rest = metrics.elidedText(rest, Qt::ElideRight, width);
                 else if (m_style.overflow && more)
                     rest = metrics.elidedText(rest + u'…', Qt::ElideRight, width);
-                lines.append(rest);
+                laid.append(rest);
                 layout.endLayout();
-                return lines;
+                return laid;
             }
-            lines.append(paragraphs.at(p).mid(line.textStart(), line.textLength()).trimmed());
+            laid.append(paragraphs.at(p).mid(line.textStart(), line.textLength()).trimmed());
         }
         layout.endLayout();
     }
-    return lines;
+    return laid;
 }
 
-QStringList CustomText::shownLines() const
+int CustomTextPainter::heightForWidth(int width) const
 {
-    return layoutLines(width());
+    const qsizetype count = m_style.maxLines == 1 ? 1 : qMax<qsizetype>(1, lines(width).size());
+    return int(std::ceil(count * m_lineSpacing));
 }
 
-int CustomText::heightForWidth(int width) const
-{
-    const qsizetype count =
-        m_style.maxLines == 1 ? 1 : qMax<qsizetype>(1, layoutLines(width).size());
-    return int(std::ceil(count * lineSpacing()));
-}
-
-QSize CustomText::sizeHint() const
+QSize CustomTextPainter::sizeHint() const
 {
     const int w = int(std::ceil(naturalWidth())) + 1;
     return {w, heightForWidth(w)};
 }
 
-QSize CustomText::minimumSizeHint() const
+QSize CustomTextPainter::minimumSizeHint() const
 {
     // Narrower than the text is fine: it wraps or is cut.
-    return {int(std::ceil(m_ellipsisWidth)) + 1, int(std::ceil(lineSpacing()))};
+    return {int(std::ceil(m_ellipsisWidth)) + 1, int(std::ceil(m_lineSpacing))};
 }
 
-void CustomText::paintEvent(QPaintEvent *)
+void CustomTextPainter::paint(QPainter &painter, const QRect &box) const
 {
-    QPainter painter(this);
     painter.setFont(m_font);
     const QFontMetricsF metrics(m_font);
-    const qreal spacing = lineSpacing();
-    const QStringList lines = layoutLines(width());
-    const qreal blockHeight = lines.size() * spacing;
-    qreal y = 0;
+    const qreal spacing = m_lineSpacing;
+    const QStringList shown = lines(box.width());
+    const qreal blockHeight = shown.size() * spacing;
+    qreal y = box.y();
     if (m_style.align & Qt::AlignVCenter)
-        y = (height() - blockHeight) / 2;
+        y += (box.height() - blockHeight) / 2;
     else if (m_style.align & Qt::AlignBottom)
-        y = height() - blockHeight;
+        y += box.height() - blockHeight;
     const Qt::Alignment horizontal = m_style.align & Qt::AlignHorizontal_Mask;
     const int flags = int(horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter;
     // Decoration lines are drawn by hand: the font would draw them in the text's colour, and
@@ -349,43 +323,106 @@ void CustomText::paintEvent(QPaintEvent *)
     const int decoration = m_style.textStyle ? 0 : m_style.decoration;
     // Each line's glyphs are kept while the text, its style and the width stay: a list scrolled
     // repaints the same texts many times.
-    if (m_static.size() != lines.size()) {
+    if (m_static.size() != shown.size()) {
         m_static.clear();
-        for (const QString &line : lines)
+        for (const QString &line : shown)
             m_static.append(sharedStaticText(m_fontKey, m_font, line));
     }
     const qreal lineHeight = metrics.height();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < shown.size(); ++i) {
         const QStaticText &text = m_static.at(i);
         const qreal lineWidth = text.size().width();
-        qreal x = 0;
+        qreal x = box.x();
         if (flags & Qt::AlignRight)
-            x = width() - lineWidth;
+            x += box.width() - lineWidth;
         else if (flags & Qt::AlignHCenter)
-            x = (width() - lineWidth) / 2;
+            x += (box.width() - lineWidth) / 2;
         const QRectF drawn(x, y + (spacing - lineHeight) / 2, lineWidth, lineHeight);
         painter.setPen(textColor());
         painter.drawStaticText(drawn.topLeft(), text);
-        if (decoration != none) {
+        if (decoration != CustomTextStyle::none) {
             painter.setPen(QPen(decorationColor(), qMax(1.0, metrics.lineWidth())));
             const qreal base = drawn.top() + metrics.ascent();
-            if (decoration & underline)
+            if (decoration & CustomTextStyle::underline)
                 painter.drawLine(QLineF(drawn.left(), base + metrics.underlinePos(), drawn.right(),
                                         base + metrics.underlinePos()));
-            if (decoration & lineThrough)
+            if (decoration & CustomTextStyle::lineThrough)
                 painter.drawLine(QLineF(drawn.left(), base - metrics.strikeOutPos(), drawn.right(),
                                         base - metrics.strikeOutPos()));
-            if (decoration & overline)
+            if (decoration & CustomTextStyle::overline)
                 painter.drawLine(QLineF(drawn.left(), drawn.top(), drawn.right(), drawn.top()));
         }
         y += spacing;
     }
 }
 
+CustomText::CustomText(const QString &text, QWidget *parent)
+    : CustomText(text, Style{}, parent)
+{}
+
+CustomText::CustomText(const QString &text, const Style &style, QWidget *parent)
+    : QWidget(parent)
+    , m_painter(text, style, font())
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleName(text);
+    followLineLimit();
+}
+
+void CustomText::followLineLimit()
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(hasHeightForWidth());
+    setSizePolicy(policy);
+}
+
+void CustomText::setText(const QString &text)
+{
+    if (!m_painter.setText(text))
+        return;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void CustomText::setStyle(const Style &style)
+{
+    m_painter.setStyle(style, font());
+    followLineLimit();
+    updateGeometry();
+    update();
+}
+
+QStringList CustomText::shownLines() const
+{
+    return m_painter.lines(width());
+}
+
+int CustomText::heightForWidth(int width) const
+{
+    return m_painter.heightForWidth(width);
+}
+
+QSize CustomText::sizeHint() const
+{
+    return m_painter.sizeHint();
+}
+
+QSize CustomText::minimumSizeHint() const
+{
+    return m_painter.minimumSizeHint();
+}
+
+void CustomText::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_painter.paint(painter, rect());
+}
+
 void CustomText::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
-        takeFont();
+        m_painter.setBaseFont(font());
         updateGeometry();
         update();
     }

@@ -3,19 +3,20 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QRect>
 #include <QStaticText>
 #include <QWidget>
 
 #include <array>
 #include <optional>
 
-// The shared text element: Rubik at a size in logical pixels and a weight, in the mode's text
+class QPainter;
+
+// The look of a CustomText: Rubik at a size in logical pixels and a weight, in the mode's text
 // colour unless given one, wrapped to at most `maxLines` lines (0: any number) and, when
 // `overflow` is set, cut with an ellipsis where it does not fit.
-class CustomText : public QWidget
+struct CustomTextStyle
 {
-    Q_OBJECT
-public:
     enum Decoration { none = 0, underline = 1, lineThrough = 2, overline = 4 };
     // A whole text style: font and colour, taken as they are.
     struct TextStyle
@@ -23,69 +24,63 @@ public:
         QFont font;
         QColor color;
     };
-    struct Style
-    {
-        int size = 13;
-        int weight = 400; // CSS-style 100..900
-        QColor color;     // invalid: 0xFF071524 in light mode, white in dark mode
-        Qt::Alignment align = Qt::AlignLeft;
-        int maxLines = 0;
-        bool overflow = true;
-        int decoration = none; // Decoration flags
-        // Invalid: the mode's text colour, even when `color` is given.
-        QColor decorationColor;
-        qreal lineHeight = 0; // a multiple of the font size; 0 keeps the font's own spacing
-        // When set, size, weight, colour, decoration and line height above are ignored; the
-        // alignment, line limit and overflow still apply.
-        std::optional<TextStyle> textStyle;
-    };
-    static Style style(int size, int weight, Qt::Alignment align = Qt::AlignLeft, int maxLines = 0)
-    {
-        Style s;
-        s.size = size;
-        s.weight = weight;
-        s.align = align;
-        s.maxLines = maxLines;
-        return s;
-    }
+    int size = 13;
+    int weight = 400; // CSS-style 100..900
+    QColor color;     // invalid: 0xFF071524 in light mode, white in dark mode
+    Qt::Alignment align = Qt::AlignLeft;
+    int maxLines = 0;
+    bool overflow = true;
+    int decoration = none; // Decoration flags
+    // Invalid: the mode's text colour, even when `color` is given.
+    QColor decorationColor;
+    qreal lineHeight = 0; // a multiple of the font size; 0 keeps the font's own spacing
+    // When set, size, weight, colour, decoration and line height above are ignored; the
+    // alignment, line limit and overflow still apply.
+    std::optional<TextStyle> textStyle;
+};
 
-    explicit CustomText(const QString &text, QWidget *parent = nullptr);
-    CustomText(const QString &text, const Style &style, QWidget *parent = nullptr);
+// A text measured, laid out and painted as the text element does it, without a widget of its
+// own: the element draws through it, and so does a widget that paints its short texts itself
+// (see painted_text.h), so that such a text is the element's pixel for pixel. Its font is the
+// style's over the `base` font, the font of the widget it is painted on. GUI thread only.
+class CustomTextPainter
+{
+public:
+    CustomTextPainter(const QString &text, const CustomTextStyle &style, const QFont &base);
 
-    QString text() const { return m_text; }
-    void setText(const QString &text);
-    const Style &style() const { return m_style; }
-    void setStyle(const Style &style);
-    // The lines as drawn at the present width, the last one elided when the text is cut.
-    QStringList shownLines() const;
+    const QString &text() const { return m_text; }
+    // False when the text is the same.
+    bool setText(const QString &text);
+    const CustomTextStyle &style() const { return m_style; }
+    void setStyle(const CustomTextStyle &style, const QFont &base);
+    // The widget's font changed.
+    void setBaseFont(const QFont &base);
+
+    const QFont &font() const { return m_font; }
     QColor textColor() const;
     QColor decorationColor() const;
-    QFont textFont() const;
+    // The lines as drawn at `width`, the last one elided when the text is cut.
+    QStringList lines(int width) const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    // A one-line text is as tall at every width: saying so spares its layouts the
-    // height-for-width pass.
-    bool hasHeightForWidth() const override { return m_style.maxLines != 1; }
-    int heightForWidth(int width) const override;
+    QSize sizeHint() const;
+    QSize minimumSizeHint() const;
+    // A one-line text is as tall at every width.
+    bool hasHeightForWidth() const { return m_style.maxLines != 1; }
+    int heightForWidth(int width) const;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    // The lines laid out at the box's width, painted in the box as the style aligns them.
+    void paint(QPainter &painter, const QRect &box) const;
 
 private:
-    QStringList layoutLines(int width) const;
-    QStringList computeLines(int width) const;
-    qreal lineSpacing() const { return m_lineSpacing; }
     qreal naturalWidth() const;
+    QStringList computeLines(int width) const;
     // The font and the measures that follow from it, taken again when the style or the
     // widget's font changes: a layout pass asks for them many times per text.
-    void takeFont();
-    // The size policy's height-for-width as the line limit says.
-    void followLineLimit();
+    void takeFont(const QFont &base);
+    void forgetLines();
 
     QString m_text;
-    Style m_style;
+    CustomTextStyle m_style;
     QFont m_font;
     QString m_fontKey; // the shared measures' key
     qreal m_lineSpacing = 0;
@@ -109,9 +104,58 @@ private:
     };
     mutable std::array<LaidOut, 4> m_laidOut;
     mutable int m_nextLaidOut = 0;
-    void forgetLines();
     // The lines' glyphs as last painted, for m_lines.
     mutable QList<QStaticText> m_static;
+};
+
+// The shared text element: a CustomTextPainter's text as a widget of its own.
+class CustomText : public QWidget
+{
+    Q_OBJECT
+public:
+    using Decoration = CustomTextStyle::Decoration;
+    using enum CustomTextStyle::Decoration;
+    using TextStyle = CustomTextStyle::TextStyle;
+    using Style = CustomTextStyle;
+    static Style style(int size, int weight, Qt::Alignment align = Qt::AlignLeft, int maxLines = 0)
+    {
+        Style s;
+        s.size = size;
+        s.weight = weight;
+        s.align = align;
+        s.maxLines = maxLines;
+        return s;
+    }
+
+    explicit CustomText(const QString &text, QWidget *parent = nullptr);
+    CustomText(const QString &text, const Style &style, QWidget *parent = nullptr);
+
+    QString text() const { return m_painter.text(); }
+    void setText(const QString &text);
+    const Style &style() const { return m_painter.style(); }
+    void setStyle(const Style &style);
+    // The lines as drawn at the present width, the last one elided when the text is cut.
+    QStringList shownLines() const;
+    QColor textColor() const { return m_painter.textColor(); }
+    QColor decorationColor() const { return m_painter.decorationColor(); }
+    QFont textFont() const { return m_painter.font(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // A one-line text is as tall at every width: saying so spares its layouts the
+    // height-for-width pass.
+    bool hasHeightForWidth() const override { return m_painter.hasHeightForWidth(); }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The size policy's height-for-width as the line limit says.
+    void followLineLimit();
+
+    CustomTextPainter m_painter;
 };
 
 // The font a CustomText of `size` and `weight` (CSS-style) draws in over the widget font

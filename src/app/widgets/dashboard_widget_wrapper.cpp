@@ -1,11 +1,12 @@
 #include "app/widgets/dashboard_widget_wrapper.h"
 
 #include "app/theme/theme_data.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/painted_text.h"
 #include "app/widgets/panel_parts.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -13,7 +14,8 @@
 DashboardWidgetWrapper::DashboardWidgetWrapper(const QString &title, Trailing trailing,
                                                QWidget *body, int height, QWidget *parent)
     : QFrame(parent)
-    , m_title(new CustomText(title, CustomText::style(15, 500, Qt::AlignLeft, 1)))
+    , m_texts(new PaintedTexts(this))
+    , m_title(m_texts->add(title, CustomText::style(15, 500, Qt::AlignLeft, 1), Qt::AlignVCenter))
     , m_rule(new QSpacerItem(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed))
     , m_body(body)
 {
@@ -22,7 +24,10 @@ DashboardWidgetWrapper::DashboardWidgetWrapper(const QString &title, Trailing tr
         setFixedHeight(height);
     // The header is a row of the panel's own layout rather than a widget holding one: every
     // widget below a panel is polished against the style sheets of all its ancestors.
-    QHBoxLayout *header = ui::row({ui::aligned(m_title, Qt::AlignVCenter), ui::stretch()});
+    // The title is painted by the panel too, not a widget of its own.
+    QHBoxLayout *header = ui::row({});
+    header->addItem(m_title);
+    header->addStretch(1);
     if (trailing.m_height >= 0) {
         // Where a control would stand after the row's spacing; a spacer takes no spacing.
         header->addSpacerItem(new QSpacerItem(header->spacing() + 1, trailing.m_height,
@@ -49,6 +54,7 @@ void DashboardWidgetWrapper::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     ui::paintDivider(painter, m_rule->geometry());
+    m_texts->paint(painter, event->rect());
 }
 
 QString DashboardWidgetWrapper::title() const

@@ -3,7 +3,8 @@
 #include <QFrame>
 #include <QString>
 
-class CustomText;
+class PaintedText;
+class PaintedTexts;
 class QSpacerItem;
 
 // A titled panel of a dashboard: a header strip with the title at the left and a control at
@@ -47,7 +48,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    CustomText *m_title;
+    // The title is painted by the panel in its place in the header.
+    PaintedTexts *m_texts;
+    PaintedText *m_title;
     // The hairline's place under the header, drawn by the panel itself.
     QSpacerItem *m_rule;
     QWidget *m_body;

@@ -83,10 +83,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_colour());
-        painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+        ui::paintRoundedFill(painter, QRectF(rect()), m_colour(), m_radius);
     }
 
 private:
@@ -95,6 +92,16 @@ private:
 };
 
 } // namespace
+
+void ui::paintRoundedFill(QPainter &painter, const QRectF &box, const QColor &colour, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(box, radius, radius);
+    painter.restore();
+}
 
 void ui::paintDivider(QPainter &painter, const QRect &line)
 {

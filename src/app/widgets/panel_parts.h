@@ -10,6 +10,7 @@ class QFrame;
 class QLayout;
 class QPainter;
 class QRect;
+class QRectF;
 class QScrollArea;
 class QWidget;
 
@@ -22,6 +23,8 @@ QFrame *divider();
 QFrame *verticalDivider();
 // The divider's line painted over `line`, for a panel that draws its own.
 void paintDivider(QPainter &painter, const QRect &line);
+// The rounded fill's paint over `box`, for a panel that draws its own.
+void paintRoundedFill(QPainter &painter, const QRectF &box, const QColor &colour, qreal radius);
 // A rounded box on the primary colour's lightest tint around `layout` (summaries, totals).
 QWidget *tintedBox(QLayout *layout);
 // An empty box painted with `colour` (asked at each paint, so a theme role follows the theme) and

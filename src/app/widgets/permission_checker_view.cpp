@@ -270,7 +270,7 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, ChildFacto
 QWidget *PermissionCheckerView::makeShown()
 {
     if (m_granted)
-        return m_child ? m_child() : nullptr;
+        return m_child ? m_child(this) : nullptr;
     auto *denied = new AccessDeniedPage(m_showBackButton, this);
     denied->appBar()->setBackHandler(m_onBack);
     return denied;

@@ -13,7 +13,9 @@ class QVBoxLayout;
 
 // Shows a screen only to users who hold one of `permissions`; everyone else gets the "Access
 // Denied" page, which explains why and whom to ask. The content is built by its factory only
-// when the test passes, so a refused user never starts the screen's loading.
+// when the test passes, so a refused user never starts the screen's loading. The factory is
+// handed this view and makes the content as its child: made elsewhere and moved in, a content
+// styled while it was made is styled all over again.
 //
 // The test runs when the view is made and again each time it is shown (or on recheck()), so a
 // change of user or role takes effect the next time the screen appears.
@@ -22,7 +24,7 @@ class PermissionCheckerView : public QWidget
     Q_OBJECT
 public:
     using Checker = std::function<bool(const QStringList &permissions)>;
-    using ChildFactory = std::function<QWidget *()>;
+    using ChildFactory = std::function<QWidget *(QWidget *parent)>;
 
     // Without a checker the default one is used (setDefaultChecker); without either, access is
     // refused.

@@ -340,13 +340,29 @@ void ScreenBase::setFooter(QWidget *footer)
 
 void ScreenBase::setBody(QWidget *body)
 {
-    const bool showing = m_stack->currentWidget() == m_body;
-    m_stack->removeWidget(m_body);
-    m_body->deleteLater();
+    if (body == m_body)
+        return;
+    QWidget *old = m_body;
     m_body = body;
-    m_stack->insertWidget(0, body);
-    if (showing)
-        m_stack->setCurrentWidget(body);
+    if (isVisible()) {
+        const bool showing = m_stack->currentWidget() == old;
+        m_stack->removeWidget(old);
+        m_stack->insertWidget(0, body);
+        if (showing)
+            m_stack->setCurrentWidget(body);
+    } else {
+        // Off screen the body takes the old one's place rather than being switched to: the
+        // stack shows the page it switches to, which styles its whole tree there and then, and
+        // Qt styles it all over again when the page is placed. Put in its place it shows, and is
+        // styled once, with the page.
+        const bool showing = m_stack->currentWidget() == old;
+        delete m_stack->replaceWidget(old, body);
+        if (!showing)
+            body->hide();
+        old->hide();
+        m_stack->invalidate();
+    }
+    old->deleteLater();
 }
 
 void ScreenBase::setGrid(DataGrid *grid)

@@ -6,6 +6,7 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/svg_picture.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -180,6 +182,78 @@ private Q_SLOTS:
         QCOMPARE(shown(card, u"customerCardTitle"_s), title);
         QCOMPARE(card->callButton()->options().iconSize, compact ? 14 : 16);
         QCOMPARE(card->callButton()->options().padding, 6);
+    }
+
+    // The card draws its contact icons itself: each stands at the top of its line, 8 px before
+    // the text that follows it (the value in the wide card, the label in the compact one), in
+    // the card's plain ink over its face, after a change of width class as before it.
+    void contactIconsStandBesideTheirTexts_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("wide, light") << false << QSize(1366, 768) << false;
+        QTest::newRow("compact, dark") << true << QSize(700, 900) << true;
+    }
+    void contactIconsStandBesideTheirTexts()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, window);
+        QFETCH(bool, compact);
+        SessionFixture::useTheme(1, dark);
+        look_test::ShownWindow<QVBoxLayout> host;
+        // An address of several lines: its icon stays at the first.
+        AccountModel a = party();
+        a.address->address = u"Door 14, Second Floor, Near the Old Bus Stand, Behind the "
+                             u"Municipal Market, Opposite the Government Higher Secondary "
+                             u"School, 12 MG Road, Ernakulam North, Ernakulam District"_s;
+        auto *card = host.add(new CustomerDetailsCard(a));
+        host.box->addStretch(1);
+        host.show(window);
+        QTRY_COMPARE(card->isCompact(), compact);
+        // Back and forth across the width classes: the card is built again each time.
+        host.window.resize(compact ? QSize(1366, 768) : QSize(700, 900));
+        QTRY_COMPARE(card->isCompact(), !compact);
+        host.window.resize(window);
+        QTRY_COMPARE(card->isCompact(), compact);
+        // The card built again shows and is laid out on the loop's next turns.
+        const CustomText *phone = card->findChild<CustomText *>(u"customerCardPhone"_s);
+        QTRY_VERIFY(card->height() > 0 && phone->isVisible() && phone->height() > 0);
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QImage shot = card->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor ink = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF111111);
+        const QList<std::pair<QString, QString>> lines{{u"phone"_s, u"Phone"_s},
+                                                       {u"email"_s, u"Email"_s},
+                                                       {u"receipt_long"_s, u"GST No"_s},
+                                                       {u"location_on"_s, u"Address"_s}};
+        const QMap<QString, QString> values{{u"Phone"_s, u"customerCardPhone"_s},
+                                            {u"Email"_s, u"customerCardEmail"_s},
+                                            {u"GST No"_s, u"customerCardGst"_s},
+                                            {u"Address"_s, u"customerCardAddress"_s}};
+        for (const auto &[icon, label] : lines) {
+            const CustomText *next = nullptr;
+            if (compact) {
+                for (const CustomText *text : card->findChildren<CustomText *>())
+                    if (text->text() == label + u':')
+                        next = text;
+            } else {
+                next = card->findChild<CustomText *>(values.value(label));
+            }
+            QVERIFY2(next, qPrintable(label));
+            const QPoint at = next->mapTo(card, QPoint(-8 - 16, 0));
+            // The card's face, inside its border on the same line.
+            const QColor face = shot.pixelColor(4, at.y());
+            QImage expected(16, 16, QImage::Format_ARGB32);
+            expected.fill(face);
+            {
+                QPainter painter(&expected);
+                painter.drawImage(QPoint(0, 0),
+                                  SvgPicture::renderAsset(u":/assets/icons/"_s + icon + u".svg"_s,
+                                                          QSizeF(16, 16), 1.0, ink));
+            }
+            QCOMPARE(shot.copy(QRect(at, QSize(16, 16))), expected);
+        }
     }
 
     void phoneActions_data()

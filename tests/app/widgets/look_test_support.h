@@ -7,6 +7,7 @@
 #include "app/theme/built_in_themes.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/painted_text.h"
 #include "support/screenshot_file.h"
 
 #include <QAbstractItemView>
@@ -103,7 +104,7 @@ inline void addLookRows()
 }
 
 // The texts `root` shows: those of its shown widgets that have one (labels, the kit's texts,
-// buttons, fields), with their accessible names.
+// buttons, fields), with their accessible names, and the texts a shown widget paints itself.
 inline QStringList shownTexts(const QWidget *root)
 {
     QStringList texts;
@@ -120,6 +121,13 @@ inline QStringList shownTexts(const QWidget *root)
         }
         if (!w->accessibleName().isEmpty())
             texts.append(w->accessibleName());
+        for (const PaintedTexts *painted :
+             w->findChildren<PaintedTexts *>(Qt::FindDirectChildrenOnly)) {
+            for (const PaintedText *text : painted->texts()) {
+                if (!text->text().isEmpty() && !text->geometry().isEmpty())
+                    texts.append(text->text());
+            }
+        }
     };
     // The cells of a shown list or grid, as far as a screen holds them.
     const auto cells = [&texts](const QAbstractItemView *view) {

@@ -13,6 +13,7 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_child_with_title.h"
+#include "app/widgets/painted_text.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -23,6 +24,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -36,7 +39,71 @@ constexpr qsizetype purpleTheme = 1;
 
 using Window = ShownWindow<QVBoxLayout>;
 
+// A widget that paints the texts of its layouts.
+class TextHost : public QWidget
+{
+public:
+    PaintedTexts *texts = new PaintedTexts(this);
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        texts->paint(painter, event->rect());
+    }
+};
+
+// The text, in a row or a column with a fixed box beside it and a stretch after, the row or
+// column itself inside another with margins: how the panels hold their captions and titles.
+struct TextPlace
+{
+    QString text;
+    CustomText::Style style;
+    Qt::Alignment alignment;
+    bool inRow = true;
+    QSize window;
+};
+
+QBoxLayout *placedText(const TextPlace &c, QLayoutItem *text, QWidget *widget)
+{
+    auto *box = new QWidget;
+    box->setFixedSize(30, 40);
+    QBoxLayout *inner = c.inRow ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                : static_cast<QBoxLayout *>(new QVBoxLayout);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(c.inRow ? 10 : 4);
+    inner->addWidget(box);
+    if (widget)
+        inner->addWidget(widget, 0, c.alignment);
+    else
+        inner->addItem(text);
+    inner->addStretch();
+    auto *outer = new QVBoxLayout;
+    outer->setSpacing(10);
+    outer->addLayout(inner);
+    outer->addStretch();
+    return outer;
+}
+
+// The host's layout, with margins.
+void holdText(QWidget *host, QLayout *layout, QMargins margins = {})
+{
+    layout->setContentsMargins(margins);
+    host->setLayout(layout);
+}
+
+CustomText::Style textStyled(int size, int weight, Qt::Alignment align, int maxLines,
+                             int decoration = CustomText::none, QColor color = {})
+{
+    CustomText::Style style = CustomText::style(size, weight, align, maxLines);
+    style.decoration = decoration;
+    style.color = color;
+    return style;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TextPlace)
 
 class TestFormKit : public QObject
 {
@@ -52,6 +119,9 @@ private Q_SLOTS:
     void customTextStyleWins();
     void decorationBorders_data();
     void decorationBorders();
+    void paintedTextStandsAndDrawsAsTheElement_data();
+    void paintedTextStandsAndDrawsAsTheElement();
+    void paintedTextLaidOutAgainWhenItChanges();
     void inputFieldValidation_data();
     void inputFieldValidation();
     void inputFieldEnterMovesFocus_data();
@@ -178,6 +248,81 @@ void TestFormKit::decorationBorders()
     QCOMPARE(border.radius, radius);
     QCOMPARE(d.hintColor(), argb(0xFF9E9E9E));
     QCOMPARE(d.fillColor().alpha(), 0);
+}
+
+// A text a widget paints itself in its layout stands where the text element stands in the same
+// layout, and is drawn pixel for pixel as the element is.
+void TestFormKit::paintedTextStandsAndDrawsAsTheElement_data()
+{
+    QTest::addColumn<TextPlace>("c");
+    QTest::newRow("caption in a row")
+        << TextPlace{u"Total Cash Collected"_s, textStyled(12, 400, {}, 1), {}, true, {240, 80}};
+    QTest::newRow("title centred up and down") << TextPlace{u"Revenue Flow"_s,
+                                                            textStyled(15, 500, Qt::AlignLeft, 1),
+                                                            Qt::AlignVCenter,
+                                                            true,
+                                                            {240, 80}};
+    QTest::newRow("caption centred under a circle")
+        << TextPlace{u"Purchase"_s, textStyled(12, 500, Qt::AlignCenter, 1), {}, false, {60, 90}};
+    QTest::newRow("cut with an ellipsis") << TextPlace{
+        u"Total Cash Balance (as on)"_s, textStyled(13, 400, {}, 1), {}, true, {110, 60}};
+    QTest::newRow("wrapped over lines") << TextPlace{u"Your Gateway to Essential Operations"_s,
+                                                     textStyled(12, 400, {}, 0),
+                                                     {},
+                                                     false,
+                                                     {90, 120}};
+    QTest::newRow("at the right, underlined, coloured") << TextPlace{
+        u"View all"_s,
+        textStyled(12, 500, Qt::AlignRight, 1, CustomText::underline, QColor(0x3b, 0xcf, 0x88)),
+        {},
+        false,
+        {140, 80}};
+    QTest::newRow("kept to its size at the right") << TextPlace{
+        u"For The Current Day"_s, textStyled(12, 400, {}, 1), Qt::AlignRight, false, {240, 80}};
+}
+void TestFormKit::paintedTextStandsAndDrawsAsTheElement()
+{
+    QFETCH(TextPlace, c);
+    QWidget reference;
+    auto *element = new CustomText(c.text, c.style);
+    holdText(&reference, placedText(c, nullptr, element), QMargins(6, 5, 7, 3));
+    TextHost host;
+    PaintedText *painted = host.texts->add(c.text, c.style, c.alignment);
+    holdText(&host, placedText(c, painted, nullptr), QMargins(6, 5, 7, 3));
+    for (QWidget *w : {&reference, static_cast<QWidget *>(&host)}) {
+        w->resize(c.window);
+        w->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    QCOMPARE(painted->geometry(), element->geometry());
+    QVERIFY(!painted->geometry().isEmpty());
+    const QImage drawn = host.grab().toImage();
+    const QImage expected = reference.grab().toImage();
+    QCOMPARE(drawn, expected);
+}
+
+// A new text in a nested row is measured again: its place follows it, as the element's does.
+void TestFormKit::paintedTextLaidOutAgainWhenItChanges()
+{
+    const TextPlace c{u"Rent (600.00)"_s, textStyled(12, 400, {}, 1), {}, true, {320, 60}};
+    QWidget reference;
+    auto *element = new CustomText(c.text, c.style);
+    holdText(&reference, placedText(c, nullptr, element));
+    TextHost host;
+    PaintedText *painted = host.texts->add(c.text, c.style, c.alignment);
+    holdText(&host, placedText(c, painted, nullptr));
+    for (QWidget *w : {&reference, static_cast<QWidget *>(&host)}) {
+        w->resize(c.window);
+        w->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const int before = painted->geometry().width();
+    element->setText(u"Electricity and water (12500.00)"_s);
+    painted->setText(u"Electricity and water (12500.00)"_s);
+    QTRY_VERIFY(element->width() > before);
+    QTRY_COMPARE(painted->geometry(), element->geometry());
+    QCOMPARE(host.grab().toImage(), reference.grab().toImage());
 }
 
 void TestFormKit::inputFieldValidation_data()

@@ -113,13 +113,20 @@ void TestPermissionCheckerView::gate()
     QFETCH(std::optional<PermissionHolder>, user);
     QFETCH(QStringList, permissions);
     QFETCH(bool, granted);
+    QWidget *handed = nullptr;
     PermissionCheckerView view(
-        permissions, [] { return new QLabel(u"screen"_s); }, true, rulesFor(user));
+        permissions,
+        [&handed](QWidget *parent) {
+            handed = parent;
+            return new QLabel(u"screen"_s, parent);
+        },
+        true, rulesFor(user));
     QCOMPARE(view.isGranted(), granted);
     if (granted) {
-        // The screen itself, with nothing around it.
+        // The screen itself, with nothing around it, made in its place.
         auto *screen = qobject_cast<QLabel *>(view.child());
         QVERIFY(screen);
+        QCOMPARE(handed, &view);
         QCOMPARE(screen->parentWidget(), &view);
         QCOMPARE(view.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 1);
         QVERIFY(!view.deniedPage());
@@ -135,9 +142,9 @@ void TestPermissionCheckerView::refusedUserNeverStartsTheScreen()
     int built = 0;
     PermissionCheckerView view(
         {u"Repair Settings"_s},
-        [&] {
+        [&](QWidget *parent) {
             ++built;
-            return new QWidget;
+            return new QWidget(parent);
         },
         false, rulesFor(roleWith({})));
     view.show();
@@ -193,8 +200,8 @@ void TestPermissionCheckerView::backArrowTakesTheOwnersStep()
 {
     bool allowed = false;
     PermissionCheckerView view(
-        {u"Modify Settings"_s}, [] { return new QLabel(u"section"_s); }, true,
-        [&](const QStringList &) { return allowed; });
+        {u"Modify Settings"_s}, [](QWidget *parent) { return new QLabel(u"section"_s, parent); },
+        true, [&](const QStringList &) { return allowed; });
     int steps = 0;
     view.setBackHandler([&steps] { ++steps; });
     auto *page = qobject_cast<AccessDeniedPage *>(view.deniedPage());
@@ -236,7 +243,7 @@ void TestPermissionCheckerView::contactNumber()
 
 void TestPermissionCheckerView::defaultCheckerIsUsedAndNoneRefuses()
 {
-    const auto screen = [] { return new QLabel(u"screen"_s); };
+    const auto screen = [](QWidget *parent) { return new QLabel(u"screen"_s, parent); };
     {
         PermissionCheckerView view({u"Repair Settings"_s}, screen);
         QVERIFY(!view.isGranted()); // no test at all: refused, not opened
@@ -262,9 +269,9 @@ void TestPermissionCheckerView::testRunsAgainWhenShown()
     auto *layout = new QVBoxLayout(&window);
     auto *view = new PermissionCheckerView(
         {u"View All Reports"_s},
-        [&] {
+        [&](QWidget *parent) {
             ++built;
-            return new QLabel(u"report"_s);
+            return new QLabel(u"report"_s, parent);
         },
         true, [&](const QStringList &names) { return checkPermissions(user, names); });
     layout->addWidget(view);
@@ -383,9 +390,11 @@ void TestPermissionCheckerView::registeredScreen()
     QFETCH(QString, shown);
     PermissionCheckerView::setDefaultChecker(rulesFor(roleWith({u"View Tables"_s})));
     int made = 0;
-    const auto layout = [&made](const QString &text) {
-        return [&made, text](QWidget *parent) -> QWidget * {
+    QWidget *handed = nullptr;
+    const auto layout = [&made, &handed](const QString &text) {
+        return [&made, &handed, text](QWidget *parent) -> QWidget * {
             ++made;
+            handed = parent;
             return new QLabel(text, parent);
         };
     };
@@ -415,6 +424,8 @@ void TestPermissionCheckerView::registeredScreen()
     QVERIFY(label);
     QCOMPARE(label->text(), shown);
     QCOMPARE(made, 1);
+    // Made in its place: in the layouts' chooser, or else in the gate.
+    QCOMPARE(handed, responsive ? static_cast<QWidget *>(responsive) : gate);
 }
 
 // A screen whose right follows what it holds: a new document opens for the adding right, and

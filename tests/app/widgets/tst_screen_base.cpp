@@ -149,6 +149,68 @@ private Q_SLOTS:
         QVERIFY(!screen.statePanel()->isVisible());
     }
 
+    // Set before the page is placed or once it is shown, in the content state or behind the
+    // state panel: the body shows where and when the state says, the one it replaces goes, and
+    // a body set off screen is styled only when the page shows (each styling of a tree that is
+    // then placed is done all over again).
+    void bodyShowsWhereverItIsSet_data()
+    {
+        QTest::addColumn<bool>("shownFirst");
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("off screen") << false << false;
+        QTest::newRow("off screen, loading") << false << true;
+        QTest::newRow("shown") << true << false;
+        QTest::newRow("shown, loading") << true << true;
+    }
+    void bodyShowsWhereverItIsSet()
+    {
+        QFETCH(bool, shownFirst);
+        QFETCH(bool, loading);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        window.resize(800, 600);
+        auto *screen = new ScreenBase(u"Day Registers"_s);
+        if (shownFirst) {
+            column->addWidget(screen);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        if (loading)
+            screen->showLoading();
+        const QPointer<QWidget> old = screen->body();
+        auto *body = new QWidget;
+        auto *field = new QLineEdit(body);
+        screen->setBody(body);
+        QCOMPARE(screen->body(), body);
+        if (!shownFirst) {
+            QVERIFY(!body->testAttribute(Qt::WA_WState_Polished));
+            QVERIFY(!field->testAttribute(Qt::WA_WState_Polished));
+            column->addWidget(screen);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QCOMPARE(body->isVisible(), !loading);
+        QCOMPARE(screen->statePanel()->isVisible(), loading);
+        QVERIFY(!old || !old->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!old);
+        screen->showContent();
+        QTRY_VERIFY(body->isVisible());
+        QVERIFY(!screen->statePanel()->isVisible());
+        QVERIFY(field->isVisible());
+        // The body fills the page under the title bar.
+        QTRY_COMPARE(body->width(), screen->width());
+        QCOMPARE(body->y(), screen->titleBar()->geometry().bottom() + 1);
+        QCOMPARE(body->y() + body->height(), screen->height());
+
+        // The same body set again stays.
+        screen->setBody(body);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(screen->body(), body);
+        QVERIFY(body->isVisible());
+    }
+
     void retryCallsRefresh()
     {
         ScreenBase screen;

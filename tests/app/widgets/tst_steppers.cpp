@@ -243,8 +243,8 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), steps.size());
         const QColor primary = ThemeHelper::roles().primary;
         for (int i = 0; i < rows.size(); ++i) {
-            QCOMPARE(textOf(rows.at(i), u"stepNumber"_s), u"Step %1"_s.arg(i + 1));
-            QCOMPARE(textOf(rows.at(i), u"stepTitle"_s), steps.at(i).title);
+            QCOMPARE(CustomStepperWidget::stepTexts(rows.at(i)),
+                     (QStringList{steps.at(i).title, steps.at(i).date, u"Step %1"_s.arg(i + 1)}));
             auto *connector = rows.at(i)->findChild<StepConnector *>();
             QCOMPARE(connector ? int(connector->pieces().size()) : 0, connectorPieces.at(i));
             // The row draws its mark at its top left, a dot inside a ring, in the primary colour
@@ -321,8 +321,8 @@ private Q_SLOTS:
         // In the card's order: those made with it, then those made later.
         const QList<QWidget *> rows = card->findChildren<QWidget *>(u"stepRow"_s);
         for (int i = 0; i < rows.size(); ++i) {
-            QCOMPARE(textOf(rows.at(i), u"stepNumber"_s), u"Step %1"_s.arg(i + 1));
-            QCOMPARE(textOf(rows.at(i), u"stepTitle"_s), steps.at(i).title);
+            QCOMPARE(CustomStepperWidget::stepTexts(rows.at(i)),
+                     (QStringList{steps.at(i).title, steps.at(i).date, u"Step %1"_s.arg(i + 1)}));
             auto *connector = rows.at(i)->findChild<StepConnector *>();
             QCOMPARE(connector != nullptr, i + 1 < rows.size());
             if (connector)

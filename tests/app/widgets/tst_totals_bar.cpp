@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What a screen's controller holds: lines of an amount and a tax each, and a bill discount.
-struct Screen
+struct TotalsScreen
 {
     struct Line
     {
@@ -98,7 +98,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, member);
         QFETCH(int, decimals);
-        Screen screen;
+        TotalsScreen screen;
         screen.decimals = decimals;
         screen.lines.assign({{100, 15.254}, {50, 7.6355}});
         int saves = 0;
@@ -124,7 +124,7 @@ private Q_SLOTS:
     // large discount) gives a negative taxable value.
     void followsTheLines()
     {
-        Screen screen;
+        TotalsScreen screen;
         std::unique_ptr<TotalsBar> bar(entry_totals::salesReturn(screen.source(), [] {}));
         QCOMPARE(pairs(*bar).first(), u"Items: 0"_s);
         QCOMPARE(bar->totalText(), u"₹ 0.00/-"_s);
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
-        Screen screen;
+        TotalsScreen screen;
         screen.lines.assign({{100, 15.25}, {50, 7.63}});
         screen.discount = 5;
         std::unique_ptr<TotalsBar> bar(entry_totals::salesReturn(screen.source(), [] {}));

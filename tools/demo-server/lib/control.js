@@ -1,9 +1,15 @@
 'use strict';
 
+const crypto = require('node:crypto');
+
 // Endpoints for tests only, present when the server is started with --control (the whole server
 // listens on 127.0.0.1 only):
 //   POST   /__control/emit      {event, payload, business?}  send a socket event
-//   GET    /__control/requests  the API requests received so far, oldest first
+//   GET    /__control/requests  the API requests received so far, oldest first, with "log" (which
+//                                         log they are: a new one after every clear and every
+//                                         start); ?from=N&log=L gives only those from the N-th on
+//                                         when L is still the log ("from" says where the rows
+//                                         start: 0 when they are all of them)
 //   DELETE /__control/requests  forget them
 //   GET    /__control/sockets   the connected sockets
 //   GET    /__control/client-emits  the events clients sent, oldest first; DELETE forgets them
@@ -33,6 +39,17 @@ function jsonBody(raw) {
 
 function createControl({ realtime, reset }) {
     let requests = [];
+    // Which log `requests` is. A test process reads the log often while it waits for a request
+    // (every poll of a wait), and the whole log of a long run is megabytes: a reader that keeps
+    // what it read asks only for the rows after it, and this tells it when those rows are of a
+    // log it has not read (cleared, or another server's on the same port).
+    const logStart = crypto.randomUUID();
+    let logNumber = 0;
+    const logId = () => `${logStart}-${logNumber}`;
+    function clearRequests() {
+        requests = [];
+        logNumber += 1;
+    }
     let delays = [];
     let answers = [];
 
@@ -80,11 +97,16 @@ function createControl({ realtime, reset }) {
         try {
             const raw = await readBody(req);
             switch (route) {
-            case 'GET /__control/requests':
-                send(res, 200, { success: true, data: requests, response: 'Success' });
+            case 'GET /__control/requests': {
+                const from = Number(url.searchParams.get('from'));
+                const after = url.searchParams.get('log') === logId() && Number.isInteger(from) &&
+                    from >= 0 && from <= requests.length ? from : 0;
+                send(res, 200, { success: true, data: after ? requests.slice(after) : requests,
+                                 from: after, log: logId(), response: 'Success' });
                 return;
+            }
             case 'DELETE /__control/requests':
-                requests = [];
+                clearRequests();
                 send(res, 200, { success: true, data: null, response: 'Cleared' });
                 return;
             case 'GET /__control/sockets':
@@ -136,7 +158,7 @@ function createControl({ realtime, reset }) {
                 return;
             }
             case 'POST /__control/reset':
-                requests = [];
+                clearRequests();
                 delays = [];
                 answers = [];
                 realtime.reset();

@@ -138,6 +138,47 @@ test('the control endpoint reads back and clears the requests received', LIMIT, 
     assert.deepEqual((await control(server, 'GET', 'requests')).body.data, []);
 });
 
+test('the request log is read on from where a reader stopped, and whole when it is not the same log',
+     LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t), args: ['--control'] });
+    const read = async query => (await control(server, 'GET', `requests${query}`)).body;
+    const brand = name => api(server, 'POST', 'brand', { token, body: { name } });
+    const { token } = await signIn(server);
+    const first = await read('');
+    assert.equal(first.from, 0);
+    const seen = first.data.length;
+    assert.ok(seen > 0);
+
+    await brand('Later Brand');
+    const later = await read(`?from=${seen}&log=${first.log}`);
+    assert.equal(later.log, first.log);
+    assert.equal(later.from, seen);
+    assert.deepEqual(later.data.map(r => r.body), [{ name: 'Later Brand' }]);
+    assert.deepEqual(first.data.concat(later.data), (await read('')).data,
+                     'the rows after `from` are the rest of the whole log');
+
+    // Whatever cannot be read on from gives the whole log, from 0.
+    for (const query of [`?from=${seen + 5}&log=${first.log}`, `?from=-1&log=${first.log}`,
+                         `?from=1.5&log=${first.log}`, `?from=${seen}&log=other`,
+                         `?from=${seen}`]) {
+        const whole = await read(query);
+        assert.equal(whole.from, 0, query);
+        assert.equal(whole.data.length, seen + 1, query);
+    }
+
+    assert.equal((await control(server, 'DELETE', 'requests')).status, 200);
+    await brand('After Clearing');
+    const cleared = await read(`?from=1&log=${first.log}`);
+    assert.notEqual(cleared.log, first.log);
+    assert.equal(cleared.from, 0, 'a cleared log is a new one: the old place in it means nothing');
+    assert.deepEqual(cleared.data.map(r => r.body), [{ name: 'After Clearing' }]);
+
+    assert.equal((await control(server, 'POST', 'reset')).status, 200);
+    const afterReset = await read(`?from=0&log=${cleared.log}`);
+    assert.notEqual(afterReset.log, cleared.log);
+    assert.deepEqual(afterReset.data, []);
+});
+
 test('without --control there are no control endpoints', async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     for (const [method, path, body] of [['POST', 'emit', { event: 'newNotification' }],

@@ -10,7 +10,7 @@
 #include "app/utils/pdf/pdf_document.h"
 
 #include <QCoroFuture>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <memory>
 

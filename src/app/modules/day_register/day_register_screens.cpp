@@ -31,7 +31,8 @@ void registerDayRegisterScreens()
         routes::dayRegister,
         [] {
             return new PermissionCheckerView(
-                day_register::viewPermissions, [] { return new DayRegisterView; }, true,
+                day_register::viewPermissions,
+                [](QWidget *parent) { return new DayRegisterView(parent); }, true,
                 [](const QStringList &) { return DayRegisterController::canViewRegisters(); });
         },
         {ControllerKind::of<DayRegisterController>()});

@@ -17,6 +17,7 @@
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/svg_picture.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -176,6 +177,46 @@ private Q_SLOTS:
         m_fixture.reset();
         m_sales.reset();
         m_accounts.reset();
+    }
+
+    // A trending product shows its picture (the "no image" one without a picture) at the left
+    // of its name when the business shows product pictures, and none, the name at the row's
+    // left, when it does not; a reload after the setting changes follows it.
+    void productPictureFollowsTheSetting()
+    {
+        const auto showPictures = [this](bool shown) {
+            m_fixture->session().businessSettings.update([shown](BusinessSettings &settings) {
+                settings.inventorySettings.isProductImageEnabled = shown;
+            });
+        };
+        TopProduct product;
+        product.productName = u"Tea"_s;
+        product.sku = u"T1"_s;
+        TopProductRow row(Qt::darkCyan);
+        row.resize(360, 60);
+        const auto nameLeft = [&row] {
+            return row.findChild<CustomText *>(u"productName"_s)->mapTo(&row, QPoint()).x();
+        };
+        const auto pictures = [&row] {
+            qsizetype shown = 0;
+            for (const SvgPicture *picture : row.findChildren<SvgPicture *>())
+                shown += picture->isVisibleTo(&row) && picture->size() == QSize(36, 36);
+            return shown;
+        };
+        showPictures(false);
+        row.set(product);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QCOMPARE(pictures(), 0);
+        QCOMPARE(nameLeft(), 4);
+        showPictures(true);
+        row.set(product);
+        QTRY_COMPARE(nameLeft(), 4 + 36 + 10);
+        QTRY_COMPARE(pictures(), 1);
+        showPictures(false);
+        row.set(product);
+        QTRY_COMPARE(nameLeft(), 4);
+        QCOMPARE(pictures(), 0);
     }
 
     // The day is both ends of the period; a location without an id sends an empty value. The
@@ -435,7 +476,7 @@ private Q_SLOTS:
         auto *pie = view->findChild<PieChartDashboard *>();
         QVERIFY(pie && pie->chart());
         QCOMPARE(pie->chart()->sliceLabels(), (QStringList{u"60.00%"_s, u"25.00%"_s, u"15.00%"_s}));
-        QCOMPARE(shownTexts(pie, u"indicator"_s).first(), u"Rent (600.00)"_s);
+        QCOMPARE(pie->legend().first(), u"Rent (600.00)"_s);
         pie->chart()->hover(1);
         QCOMPARE(pie->chart()->enlarged(), 1);
         pie->chart()->hover(-1);
@@ -632,7 +673,7 @@ private Q_SLOTS:
         QTEST(textNamed(view, u"figure:Sales"_s), "sales");
         auto *pie = view->findChild<PieChartDashboard *>();
         QVERIFY(pie && pie->chart());
-        QTEST(shownTexts(pie, u"indicator"_s), "legend");
+        QTEST(pie->legend(), "legend");
         QTEST(pie->chart()->sliceLabels(), "slices");
         QStringList initials;
         for (const auto *row : view->findChildren<TopCustomerRow *>())

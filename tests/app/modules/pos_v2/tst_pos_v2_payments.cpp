@@ -5,7 +5,9 @@
 
 #include <QTest>
 
+#include <QCoroSignal>
 #include <QCoroTask>
+#include <QTimer>
 
 namespace {
 
@@ -187,6 +189,23 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(c->amountReceivedController.value(), u"500"_qs);
+    }
+
+    // The screen can close while a quick sale is on its way: the save then answers false, and
+    // the controller it would take the line back from is gone.
+    void quickSaleOfAClosedScreen()
+    {
+        auto c = billOf1000();
+        QTimer answer;
+        answer.setSingleShot(true);
+        c->saveSaleHandler = [&answer](bool) -> QCoro::Task<bool> {
+            answer.start(0);
+            co_await qCoro(&answer, &QTimer::timeout);
+            co_return false;
+        };
+        QCoro::Task<> sale = c->addPaymentLineHandler(QString(), u"Cash Sale"_qs, false);
+        c.reset();
+        QCoro::waitFor(std::move(sale));
     }
 
     void removingLines()

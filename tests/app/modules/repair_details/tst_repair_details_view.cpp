@@ -154,6 +154,15 @@ QStringList texts(const QWidget *root, const QString &name)
     return out;
 }
 
+// The titles of the panels named `name`: a panel paints its title and is known by it.
+QStringList panelTitles(const QWidget *root, const QString &name)
+{
+    QStringList out;
+    for (const QWidget *panel : root->findChildren<QWidget *>(name))
+        out.append(panel->accessibleName());
+    return out;
+}
+
 } // namespace
 
 // A large page over its own controller, as a route opens it: its first load out, the
@@ -553,8 +562,8 @@ private Q_SLOTS:
         RepairDetailsView *view = open(u"j1"_s, 1366);
         QVERIFY(view);
         QCOMPARE(view->title(), u"Ticket Details"_s);
-        QCOMPARE(texts(view, u"logsPanelTitle"_s), QStringList{u"Ticket Logs"_s});
-        QCOMPARE(texts(view, u"complaintTitle"_s), QStringList{u"Ticket Issue"_s});
+        QCOMPARE(panelTitles(view, u"logsPanel"_s), QStringList{u"Ticket Logs"_s});
+        QCOMPARE(panelTitles(view, u"complaintInfo"_s), QStringList{u"Ticket Issue"_s});
     }
 
     // What the panels show of a sheet in progress, large and small.

@@ -6,7 +6,7 @@
 #include "app/helpers/template_helper/template_helper.h"
 
 #include <QCoroFuture>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <cmath>
 #include <memory>

@@ -58,9 +58,9 @@ QWidget *add_new_account::guardedForm(QWidget *context)
     const QStringList permissions =
         c ? c->getPermissions(c->isEdit()) : QStringList{u"Add Account"_s};
     const bool small = isMobileScreen(context);
-    return new PermissionCheckerView(permissions, [small]() -> QWidget * {
+    return new PermissionCheckerView(permissions, [small](QWidget *parent) -> QWidget * {
         if (small)
-            return new AddNewAccountMobileView;
-        return new AddNewAccountLargescreenView;
+            return new AddNewAccountMobileView(parent);
+        return new AddNewAccountLargescreenView(parent);
     });
 }

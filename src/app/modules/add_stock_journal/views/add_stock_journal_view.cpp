@@ -61,13 +61,15 @@ AddStockJournalView::AddStockJournalView(QWidget *parent)
     QPointer<AddStockJournalController> controller = Container::find<AddStockJournalController>();
     const bool editing = controller && controller->isEditMode();
     m_gate = new PermissionCheckerView(
-        AddStockJournalController::getPermissions(editing), [controller]() -> QWidget * {
+        AddStockJournalController::getPermissions(editing),
+        [controller](QWidget *parent) -> QWidget * {
             return new ResponsiveWidget(
                 [controller](QWidget *parent) -> QWidget * {
                     return controller ? new AddStockJournalLargeScreenView(*controller, parent)
                                       : nullptr;
                 },
-                {}, [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
+                {}, [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); },
+                parent);
         });
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }

@@ -263,12 +263,12 @@ AddStockTransferOrderView::AddStockTransferOrderView(QWidget *parent)
         Container::find<AddStockTransferOrderController>();
     m_gate = new PermissionCheckerView(
         AddStockTransferOrderController::getPermissions(c && c->isEditMode()),
-        [c]() -> QWidget * {
+        [c](QWidget *parent) -> QWidget * {
             if (!c)
                 return nullptr;
             return new ResponsiveWidget(
                 [c](QWidget *parent) { return new AddSTOLargeScreenView(c, parent); }, {},
-                [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); });
+                [](QWidget *parent) { return new SwitchToDesktopModView(false, parent); }, parent);
         },
         true);
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));

@@ -6,7 +6,7 @@
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_text.h"
 
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <QCoroFuture>
 

@@ -55,7 +55,7 @@ CustomDialogue *openBrandDialog(BrandsController *controller, QWidget *context)
 
 BrandsView::BrandsView(QWidget *parent)
     : ScreenBase(u"Brands"_s, parent)
-    , m_grid(new RecordGrid<BrandModel>(brandColumns()))
+    , m_grid(new RecordGrid<BrandModel>(brandColumns(), this))
 {
     auto *c = controller<BrandsController>();
     if (!c)

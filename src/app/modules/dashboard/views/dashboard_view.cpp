@@ -20,11 +20,13 @@
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
+#include "app/widgets/painted_text.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -204,16 +206,18 @@ public:
         row->addSpacerItem(place);
         // A spacer takes no spacing: the icon's gap to the figure is kept by hand.
         row->addSpacing(row->spacing());
-        ui::addItems(
-            row, {ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
-                  ui::stretch()});
+        // The caption is painted by the body too.
+        QVBoxLayout *figure = ui::column({amount}, 2);
+        figure->addItem(paintedText(m_texts, caption, 12, 400, ThemeHelper::roles().muted));
+        ui::addItems(row, {figure, ui::stretch()});
         return row;
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
+        m_texts->paint(painter, event->rect());
         const QColor tint = ThemeHelper::roles().primary;
         for (const Icon &icon : m_icons) {
             // Centred in its place, as a picture of that size stood in its row.
@@ -233,6 +237,7 @@ private:
         QString path;
     };
     QList<Icon> m_icons;
+    PaintedTexts *m_texts = new PaintedTexts(this);
 };
 
 // The error state of a failed load, over the figures: they stay as they were.
@@ -574,18 +579,38 @@ protected:
     }
 };
 
+// A widget that paints the fixed texts its layout holds (captions, headings): one widget fewer
+// for each, as on the large layout.
+template<typename Base>
+class TextHost : public Base
+{
+public:
+    PaintedTexts *texts = new PaintedTexts(this);
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        Base::paintEvent(event);
+        QPainter painter(this);
+        texts->paint(painter, event->rect());
+    }
+};
+
 // A card of caption and amount lines; a load sets the amounts.
 QWidget *lines(std::initializer_list<std::pair<QString, std::function<double()>>> rows,
                std::initializer_list<const RxBase *> follow)
 {
-    QFrame *frame = new QFrame;
+    auto *frame = new TextHost<QFrame>;
     setThemeRole(frame, u"card"_s);
     auto *column = ui::column({}, ui::space::normal);
     QList<std::pair<CustomText *, std::function<double()>>> amounts;
     for (const auto &[caption, read] : rows) {
         auto *amount = shownText({}, 14, 600, {}, u"line:"_s + caption);
-        column->addLayout(
-            ui::row({glyph(u"cash"_s, 18), shownText(caption, 13, 400), ui::stretch(), amount}));
+        auto *line = ui::row({glyph(u"cash"_s, 18)});
+        line->addItem(paintedText(frame->texts, caption, 13, 400));
+        line->addStretch(1);
+        line->addWidget(amount);
+        column->addLayout(line);
         amounts.append({amount, read});
     }
     ui::setLayout(frame, column, QMargins(14, 12, 14, 12));
@@ -615,10 +640,14 @@ const RxBase *paymentAccounts()
 
 QWidget *heading(const QString &title, QWidget *trailing = nullptr)
 {
-    auto *row = ui::row({shownText(title, 16, 600), ui::stretch()});
+    auto *holder = new TextHost<QWidget>;
+    auto *row = ui::row({});
+    row->addItem(paintedText(holder->texts, title, 16, 600));
+    row->addStretch(1);
     if (trailing)
         row->addWidget(trailing);
-    return ui::widget(row);
+    ui::setLayout(holder, row);
+    return holder;
 }
 
 QWidget *inCard(QWidget *content)

@@ -17,6 +17,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
+#include "app/widgets/painted_text.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/skelton.h"
 #include "app/widgets/svg_picture.h"
@@ -25,6 +26,7 @@
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSpacerItem>
@@ -47,15 +49,15 @@ QString twoOrNa(const std::optional<double> &value)
     return value ? formatting::twoDecimals(*value) : u"N/A"_s;
 }
 
-// A figure on a tint of its colour.
-QWidget *badge(CustomText *&text, const QColor &accent, const QString &name)
+// A figure on a tint of its colour: the text in a row of its own whose margins are the tint's
+// padding, the tint painted by the top row around that row (see BadgeTints) rather than a
+// widget holding the text, polished against the style sheet.
+QHBoxLayout *badge(CustomText *&text, const QColor &accent, const QString &name)
 {
-    QColor tint = accent;
-    tint.setAlphaF(0.1f);
-    auto *box = ui::roundedFill([tint] { return tint; }, 6);
     text = shownText({}, 12, 500, accent, name);
-    ui::setLayout(box, ui::row({text}), QMargins(8, 3, 8, 3));
-    return box;
+    QHBoxLayout *padded = ui::row({text});
+    padded->setContentsMargins(8, 3, 8, 3);
+    return padded;
 }
 
 QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
@@ -109,23 +111,83 @@ private:
     QPoint m_at;
 };
 
-// The trend line under a figure: the arrow, " X " in green and the period. A row of the card's
-// layout rather than a widget holding one: each widget is polished against the style sheet.
-QHBoxLayout *trendLine(const QString &period)
+} // namespace
+
+// The tints a top row paints under its figures, each filling the place of the figure's row.
+class BadgeTints
 {
-    const QColor green = ThemeHelper::roles().success;
-    return ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; }),
-                    shownText(u" X "_s, 12, 500, green),
-                    shownText(period, 12, 400, ThemeHelper::roles().muted), ui::stretch()},
-                   0);
+public:
+    QHBoxLayout *add(CustomText *&text, const QColor &accent, const QString &name)
+    {
+        QHBoxLayout *padded = badge(text, accent, name);
+        QColor tint = accent;
+        tint.setAlphaF(0.1f);
+        m_badges.append({padded, tint});
+        return padded;
+    }
+    void paint(QWidget *on) const
+    {
+        QPainter painter(on);
+        for (const auto &[place, tint] : m_badges)
+            ui::paintRoundedFill(painter, QRectF(place->geometry()), tint, 6);
+    }
+
+private:
+    QList<std::pair<QHBoxLayout *, QColor>> m_badges;
+};
+
+namespace {
+
+constexpr int arrowSize = 14;
+
+// The trend line under a figure: the arrow, " X " in green and the period, painted by the card
+// of `texts` (the arrow at `arrow`'s place, see paintArrow). A row of the card's layout rather
+// than widgets: each widget is polished against the style sheet.
+QHBoxLayout *trendLine(PaintedTexts *texts, const QString &period, QSpacerItem **arrow)
+{
+    QHBoxLayout *line = ui::row({}, 0);
+    *arrow = new QSpacerItem(arrowSize, arrowSize, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    line->addItem(*arrow);
+    line->addItem(paintedText(texts, u" X "_s, 12, 500, ThemeHelper::roles().success));
+    line->addItem(paintedText(texts, period, 12, 400, ThemeHelper::roles().muted));
+    line->addStretch(1);
+    return line;
 }
 
-QFrame *card()
+// The trend arrow, centred in its place as a fixed-size picture widget stands in its row.
+void paintArrow(QWidget *on, QPainter &painter, const QSpacerItem *arrow)
 {
-    auto *frame = new QFrame;
-    setThemeRole(frame, u"card"_s);
-    return frame;
+    const QRect place = arrow->geometry();
+    const QPoint at(place.x() + (place.width() - arrowSize) / 2,
+                    place.y() + (place.height() - arrowSize) / 2);
+    painter.drawImage(
+        at, SvgPicture::renderAsset(u":/assets/icons/stock.svg"_s, QSize(arrowSize, arrowSize),
+                                    on->devicePixelRatioF(), ThemeHelper::roles().success));
 }
+
+// A card that paints its short texts itself.
+class TextCard : public QFrame
+{
+public:
+    TextCard()
+        : texts(new PaintedTexts(this))
+    {
+        setThemeRole(this, u"card"_s);
+    }
+
+    PaintedTexts *texts;
+    QSpacerItem *arrow = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        texts->paint(painter, event->rect());
+        if (arrow)
+            paintArrow(this, painter, arrow);
+    }
+};
 
 QWidget *viewOrMissing(QWidget *chart)
 {
@@ -156,6 +218,7 @@ int windowHeight(const QWidget *context)
 DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title,
                                  const QString &value, const QString &iconName, QWidget *parent)
     : QFrame(parent)
+    , m_texts(new PaintedTexts(this))
 {
     setThemeRole(this, u"card"_s);
     setObjectName(u"figureCard"_s);
@@ -164,13 +227,12 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
     square->setFixedSize(40, 40);
     auto *figure = shownText(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
     m_figure = figure;
+    QVBoxLayout *figureAndTitle = ui::column({figure}, ui::space::tight);
+    figureAndTitle->addItem(paintedText(m_texts, title, 13, 400, ThemeHelper::roles().muted));
     ui::setLayout(
         this,
-        ui::column(
-            {ui::row({ui::column({figure, shownText(title, 13, 400, ThemeHelper::roles().muted)},
-                                 ui::space::tight),
-                      ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
-             trendLine(u"For The Current Day"_s)}),
+        ui::column({ui::row({figureAndTitle, ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
+                    trendLine(m_texts, u"For The Current Day"_s, &m_arrow)}),
         QMargins(16, 14, 16, 14));
 }
 
@@ -179,20 +241,53 @@ void DashBoardCardV2::setValue(const QString &value)
     m_figure->setText(symbol() + u' ' + value);
 }
 
+void DashBoardCardV2::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    m_texts->paint(painter, event->rect());
+    paintArrow(this, painter, m_arrow);
+}
+
+namespace {
+
+// "View all": a tinted pill with its caption, painted by the tap area itself rather than by a
+// fill widget holding a text widget (two widgets fewer to polish on every page).
+class ViewAllButton : public TapArea
+{
+public:
+    ViewAllButton()
+        : m_texts(new PaintedTexts(this))
+    {
+        auto *caption = ui::row({});
+        caption->addItem(
+            paintedText(m_texts, u"View all"_s, 12, 500, ThemeHelper::roles().primary));
+        ui::setLayout(this, caption, QMargins(12, 4, 12, 4));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        TapArea::paintEvent(event);
+        QPainter painter(this);
+        ui::paintRoundedFill(painter, QRectF(rect()),
+                             ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                                   : ThemeHelper::roles().primaryTint10,
+                             12);
+        m_texts->paint(painter, event->rect());
+    }
+
+private:
+    PaintedTexts *m_texts;
+};
+
+} // namespace
+
 QWidget *makeViewAllButton(std::function<void()> action)
 {
-    auto *tap = new TapArea;
+    auto *tap = new ViewAllButton;
     tap->setObjectName(u"viewAll"_s);
     tap->setCursor(Qt::PointingHandCursor);
-    auto *pill = ui::roundedFill(
-        [] {
-            return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
-                                         : ThemeHelper::roles().primaryTint10;
-        },
-        12);
-    ui::setLayout(pill, ui::row({shownText(u"View all"_s, 12, 500, ThemeHelper::roles().primary)}),
-                  QMargins(12, 4, 12, 4));
-    ui::setLayout(tap, ui::row({pill}));
     QObject::connect(tap, &TapArea::tapped, tap, std::move(action));
     return tap;
 }
@@ -225,18 +320,26 @@ void RecentSaleTile::set(const QString &name, const QString &date, const QString
 
 TopCustomerRow::TopCustomerRow(const QColor &accent, QWidget *parent)
     : QWidget(parent)
+    , m_tints(std::make_unique<BadgeTints>())
 {
     setObjectName(u"topCustomer"_s);
     m_avatar = AvatharHelper::getAvathar({});
     m_name = shownText({}, 14, 500, {}, u"customerName"_s);
     m_phone = shownText({}, 12, 400, ThemeHelper::roles().muted, u"customerPhone"_s);
-    QWidget *amount = badge(m_amount, accent, u"customerAmount"_s);
+    QHBoxLayout *amount = m_tints->add(m_amount, accent, u"customerAmount"_s);
     ui::setLayout(
         this,
         ui::row(
             {m_avatar,
              ui::Item(ui::column({m_name, ui::row({m_phone, ui::stretch(), amount})}, 2)).grow(1)}),
         QMargins(4, 6, 4, 6));
+}
+
+TopCustomerRow::~TopCustomerRow() = default;
+
+void TopCustomerRow::paintEvent(QPaintEvent *)
+{
+    m_tints->paint(this);
 }
 
 void TopCustomerRow::set(const TopCustomer &customer)
@@ -251,19 +354,24 @@ void TopCustomerRow::set(const TopCustomer &customer)
 
 TopProductRow::TopProductRow(const QColor &accent, QWidget *parent)
     : QWidget(parent)
+    , m_tints(std::make_unique<BadgeTints>())
 {
     setObjectName(u"topProduct"_s);
     auto *line = ui::row({});
-    m_pictureSlot = new QWidget;
-    m_pictureSlot->setFixedSize(36, 36);
-    ui::setLayout(m_pictureSlot, ui::column({}, 0));
-    line->addWidget(m_pictureSlot);
+    m_line = line;
     m_name = shownText({}, 14, 500, {}, u"productName"_s);
     m_sku = shownText({}, 12, 400, ThemeHelper::roles().muted, u"productSku"_s);
-    QWidget *quantity = badge(m_quantity, accent, u"productQuantity"_s);
-    QWidget *amount = badge(m_amount, accent, u"productAmount"_s);
+    QHBoxLayout *quantity = m_tints->add(m_quantity, accent, u"productQuantity"_s);
+    QHBoxLayout *amount = m_tints->add(m_amount, accent, u"productAmount"_s);
     line->addLayout(ui::column({m_name, ui::row({m_sku, ui::stretch(), quantity, amount})}, 2), 1);
     ui::setLayout(this, line, QMargins(4, 6, 4, 6));
+}
+
+TopProductRow::~TopProductRow() = default;
+
+void TopProductRow::paintEvent(QPaintEvent *)
+{
+    m_tints->paint(this);
 }
 
 void TopProductRow::set(const TopProduct &product)
@@ -274,7 +382,14 @@ void TopProductRow::set(const TopProduct &product)
     m_amount->setText(twoOrNa(product.totalAmount));
 
     const bool shown = isProductImageEnabled();
-    m_pictureSlot->setVisible(shown);
+    if (shown && !m_pictureSlot) {
+        m_pictureSlot = new QWidget;
+        m_pictureSlot->setFixedSize(36, 36);
+        ui::setLayout(m_pictureSlot, ui::column({}, 0));
+        m_line->insertWidget(0, m_pictureSlot);
+    }
+    if (m_pictureSlot)
+        m_pictureSlot->setVisible(shown);
     const QString picture = product.image.isEmpty() ? QString() : product.image.first();
     if (!shown || (m_pictureShown && picture == m_picture))
         return;
@@ -330,19 +445,20 @@ class QuickAccessTap : public TapArea
 {
 public:
     QuickAccessTap(const Shortcut &shortcut, bool large)
-        : m_path(u":/assets/icons/"_s + shortcut.icon + u".svg"_s)
+        : m_texts(new PaintedTexts(this))
+        , m_path(u":/assets/icons/"_s + shortcut.icon + u".svg"_s)
         , m_diameter(large ? 42 : 38)
         , m_circle(new QSpacerItem(m_diameter, m_diameter, QSizePolicy::Fixed, QSizePolicy::Fixed))
     {
         setObjectName(u"quick:"_s + shortcut.label);
         setCursor(Qt::PointingHandCursor);
-        auto *caption =
-            new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
         QVBoxLayout *column = ui::column({}, 0);
         column->addSpacerItem(m_circle);
         // A spacer takes no spacing: the circle's gap to the caption is kept by hand.
         column->addSpacing(4);
-        column->addWidget(caption);
+        // The caption is painted by the tap area too.
+        column->addItem(
+            m_texts->add(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1)));
         ui::setLayout(this, column);
         const QStringView route = shortcut.route;
         QObject::connect(this, &TapArea::tapped, this, [route] { PageStack::push(route); });
@@ -363,9 +479,12 @@ protected:
                                               : ThemeHelper::roles().primary,
                         m_diameter / 2.0, m_path, QSize(glyph, glyph),
                         box.topLeft() + QPointF(pad, pad), ThemeHelper::roles().onPrimary);
+        QPainter painter(this);
+        m_texts->paint(painter, event->rect());
     }
 
 private:
+    PaintedTexts *m_texts;
     QString m_path;
     int m_diameter;
     QSpacerItem *m_circle;
@@ -464,11 +583,92 @@ void SalesLineGraph::refresh()
     m_chart->setData(data);
 }
 
+// The expense pie's legend: a line per account, a small square of its slice's colour and the
+// text. The legend paints both in the places its rows keep for them (two widgets a line fewer,
+// each polished against the style sheet), and keeps its lines from one reload to the next:
+// made again, each would be laid out anew at every reload.
+class ExpenseLegend : public QWidget
+{
+public:
+    ExpenseLegend()
+        : m_texts(new PaintedTexts(this))
+    {
+        ui::setLayout(this, ui::column({}, ui::space::tight));
+    }
+
+    void setLines(const QList<std::pair<QColor, QString>> &lines)
+    {
+        auto *column = static_cast<QBoxLayout *>(layout());
+        while (m_lines.size() > lines.size()) {
+            const Line last = m_lines.takeLast();
+            m_texts->forget(last.text);
+            // The row deletes its square's place and its text.
+            delete last.row;
+            update();
+        }
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const auto &[colour, text] = lines.at(k);
+            if (k < m_lines.size()) {
+                Line &kept = m_lines[k];
+                if (kept.colour != colour) {
+                    kept.colour = colour;
+                    update(kept.square->geometry());
+                }
+                kept.text->setText(text);
+                continue;
+            }
+            auto *square = new QSpacerItem(side, side, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            QHBoxLayout *row = ui::row({}, ui::space::tight);
+            row->addSpacerItem(square);
+            // A spacer takes no spacing: the square's gap to the text is kept by hand.
+            row->addSpacing(ui::space::tight);
+            PaintedText *painted = paintedText(m_texts, text, 12, 400);
+            row->addItem(painted);
+            column->addLayout(row);
+            m_lines.append({row, square, colour, painted});
+        }
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Line &line : m_lines)
+            out.append(line.text->text());
+        return out;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const Line &line : std::as_const(m_lines)) {
+            // Centred in its place, as a square widget of that size stood in its row.
+            const QRect place = line.square->geometry();
+            const QRectF box(place.x() + (place.width() - side) / 2,
+                             place.y() + (place.height() - side) / 2, side, side);
+            ui::paintRoundedFill(painter, box, line.colour, 2);
+        }
+        m_texts->paint(painter, event->rect());
+    }
+
+private:
+    static constexpr int side = 12;
+    struct Line
+    {
+        QHBoxLayout *row;
+        QSpacerItem *square;
+        QColor colour;
+        PaintedText *text;
+    };
+    PaintedTexts *m_texts;
+    QList<Line> m_lines;
+};
+
 PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *parent)
     : QWidget(parent)
     , m_controller(controller)
     , m_pages(new QStackedLayout)
-    , m_legend(new QWidget)
+    , m_legend(new ExpenseLegend)
 {
     setObjectName(u"expensePie"_s);
     // The chart is made inside the page that shows it: a widget moved under another parent has
@@ -486,7 +686,6 @@ PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *p
     m_pages->addWidget(centredText(u"No Expense Data Found"_s, 0));
     m_pages->addWidget(shown);
     ui::setLayout(this, m_pages);
-    ui::setLayout(m_legend, ui::column({}, ui::space::tight));
     rx::observe(this, {&controller->expenseLines}, [this] { refresh(); });
     // The gaps between the slices are the panel's colour, which follows the theme.
     if (auto *theme = Container::find<ThemeConfigController>())
@@ -498,48 +697,38 @@ void PieChartDashboard::refresh()
 {
     const QList<DashboardExpense> &lines = m_controller->expenseLines();
     m_pages->setCurrentIndex(lines.isEmpty() ? 0 : 1);
-    auto *legend = static_cast<QBoxLayout *>(m_legend->layout());
-    while (m_legendLines.size() > lines.size()) {
-        const LegendLine last = m_legendLines.takeLast();
-        delete last.square;
-        delete last.text;
-        delete last.row;
-    }
     QList<charts::PieSlice> slices;
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        const DashboardExpense &e = lines.at(k);
+    QList<std::pair<QColor, QString>> legend;
+    for (const DashboardExpense &e : lines) {
         const double share = e.line.percentage.value_or(0);
         slices.append({share, e.color, formatting::twoDecimals(share) + u'%'});
         const QString amount =
             e.line.totalPayments ? formatting::twoDecimals(*e.line.totalPayments) : QString();
-        const QString text = e.line.toAccountName.value_or(QString()) + u" ("_s + amount + u')';
-        if (k < m_legendLines.size()) {
-            const LegendLine &kept = m_legendLines.at(k);
-            if (*kept.colour != e.color) {
-                *kept.colour = e.color;
-                kept.square->update();
-            }
-            kept.text->setText(text);
-            continue;
-        }
-        auto colour = std::make_shared<QColor>(e.color);
-        auto *square = ui::roundedFill([colour] { return *colour; }, 2);
-        square->setFixedSize(12, 12);
-        CustomText *label = shownText(text, 12, 400, {}, u"indicator"_s);
-        QHBoxLayout *row = ui::row({square, label}, ui::space::tight);
-        legend->addLayout(row);
-        m_legendLines.append({row, square, colour, label});
+        legend.append(
+            {e.color, e.line.toAccountName.value_or(QString()) + u" ("_s + amount + u')'});
     }
+    m_legend->setLines(legend);
     if (m_chart)
         m_chart->setSlices(slices, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
                                                          : ThemeHelper::roles().surface);
 }
 
+QStringList PieChartDashboard::legend() const
+{
+    return m_legend->texts();
+}
+
 namespace {
+
+QHBoxLayout *titled(QHBoxLayout *row, PaintedTexts *texts, const QString &title)
+{
+    row->addItem(paintedText(texts, title, 13, 500));
+    return row;
+}
 
 QWidget *bannerTile(const QString &title, double value, const QColor &accent)
 {
-    QFrame *tile = card();
+    auto *tile = new TextCard;
     tile->setObjectName(u"bannerTile"_s);
     auto *mark = ui::roundedFill([accent] { return accent; }, 6);
     mark->setFixedSize(30, 30);
@@ -548,9 +737,9 @@ QWidget *bannerTile(const QString &title, double value, const QColor &accent)
                   QMargins(0, 0, 0, 0));
     ui::setLayout(
         tile,
-        ui::column({ui::row({mark, shownText(title, 13, 500)}),
+        ui::column({titled(ui::row({mark}), tile->texts, title),
                     shownText(formatting::twoDecimals(value), 20, 600, {}, u"banner:"_s + title),
-                    trendLine(u" Current Day"_s)},
+                    trendLine(tile->texts, u" Current Day"_s, &tile->arrow)},
                    ui::space::tight),
         QMargins(12, 10, 12, 10));
     return tile;

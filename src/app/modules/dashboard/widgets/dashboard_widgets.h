@@ -13,7 +13,11 @@
 #include <optional>
 
 class AvatharWidget;
+class BadgeTints;
+class QSpacerItem;
 class CustomText;
+class ExpenseLegend;
+class PaintedTexts;
 class DashboardController;
 class QTimer;
 class QVariantAnimation;
@@ -38,8 +42,14 @@ public:
                     const QString &icon, QWidget *parent = nullptr);
     void setValue(const QString &value);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     CustomText *m_figure = nullptr;
+    // The title and the trend line's texts and arrow, painted by the card.
+    PaintedTexts *m_texts = nullptr;
+    QSpacerItem *m_arrow = nullptr;
 };
 
 // A legend row: a small square of the colour, then the text.
@@ -72,9 +82,15 @@ class TopCustomerRow : public QWidget
     Q_OBJECT
 public:
     explicit TopCustomerRow(const QColor &accent, QWidget *parent = nullptr);
+    ~TopCustomerRow() override;
     void set(const TopCustomer &customer);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    // The amount's tint, painted by the row.
+    std::unique_ptr<BadgeTints> m_tints;
     AvatharWidget *m_avatar = nullptr;
     CustomText *m_name = nullptr;
     CustomText *m_phone = nullptr;
@@ -87,9 +103,18 @@ class TopProductRow : public QWidget
     Q_OBJECT
 public:
     explicit TopProductRow(const QColor &accent, QWidget *parent = nullptr);
+    ~TopProductRow() override;
     void set(const TopProduct &product);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    // The quantity's and the amount's tints, painted by the row.
+    std::unique_ptr<BadgeTints> m_tints;
+    // The picture's place, made the first time the business shows pictures: hidden, it was
+    // made and polished for nothing in every row.
+    QHBoxLayout *m_line = nullptr;
     QWidget *m_pictureSlot = nullptr;
     QString m_picture;
     bool m_pictureShown = false;
@@ -137,25 +162,15 @@ class PieChartDashboard : public QWidget
 public:
     explicit PieChartDashboard(DashboardController *controller, QWidget *parent = nullptr);
     charts::PieChart *chart() const { return m_chart; }
+    // The legend's lines as shown, in order: each account and its amount.
+    QStringList legend() const;
 
 private:
     void refresh();
 
-    // A line of the legend, kept from one reload to the next: made again, each would be laid
-    // out, polished and shown anew at every reload. The line is a row of the legend's layout,
-    // its square and text the legend's own widgets.
-    struct LegendLine
-    {
-        QHBoxLayout *row;
-        QWidget *square;
-        std::shared_ptr<QColor> colour;
-        CustomText *text;
-    };
-
     DashboardController *m_controller;
     QStackedLayout *m_pages;
-    QWidget *m_legend;
-    QList<LegendLine> m_legendLines;
+    ExpenseLegend *m_legend;
     charts::PieChart *m_chart = nullptr;
 };
 

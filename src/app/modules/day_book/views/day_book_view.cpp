@@ -71,7 +71,7 @@ CustomDialogue *openDayBookFilter(QWidget *context)
 
 DayBookLargescreenView::DayBookLargescreenView(QWidget *parent)
     : ScreenBase(dayBookTitle, parent)
-    , m_table(new RecordGrid<LedgerAioItemModel>(DayBookController::getTableHead()))
+    , m_table(new RecordGrid<LedgerAioItemModel>(DayBookController::getTableHead(), this))
 {
     auto *c = controller<DayBookController>();
     m_table->setObjectName(u"DayBookTable"_s);

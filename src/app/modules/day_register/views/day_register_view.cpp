@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 DayRegisterView::DayRegisterView(QWidget *parent)
     : ScreenBase(day_register::listTitle.toString(), parent)
-    , m_table(new RecordGrid<DayRegisterModel>(DayRegisterController::columns()))
+    , m_table(new RecordGrid<DayRegisterModel>(DayRegisterController::columns(), this))
 {
     auto *c = controller<DayRegisterController>();
     bindList(this, m_table, &c->registers, {.filter = &c->filter});

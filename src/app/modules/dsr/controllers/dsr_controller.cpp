@@ -10,7 +10,7 @@
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <QCoroFuture>
 

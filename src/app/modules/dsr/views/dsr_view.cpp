@@ -28,7 +28,7 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <QCoroFuture>
 

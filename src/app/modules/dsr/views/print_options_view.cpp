@@ -5,7 +5,7 @@
 #include "app/modules/dsr/print/dsr_prints.h"
 #include "app/utils/start_task.h"
 
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <QCoroFuture>
 

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 ExpensesView::ExpensesView(QWidget *parent)
     : ScreenBase(u"Expenses"_s, parent)
-    , m_table(new RecordGrid<ExpenseRow>(ExpensesController::columns()))
+    , m_table(new RecordGrid<ExpenseRow>(ExpensesController::columns(), this))
 {
     setObjectName(u"expensesView"_s);
     auto *c = controller<ExpensesController>();

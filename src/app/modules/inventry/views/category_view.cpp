@@ -96,7 +96,7 @@ public:
 CategoryView::CategoryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::managePermission.toString()},
-          [] {
+          [](QWidget *) {
               return screenLayouts(
                   [](QWidget *parent) { return new CategoryLargeScreenView(parent); },
                   [](QWidget *parent) { return new CategoryMobileScreenView(parent); });
@@ -107,7 +107,7 @@ CategoryView::CategoryView(QWidget *parent)
 CategoryLargeScreenView::CategoryLargeScreenView(QWidget *parent)
     : ScreenBase(inventry::categoriesTitle.toString(), parent)
     , m_controller(controller<InventryController>())
-    , m_table(new RecordGrid<CategoryModel>(InventryController::categoryColumns()))
+    , m_table(new RecordGrid<CategoryModel>(InventryController::categoryColumns(), this))
 {
     InventryController *c = m_controller;
     const QPointer<InventryController> guarded(c);

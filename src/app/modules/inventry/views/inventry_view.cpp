@@ -47,7 +47,7 @@ void openProductForm(InventryController *controller, std::optional<ProductModel>
 InventryView::InventryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::viewPermission.toString()},
-          [] {
+          [](QWidget *) {
               return screenLayouts(
                   [](QWidget *parent) { return new InventryLargescreenView(parent); },
                   [](QWidget *parent) { return new InventryMobileView(parent); });
@@ -96,7 +96,7 @@ QWidget *batchBox(InventryController *c, QCheckBox *&bulk, QWidget *&button)
 InventryLargescreenView::InventryLargescreenView(QWidget *parent)
     : ScreenBase(inventry::listTitle.toString(), parent)
     , m_controller(controller<InventryController>())
-    , m_table(new RecordGrid<ProductModel>(m_controller->productColumns()))
+    , m_table(new RecordGrid<ProductModel>(m_controller->productColumns(), this))
 {
     InventryController *c = m_controller;
     const QPointer<InventryController> guarded(c);

@@ -744,7 +744,11 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
         line.addedBy = signedInUser();
         paymentLines.append(line);
         balanceAmountHandler();
+        QPointer self(this);
         const bool saved = co_await save(isPrintRequired);
+        // The screen may have closed while the sale was on its way; its lines went with it.
+        if (!self)
+            co_return;
         // A quick sale that did not go through takes its line back, or every later one would
         // be refused for a payment nobody made.
         if (!saved) {

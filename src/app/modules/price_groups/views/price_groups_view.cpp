@@ -34,7 +34,7 @@ CustomDialogue *showAddPriceGroupDialog(const std::optional<PriceGroupModel> &gr
 
 PriceGroupsView::PriceGroupsView(QWidget *parent)
     : ScreenBase(u"Price Groups"_s, parent)
-    , m_grid(new RecordGrid<PriceGroupModel>(PriceGroupsController::columns()))
+    , m_grid(new RecordGrid<PriceGroupModel>(PriceGroupsController::columns(), this))
 {
     auto *c = controller<PriceGroupsController>();
     if (!c)

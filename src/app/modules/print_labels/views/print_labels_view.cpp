@@ -69,10 +69,10 @@ namespace label_screen {
 
 PermissionCheckerView *gate(ResponsiveWidget::Factory large, ResponsiveWidget::Factory small)
 {
-    return new PermissionCheckerView({u"Print Label"_s},
-                                     [large = std::move(large), small = std::move(small)] {
-                                         return new ResponsiveWidget(large, {}, small);
-                                     });
+    return new PermissionCheckerView(
+        {u"Print Label"_s}, [large = std::move(large), small = std::move(small)](QWidget *parent) {
+            return new ResponsiveWidget(large, {}, small, parent);
+        });
 }
 
 QWidget *layoutOf(const PermissionCheckerView *gate)

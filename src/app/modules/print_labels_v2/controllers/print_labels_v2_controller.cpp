@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QPointer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <QCoroFuture>
 

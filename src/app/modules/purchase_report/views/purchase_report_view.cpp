@@ -27,9 +27,10 @@ PurchaseReportView::PurchaseReportView(bool small, QWidget *parent)
                        guarded->onSegmentChanged(index);
                },
            .exportsOf = &PurchaseReportController::exportsOf});
-    m_vouchers = new RecordGrid<PurchaseModel>(PurchaseReportController::voucherColumns());
+    m_vouchers = new RecordGrid<PurchaseModel>(PurchaseReportController::voucherColumns(), body());
     m_vouchers->setObjectName(u"VouchersTable"_s);
-    m_items = new RecordGrid<purchase_report::ItemRow>(PurchaseReportController::itemColumns());
+    m_items =
+        new RecordGrid<purchase_report::ItemRow>(PurchaseReportController::itemColumns(), body());
     m_items->setObjectName(u"ItemwiseTable"_s);
     m_vouchers->follow(&c->voucherRows);
     m_items->follow(&c->itemRows);

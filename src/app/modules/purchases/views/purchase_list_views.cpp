@@ -49,7 +49,7 @@ void addNew(PurchaseListController *c)
 PurchaseListLargeView::PurchaseListLargeView(PurchaseListController *controller, QWidget *parent)
     : ScreenBase(controller->kind().title, parent)
     , m_controller(controller)
-    , m_table(new RecordGrid<PurchaseModel>(controller->columns()))
+    , m_table(new RecordGrid<PurchaseModel>(controller->columns(), this))
 {
     PurchaseListController *c = m_controller;
     const QPointer guarded(c);

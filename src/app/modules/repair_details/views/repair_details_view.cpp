@@ -66,21 +66,29 @@ int checksHeight(const JobSheetModel &sheet)
     return items == 0 ? 200 : 110 + int((items + 1) / 2) * 50;
 }
 
+// How many places between two pixels a glyph is rasterised for: a glyph that starts a quarter
+// of a pixel further along is another picture in the glyph caches.
+constexpr int glyphPlaces = 4;
+
 // A line of glyphs painted the way a widget paints, so that they are rasterised into the caches
 // the page's texts then draw from (a widget's paint may keep its glyphs in another form than a
-// paint onto an image would).
+// paint onto an image would). `place` shifts the line by that many quarters of a device pixel:
+// where a text's glyphs fall between two pixels follows from its widths, so each quarter is
+// met by some glyph of the sheet.
 class GlyphLine : public QWidget
 {
 public:
     QFont face;
     QString line;
+    int place = 0;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setFont(face);
-        painter.drawText(QPointF(0, QFontMetricsF(face).ascent()), line);
+        const qreal shift = qreal(place) / glyphPlaces / painter.device()->devicePixelRatioF();
+        painter.drawText(QPointF(shift, QFontMetricsF(face).ascent()), line);
     }
 };
 
@@ -134,13 +142,16 @@ private:
                                         picture.tint);
             });
         }
-        // A sheet's values: names, numbers, dates and amounts, a dozen glyphs a turn.
+        // A sheet's values: names, numbers, dates and amounts, a dozen glyphs at one of their
+        // places a turn.
         const QString values = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                                u"abcdefghijklmnopqrstuvwxyz .,:;-/()&@#'+%\u20B9"_s;
         const auto glyphs = [&](std::function<QFont()> face) {
             for (qsizetype at = 0; at < values.size(); at += 12)
-                m_steps.append(
-                    [this, face, line = values.mid(at, 12)] { paintGlyphs(face(), line); });
+                for (int place = 0; place < glyphPlaces; ++place)
+                    m_steps.append([this, face, place, line = values.mid(at, 12)] {
+                        paintGlyphs(face(), line, place);
+                    });
         };
         for (const repair_panels::Face &face : repair_panels::textFaces())
             glyphs([this, face] {
@@ -149,12 +160,13 @@ private:
         glyphs([] { return CustomerDetailsCard::initialsFont(); });
     }
 
-    void paintGlyphs(const QFont &face, const QString &line)
+    void paintGlyphs(const QFont &face, const QString &line, int place)
     {
         if (!m_glyphs)
             m_glyphs = std::make_unique<GlyphLine>();
         m_glyphs->face = face;
         m_glyphs->line = line;
+        m_glyphs->place = place;
         const QFontMetricsF metrics(face);
         const QSize size(qCeil(metrics.horizontalAdvance(line)) + 2, qCeil(metrics.height()) + 2);
         m_glyphs->resize(size);

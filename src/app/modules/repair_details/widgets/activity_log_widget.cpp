@@ -158,10 +158,10 @@ private:
 // A line of text that an entry paints itself, measured, wrapped and drawn as the shared text
 // element draws a left-aligned text of any number of lines: the byline and the stamp of an entry,
 // which nothing reads back, at one widget fewer each.
-class PaintedText : public QLayoutItem
+class LogText : public QLayoutItem
 {
 public:
-    PaintedText(const QWidget *host, QString text, int size, int weight, QColor colour)
+    LogText(const QWidget *host, QString text, int size, int weight, QColor colour)
         : m_host(host)
         , m_text(std::move(text))
         , m_size(size)
@@ -307,9 +307,9 @@ public:
             [face](QPainter &p, const QRect &r) { face.paint(p, QRectF(r)); }, Qt::AlignTop);
     }
     // A muted line of `size`; the entry's accessible description carries it.
-    PaintedText *mutedLine(const QString &text, int size)
+    LogText *mutedLine(const QString &text, int size)
     {
-        auto *line = new PaintedText(this, text, size, 400, ThemeHelper::roles().muted);
+        auto *line = new LogText(this, text, size, 400, ThemeHelper::roles().muted);
         m_texts.append(line);
         return line;
     }
@@ -317,7 +317,7 @@ public:
     QStringList paintedTexts() const
     {
         QStringList texts;
-        for (const PaintedText *t : m_texts)
+        for (const LogText *t : m_texts)
             texts.append(t->text());
         return texts;
     }
@@ -329,7 +329,7 @@ protected:
         QPainter painter(this);
         for (const PaintedPlace *place : std::as_const(m_places))
             place->paint(painter);
-        for (const PaintedText *line : std::as_const(m_texts))
+        for (const LogText *line : std::as_const(m_texts))
             line->paint(painter);
     }
     void changeEvent(QEvent *event) override
@@ -344,7 +344,7 @@ protected:
 
 private:
     QList<PaintedPlace *> m_places;
-    QList<PaintedText *> m_texts;
+    QList<LogText *> m_texts;
 };
 
 void emptyList(QVBoxLayout *column, const QString &picture, const QString &message)

@@ -16,6 +16,7 @@
 #include "app/widgets/kept_shape.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
+#include "app/widgets/painted_text.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
@@ -149,23 +150,29 @@ CustomText *muted(const QString &value, int size = 12)
 // A small picture that a panel draws itself at its place in the panel's layout, sized and placed
 // as a fixed-size widget is (its size, centred in the room its line gives) and drawn from its own
 // corner, as that widget drew itself: as a widget each was one more to polish, show and lay out.
+// `across`: as wide as its line lets it (a divider), not its own width: as a widget of a fixed
+// height and no width of its own.
 class DrawnPlace : public QLayoutItem
 {
 public:
-    using Draw = std::function<void(QPainter &, qreal dpr)>;
-    DrawnPlace(QSize size, Draw draw)
+    using Draw = std::function<void(QPainter &, qreal dpr, QSize size)>;
+    DrawnPlace(QSize size, Draw draw, bool across = false)
         : m_size(size)
         , m_draw(std::move(draw))
+        , m_across(across)
     {}
-    QSize sizeHint() const override { return m_size; }
-    QSize minimumSize() const override { return m_size; }
-    QSize maximumSize() const override { return m_size; }
+    QSize sizeHint() const override { return m_across ? QSize(0, m_size.height()) : m_size; }
+    QSize minimumSize() const override { return sizeHint(); }
+    QSize maximumSize() const override
+    {
+        return m_across ? QSize(QLAYOUTSIZE_MAX, m_size.height()) : m_size;
+    }
     Qt::Orientations expandingDirections() const override { return {}; }
     bool isEmpty() const override { return false; }
     QRect geometry() const override { return m_rect; }
     void setGeometry(const QRect &r) override
     {
-        const QSize s = r.size().boundedTo(m_size);
+        const QSize s = r.size().boundedTo(maximumSize());
         m_rect = QRect(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2,
                        s.width(), s.height());
     }
@@ -175,24 +182,40 @@ public:
             return;
         painter.save();
         painter.translate(m_rect.topLeft());
-        m_draw(painter, dpr);
+        m_draw(painter, dpr, m_rect.size());
         painter.restore();
     }
 
 private:
     QSize m_size;
     Draw m_draw;
+    bool m_across;
     QRect m_rect;
 };
 
-// A panel's frame, drawing the pictures placed in its layout over its own face.
+// A panel's frame, drawing the pictures and the short fixed texts (captions, the labels of
+// labelled values) placed in its layout over its own face: each as a widget was one more to
+// polish against the style sheet, show and lay out.
 class PanelFrame : public QFrame
 {
 public:
+    PanelFrame()
+        : m_texts(new PaintedTexts(this))
+    {}
+
+    // A caption written as the panel's text element of that size, weight and colour would be;
+    // owned by the layout it goes into, drawn by this frame.
+    PaintedText *caption(const QString &value, int size = 13, int weight = 400, QColor colour = {})
+    {
+        CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 0);
+        style.color = colour;
+        return m_texts->add(value, style);
+    }
+
     // The tinted picture at `path`; owned by the layout it goes into, drawn by this frame.
     DrawnPlace *icon(const QString &path, QSize size, std::function<QColor()> tint)
     {
-        return place(size, [path, size, tint](QPainter &painter, qreal dpr) {
+        return place(size, [path, size, tint](QPainter &painter, qreal dpr, QSize) {
             painter.drawImage(QPointF(0, 0),
                               SvgPicture::renderAsset(path, size, dpr, tint ? tint() : QColor()));
         });
@@ -202,7 +225,7 @@ public:
     DrawnPlace *badge(int side, std::function<QColor()> fill, const QString &path = {},
                       QSize inner = {}, std::function<QColor()> tint = {})
     {
-        return place(QSize(side, side), [=](QPainter &painter, qreal dpr) {
+        return place(QSize(side, side), [=](QPainter &painter, qreal dpr, QSize) {
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
@@ -216,25 +239,38 @@ public:
         });
     }
 
+    // A thin line across the panel between sections, drawn as the theme's divider draws itself.
+    DrawnPlace *divider()
+    {
+        return place(
+            QSize(0, 1),
+            [](QPainter &painter, qreal, QSize size) {
+                ui::paintDivider(painter, QRect(QPoint(0, 0), size));
+            },
+            true);
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QFrame::paintEvent(event);
-        if (m_places.isEmpty())
+        if (m_places.isEmpty() && m_texts->texts().isEmpty())
             return;
         QPainter painter(this);
         for (const DrawnPlace *place : std::as_const(m_places))
             place->paint(painter, devicePixelRatioF());
+        m_texts->paint(painter, event->rect());
     }
 
 private:
-    DrawnPlace *place(QSize size, DrawnPlace::Draw draw)
+    DrawnPlace *place(QSize size, DrawnPlace::Draw draw, bool across = false)
     {
-        auto *made = new DrawnPlace(size, std::move(draw));
+        auto *made = new DrawnPlace(size, std::move(draw), across);
         m_places.append(made);
         return made;
     }
     QList<DrawnPlace *> m_places;
+    PaintedTexts *m_texts;
 };
 
 // A rounded card in the theme's card colour: its heading (with `trailing` at its end), a
@@ -253,13 +289,16 @@ Card card(const QString &title, const QString &name, QList<QWidget *> trailing =
     setThemeRole(frame, u"card"_s);
     auto *column = ui::column({}, ui::space::normal);
     if (!title.isEmpty() || !trailing.isEmpty()) {
-        auto *head = ui::row({label(title, 15, 500, {}, name + u"Title"_s)});
+        // The title is painted by the panel, which a reader knows by it.
+        auto *head = ui::row({});
+        head->addItem(frame->caption(title, 15, 500));
+        frame->setAccessibleName(title);
         head->addStretch(1);
         for (QWidget *w : trailing)
             head->addWidget(w);
         column->addLayout(head);
         if (divider)
-            column->addWidget(ui::divider());
+            column->addItem(frame->divider());
     }
     ui::setLayout(frame, column,
                   {ui::space::large, ui::space::normal, ui::space::large, ui::space::normal});
@@ -289,7 +328,7 @@ QLayout *detailItem(PanelFrame *panel, const QString &title, const QString &valu
                     const QString &icon)
 {
     auto *column = ui::column({}, 8);
-    column->addWidget(label(title + u":"_s, 12));
+    column->addItem(panel->caption(title + u":"_s, 12));
     auto *line = ui::row({}, 6);
     line->addItem(panel->icon(icon, QSize(14, 14), [] { return ThemeHelper::roles().muted; }));
     line->addWidget(label(value, 13, 500, {}, {}, 1), 1);
@@ -458,7 +497,7 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
         head->addWidget(holder);
     }
     box.body->addLayout(head);
-    box.body->addWidget(ui::divider());
+    box.body->addItem(box.frame->divider());
 
     QList<QLayout *> items;
     if (c.isFeatureEnabledChecker(u"expectedDeliveryDate"_s)) {
@@ -499,13 +538,13 @@ QWidget *customFields(const RepairDetailsController &c, bool small)
     const int perRow = small ? 1 : 2;
     for (qsizetype i = 0; i < lines.size(); i += perRow) {
         if (i > 0)
-            box.body->addWidget(ui::divider());
+            box.body->addItem(box.frame->divider());
         auto *row = ui::row({}, ui::space::large);
         for (int k = 0; k < perRow; ++k) {
             auto *cell = ui::row({});
             if (i + k < lines.size()) {
                 const stage_item_model::DataLine &line = lines[i + k];
-                cell->addWidget(label(text(line.key) + u":"_s, 13));
+                cell->addItem(box.frame->caption(text(line.key) + u":"_s, 13));
                 cell->addStretch(1);
                 CustomText::Style style = CustomText::style(13, 500, Qt::AlignRight);
                 auto *value = new CustomText(orNa(line.value), style);
@@ -586,8 +625,8 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
         details->addWidget(item, 2);
     }
     box.body->addLayout(details);
-    box.body->addWidget(ui::divider());
-    box.body->addWidget(label(u"Accessories"_s, 13, 500));
+    box.body->addItem(box.frame->divider());
+    box.body->addItem(box.frame->caption(u"Accessories"_s, 13, 500));
     const QList<job_sheet_model::Accessories> accessories =
         s.accessories.value_or(QList<job_sheet_model::Accessories>{});
     if (accessories.isEmpty()) {
@@ -615,7 +654,9 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
     Card box = card({}, u"complaintInfo"_s, {}, false);
     auto *head = ui::row({});
     head->addItem(box.frame->badge(12, [] { return ThemeHelper::roles().danger; }));
-    head->addWidget(label(c.jobSheetLabel() + u" Issue"_s, 15, 500, {}, u"complaintTitle"_s));
+    const QString title = c.jobSheetLabel() + u" Issue"_s;
+    head->addItem(box.frame->caption(title, 15, 500));
+    box.frame->setAccessibleName(title);
     head->addStretch(1);
     const bool costOn = c.isFeatureEnabledChecker(u"estimatedCost"_s);
     const QString cost = s.estimatedCost ? QString::number(*s.estimatedCost, 'f', 2) : u"N/A"_s;
@@ -627,7 +668,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
         return framed;
     };
     if (costOn && !small) {
-        head->addWidget(label(costLabel + u": "_s, 13));
+        head->addItem(box.frame->caption(costLabel + u": "_s, 13));
         head->addWidget(costBox());
     }
     box.body->addLayout(head);
@@ -635,7 +676,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
     box.body->addWidget(label(c.label(&RepairLabels::technician, u"Servicer"_s) + u": "_s +
                                   (small && servicer.isEmpty() ? u"Not Assigned"_s : servicer),
                               13, 400, ThemeHelper::roles().muted, u"servicerLine"_s));
-    box.body->addWidget(ui::divider());
+    box.body->addItem(box.frame->divider());
     if (costOn && small) {
         auto *tinted = ui::row({label(costLabel + u":"_s, 13)});
         tinted->addStretch(1);
@@ -647,10 +688,12 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
         if (!c.isFeatureEnabledChecker(feature))
             return;
         if (small) {
-            box.body->addWidget(label(title + u":"_s, 12, 400, ThemeHelper::roles().muted));
+            box.body->addItem(
+                box.frame->caption(title + u":"_s, 12, 400, ThemeHelper::roles().muted));
             box.body->addWidget(label(value, 13, 500, {}, name));
         } else {
-            auto *row = ui::row({label(title + u":"_s, 13)});
+            auto *row = ui::row({});
+            row->addItem(box.frame->caption(title + u":"_s, 13));
             row->addStretch(1);
             CustomText::Style style = CustomText::style(13, 500, Qt::AlignRight);
             auto *shown = new CustomText(value, style);
@@ -658,7 +701,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
             row->addWidget(shown, 1);
             box.body->addLayout(row);
         }
-        box.body->addWidget(ui::divider());
+        box.body->addItem(box.frame->divider());
     };
     addRow(u"conditionOfTheProduct"_s,
            c.label(&RepairLabels::conditionOfTheProduct, u"Condition Of The Product"_s),
@@ -672,7 +715,8 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
                                                      : orNa(s.commentByTechnician),
            u"advice"_s);
     if (c.isFeatureEnabledChecker(u"remarks"_s)) {
-        box.body->addWidget(label(c.label(&RepairLabels::remarks, u"Remarks"_s) + u":"_s, 13));
+        box.body->addItem(
+            box.frame->caption(c.label(&RepairLabels::remarks, u"Remarks"_s) + u":"_s, 13));
         box.body->addWidget(
             ui::tintedBox(ui::row({label(orNa(s.remarks), 13, 400, {}, u"remarks"_s)})));
     }
@@ -710,7 +754,8 @@ QWidget *invoiceInfo(const RepairDetailsController &c, const Hooks &hooks)
                              const QString &name) {
         auto *picture = new SvgPicture(icon, QSize(16, 16));
         picture->setTint([] { return ThemeHelper::roles().muted; });
-        auto *row = ui::row({picture, label(title + u": "_s, 13)});
+        auto *row = ui::row({picture});
+        row->addItem(box.frame->caption(title + u": "_s, 13));
         row->addStretch(1);
         CustomText::Style style = CustomText::style(13, 500, Qt::AlignRight, 5);
         auto *v = new CustomText(value, style);
@@ -930,7 +975,7 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &ho
     Card box = card(u"Parts Used"_s, u"partsUsed"_s, {}, false);
     const QList<SparesUsedModel> lines = c.jobSheet().sparesUsed.value_or(QList<SparesUsedModel>{});
     if (lines.isEmpty()) {
-        box.body->addWidget(ui::divider());
+        box.body->addItem(box.frame->divider());
         box.body->addWidget(emptyState(u"assets/svg/no_spares.svg"_s, u"No Parts Used"_s));
         return box.frame;
     }

@@ -33,7 +33,9 @@ DocumentReportView::DocumentReportView(const QString &title, bool small, QWidget
 void DocumentReportView::setUp(Setup setup)
 {
     m_setup = std::move(setup);
-    m_views = new QStackedWidget;
+    // Made in the page, and the grids in it (its body()): each grid has a style sheet of its
+    // own, and Qt styles such a widget's whole tree again at every move into a parent.
+    m_views = new QStackedWidget(this);
     m_views->addWidget(m_setup.summary);
     const QStringList names = document_report::segments();
     m_tabs = new SegmentedControlWithActions(QVariantList{names.at(0), names.at(1), names.at(2)},

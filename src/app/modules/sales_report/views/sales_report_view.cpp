@@ -50,9 +50,9 @@ void SalesReportView::makeGrids()
     const QList<sales_report::Account> accounts =
         c->report() ? c->report()->accounts : QList<sales_report::Account>();
     m_vouchers = new RecordGrid<SaleModel>(
-        SalesReportController::voucherColumns(accounts, c->profitShown()));
+        SalesReportController::voucherColumns(accounts, c->profitShown()), body());
     m_vouchers->setObjectName(u"VouchersTable"_s);
-    m_items = new RecordGrid<sales_report::ItemRow>(c->itemColumns(c->profitShown()));
+    m_items = new RecordGrid<sales_report::ItemRow>(c->itemColumns(c->profitShown()), body());
     m_items->setObjectName(u"ItemwiseTable"_s);
     m_vouchers->follow(&c->voucherRows);
     m_items->follow(&c->itemRows);

@@ -91,7 +91,7 @@ QWidget *make(const SettingsDrawerModel &item)
     const auto build = [factory, title] { return factory ? factory() : placeholder(title); };
     if (item.permissions.isEmpty())
         return build();
-    return new PermissionCheckerView(item.permissions, build);
+    return new PermissionCheckerView(item.permissions, [build](QWidget *) { return build(); });
 }
 
 } // namespace settings_pages

@@ -42,7 +42,7 @@ AddStockTransferView::AddStockTransferView(
     QPointer<AddStockTransferController> controller = m_controller;
     m_gate = new PermissionCheckerView(
         AddStockTransferController::getPermissions(m_controller->isEditMode()),
-        [controller]() -> QWidget * {
+        [controller](QWidget *parent) -> QWidget * {
             if (!controller)
                 return nullptr;
             return new ResponsiveWidget(
@@ -52,7 +52,8 @@ AddStockTransferView::AddStockTransferView(
                 {},
                 [controller](QWidget *parent) {
                     return new AddStockTransferForm(*controller, true, parent);
-                });
+                },
+                parent);
         },
         true);
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));

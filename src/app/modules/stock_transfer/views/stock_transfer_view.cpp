@@ -91,7 +91,7 @@ StockTransferLargeScreenView::StockTransferLargeScreenView(StockTransferControll
                                                            QWidget *parent)
     : ScreenBase(u"Stock Transfers"_s, parent)
     , m_controller(controller)
-    , m_table(new RecordGrid<StockTransferModel>(StockTransferController::columns()))
+    , m_table(new RecordGrid<StockTransferModel>(StockTransferController::columns(), this))
 {
     setObjectName(u"stockTransferLarge"_s);
     const QPointer guarded(controller);

@@ -15,7 +15,7 @@ StockTransferOrderLargeView::StockTransferOrderLargeView(StockTransferOrderContr
                                                          QWidget *parent)
     : ScreenBase(u"Stock Transfer Orders"_s, parent)
     , m_controller(controller)
-    , m_table(new RecordGrid<StockTransferOrder>(controller->columns()))
+    , m_table(new RecordGrid<StockTransferOrder>(controller->columns(), this))
 {
     StockTransferOrderController *c = controller;
     const QPointer guarded(c);

@@ -135,7 +135,7 @@ SubscriptionDetailsLargeView::SubscriptionDetailsLargeView(SubscriptionControlle
     QPointer<SubscriptionController> guard(&controller);
     auto *body = new PermissionCheckerView(
         {viewPermission},
-        [guard]() -> QWidget * {
+        [guard](QWidget *) -> QWidget * {
             auto *content = new QWidget;
             auto *inner = new QVBoxLayout(content);
             inner->setContentsMargins(15, 15, 15, 15);
@@ -199,7 +199,7 @@ SubscriptionDetailsSmallView::SubscriptionDetailsSmallView(SubscriptionControlle
     m_body = nullptr;
     auto *checked = new PermissionCheckerView(
         {viewPermission},
-        [guard, bodySlot]() -> QWidget * {
+        [guard, bodySlot](QWidget *) -> QWidget * {
             auto *stack = new QStackedWidget;
             *bodySlot = stack;
             auto *business = new QWidget;

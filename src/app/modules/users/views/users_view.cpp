@@ -179,7 +179,7 @@ CustomDialogue *addUserDialog(UsersController *controller, QWidget *context)
 
 UsersLargeScreenView::UsersLargeScreenView(QWidget *parent)
     : ScreenBase(u"Users"_s, parent)
-    , m_grid(new RecordGrid<UserModel>(userColumns()))
+    , m_grid(new RecordGrid<UserModel>(userColumns(), this))
 {
     m_grid->setObjectName(u"usersGrid"_s);
     auto *c = controller<UsersController>();

@@ -32,7 +32,7 @@ grid::RecordColumns<VariationModel> variationColumns()
 
 VariationsView::VariationsView(QWidget *parent)
     : ScreenBase(u"Variations"_s, parent)
-    , m_grid(new RecordGrid<VariationModel>(variationColumns()))
+    , m_grid(new RecordGrid<VariationModel>(variationColumns(), this))
 {
     auto *c = controller<VariationsController>();
     if (!c)

@@ -34,7 +34,7 @@ void bindAccount(VoucherListController *c)
 VoucherListLargeView::VoucherListLargeView(VoucherListController *controller, QWidget *parent)
     : ScreenBase(controller->kind().title, parent)
     , m_controller(controller)
-    , m_table(new RecordGrid<VoucherModel>(controller->columns()))
+    , m_table(new RecordGrid<VoucherModel>(controller->columns(), this))
 {
     VoucherListController *c = controller;
     const QPointer<VoucherListController> guarded(c);

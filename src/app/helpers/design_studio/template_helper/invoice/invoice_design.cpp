@@ -9,7 +9,7 @@
 #include "app/utils/pdf/pdf_text.h"
 
 #include <QCoroFuture>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <memory>
 
