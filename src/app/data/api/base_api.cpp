@@ -15,13 +15,12 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-#include <QCoroSignal>
-
 #include <QMutex>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <coroutine>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -168,6 +167,28 @@ struct LaterDeleter
     }
 };
 
+// Resumes the waiting coroutine inside the reply's own finished signal, so that the answer is
+// read, and whoever awaits it answered, in the turn of the event loop that brought it, before
+// the events queued meanwhile (a queued resume hands every answer over a turn later).
+class ReplyFinished
+{
+public:
+    explicit ReplyFinished(net::Reply *reply)
+        : m_reply(reply)
+    {}
+    bool await_ready() const { return m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QObject::connect(
+            m_reply, &net::Reply::finished, m_reply, [waiting] { waiting.resume(); },
+            Qt::SingleShotConnection);
+    }
+    void await_resume() const {}
+
+private:
+    net::Reply *m_reply;
+};
+
 // Sends one request, bounded by `deadline`; the transfer is aborted when it passes. The reply
 // is read to the end before it is deleted.
 QCoro::Task<api::detail::Transfer> exchange(QString method, net::Request request,
@@ -198,8 +219,7 @@ QCoro::Task<api::detail::Transfer> exchange(QString method, net::Request request
         raw->abort();
     });
     timer->start(deadline);
-    if (!raw->isFinished())
-        co_await qCoro(raw, &net::Reply::finished);
+    co_await ReplyFinished(raw);
     timer->stop();
 
     const int status = reply->status();
