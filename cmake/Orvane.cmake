@@ -2,7 +2,7 @@
 # and every target shares the same standard, warnings, Qt defines and precompiled header.
 #
 # Two tiers. The low layer (core, utils, records and their codec, the socket, platform) is built
-# with NO_WIDGETS: it links Qt Core, Network and Concurrent only and shares the non-GUI
+# with NO_WIDGETS: it links Qt Core and Concurrent only and shares the non-GUI
 # precompiled header. Everything above it links Qt Gui and Widgets and shares the GUI one. Tests
 # use each tier's test variant, which adds QtTest (every test includes it; it costs seconds).
 # orvane_check_layers() at the end of the configure step fails when a NO_WIDGETS target reaches
@@ -15,8 +15,10 @@ set(ORVANE_QT_DEFINES
 # The base sets. A precompiled header is only taken when the macros it tests are defined the
 # same way, so each tier's header is built against exactly the base its users link.
 add_library(orvane_base_core INTERFACE)
-target_link_libraries(orvane_base_core INTERFACE Qt6::Core Qt6::Network Qt6::Concurrent
-  QCoro6::Core QCoro6::Network Boost::json)
+# Qt Network is not among them: the program reaches it through its network module
+# (app/utils/net), so that the loader does not map it and the libraries under it at every start.
+target_link_libraries(orvane_base_core INTERFACE Qt6::Core Qt6::Concurrent QCoro6::Core
+  Boost::json)
 add_library(orvane_base_gui INTERFACE)
 target_link_libraries(orvane_base_gui INTERFACE orvane_base_core Qt6::Gui Qt6::Widgets)
 # The name older lists use: the GUI base.
@@ -284,7 +286,8 @@ function(orvane_test_executable target no_widgets)
   orvane_target_defaults(${target})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE Qt6::Test)
+  # The tests' own servers and clients use Qt Network directly.
+  target_link_libraries(${target} PRIVATE Qt6::Test Qt6::Network Qt6::WebSockets QCoro6::Network)
   orvane_use_tier(${target} "${no_widgets}" TEST)
   orvane_small_test_binary(${target})
 endfunction()

@@ -2437,8 +2437,11 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     heldClick(wide()->saveBillButton());
     QWidget *cash = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(cash, visibleAnywhere<QWidget>(u"cashSale"_s)), stepWaitMs);
+    // An earlier step's sale may still be listed: this save's toast is the one more after it,
+    // and comes once the lists have heard of the sale.
+    const qsizetype savedBefore = messages().count(u"Sale has been saved successfully"_s);
     heldClick(cash);
-    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale has been saved successfully"_s),
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().count(u"Sale has been saved successfully"_s) > savedBefore,
                               qPrintable(trail()), stepWaitMs);
     const QList<QJsonObject> billed = postedSales(m_server.requests(), before);
     QCOMPARE(billed.size(), 1);

@@ -5,6 +5,7 @@
 #include "app/helpers/ur_helper.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/net/network.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/chat/audio_message_widget_v2.h"
@@ -15,9 +16,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
 #include <QStandardPaths>
@@ -30,17 +28,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One network client with a disk cache for every attachment picture, made on first use.
-QNetworkAccessManager *mediaNetwork()
+net::Client *mediaNetwork()
 {
-    static QPointer<QNetworkAccessManager> network;
+    static QPointer<net::Client> network;
     if (!network) {
-        network = new QNetworkAccessManager(qApp);
-        // Gone before the application object, as the API's manager (see api::network).
+        network = new net::Client(qApp);
+        // Gone before the application object, as the API's client (see api::network).
         qAddPostRoutine([] { delete network.data(); });
-        auto *cache = new QNetworkDiskCache(network);
-        cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                                 u"/media"_s);
-        network->setCache(cache);
+        if (net::DiskCache *cache = network->diskCache())
+            cache->setDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                u"/media"_s);
     }
     return network;
 }
@@ -240,17 +237,15 @@ MediaImagePreview::MediaImagePreview(QString url, QWidget *parent)
     });
     // Only web addresses: a record must not make the preview read local files.
     if (const std::optional<QUrl> address = webAddress(m_url)) {
-        QNetworkRequest request(*address);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                             QNetworkRequest::PreferCache);
-        request.setTransferTimeout(30000);
-        QNetworkReply *reply = mediaNetwork()->get(request);
+        net::Request request{.url = *address, .transferTimeoutMs = 30000};
+        request.cacheLoad = net::CacheLoad::preferCache;
+        net::Reply *reply = mediaNetwork()->get(request);
         // The reply goes when it ends, also when the preview went first and aborted it.
-        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-        connect(this, &QObject::destroyed, reply, &QNetworkReply::abort);
-        connect(reply, &QNetworkReply::finished, this, [this, reply] {
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (reply->error() == QNetworkReply::NoError && status < 300) {
+        connect(reply, &net::Reply::finished, reply, &QObject::deleteLater);
+        connect(this, &QObject::destroyed, reply, &net::Reply::abort);
+        connect(reply, &net::Reply::finished, this, [this, reply] {
+            const int status = reply->status();
+            if (reply->failure() == net::Failure::none && status < 300) {
                 m_image = QImage::fromData(reply->readAll());
                 update();
             }

@@ -100,6 +100,9 @@ using Ask = std::function<QCoro::Task<bool>(QString question, QString subtitle)>
 // The shared Yes/No question with its subtitle.
 QCoro::Task<bool> askUser(QString question, QString subtitle);
 
+template<typename R>
+struct Sent;
+
 // How a document is sent and looked for.
 template<typename R>
 struct Sending
@@ -121,6 +124,11 @@ struct Sending
     // failed look-up; the shared question when unset.
     std::function<QCoro::Task<bool>(R stored, QString question, QString subtitle)> askOpen = {};
     Ask askAgain = {};
+    // Told of the document the server holds (saved now, or the stored one opened) as soon as
+    // that is known, whether or not the entry is still there: the entry's screen may close
+    // while the save is on its way, and the lists that follow the event must not go on showing
+    // what the server no longer holds (a draft billed, which could then be billed twice).
+    std::function<void(const Sent<R> &)> stored = {};
 };
 
 // A record sent by a service that answers only whether it took it, its failures returned untold:
@@ -157,7 +165,8 @@ struct Sent
 };
 
 // Sends `built` as `how` says under the unanswered-save rule, whose state `pending` (the
-// entry's own) keeps between saves. Nothing once `owner` went meanwhile.
+// entry's own) keeps between saves. Nothing once `owner` went meanwhile, but `how.stored` has
+// been told of a document the server took.
 // `pending` is the owner's: it is touched only while the owner is alive.
 // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 template<typename R>
@@ -208,12 +217,17 @@ QCoro::Task<std::optional<Sent<R>>> send(QObject *owner, std::optional<Unanswere
                 co_return std::nullopt;
             if (open) {
                 pending.reset();
-                co_return Sent<R>{*stored, true};
+                Sent<R> opened{*stored, true};
+                if (how.stored)
+                    how.stored(opened);
+                co_return opened;
             }
         }
     }
     const QDateTime tried = QDateTime::currentDateTime();
     api::Result<R> reply = co_await how.send(built);
+    if (reply && how.stored)
+        how.stored(Sent<R>{*reply, false});
     if (!alive)
         co_return std::nullopt;
     if (!reply) {
@@ -241,7 +255,8 @@ struct Save
     // The document to send, or the refusal told instead (the entry's checks, in their order).
     std::function<std::optional<R>(QString *refusal)> build;
     Sending<R> sending;
-    // After the server took it (or the stored one was opened): the event the lists follow.
+    // After the server took it (or the stored one was opened): the event the lists follow, told
+    // even when the entry has gone meanwhile (Sending::stored).
     std::function<void(const Sent<R> &)> announce = {};
     // The success toast; none when empty.
     QString message = {};
@@ -263,8 +278,9 @@ std::function<std::optional<R>(QString *refusal)> builtBy(Builder builder)
 }
 
 // The refusal is told; a second press while a save is on its way sends nothing; else the
-// document goes out under `busy`, and once the server holds it the event, the toast and the way
-// back follow. Nothing is lost on a failure: the entry keeps all that was entered.
+// document goes out under `busy`, and once the server holds it the event (told even when the
+// owner has gone meanwhile), the toast and the way back follow. Nothing is lost on a failure:
+// the entry keeps all that was entered.
 // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 template<typename R>
 QCoro::Task<std::optional<Sent<R>>> save(QObject *owner, Rx<bool> &busy,
@@ -283,6 +299,15 @@ QCoro::Task<std::optional<Sent<R>>> save(QObject *owner, Rx<bool> &busy,
     if (busy())
         co_return std::nullopt;
     const QPointer<QObject> alive(owner);
+    if (how.announce) {
+        // Before what the sending was told to do itself: the recipe's event is the entry's.
+        how.sending.stored = [announce = std::move(how.announce),
+                              own = std::move(how.sending.stored)](const Sent<R> &sent) {
+            announce(sent);
+            if (own)
+                own(sent);
+        };
+    }
     std::optional<Sent<R>> sent;
     {
         BusyGuard guard(busy);
@@ -292,8 +317,6 @@ QCoro::Task<std::optional<Sent<R>>> save(QObject *owner, Rx<bool> &busy,
     }
     if (!sent)
         co_return std::nullopt;
-    if (how.announce)
-        how.announce(*sent);
     if (how.back)
         leavePage();
     if (!how.message.isEmpty())

@@ -1,6 +1,7 @@
 #include "app/helpers/internet_checker.h"
 
-#include <QTcpSocket>
+#include "app/utils/net/network.h"
+
 #include <QTimer>
 
 #include <QCoroTimer>
@@ -45,11 +46,11 @@ QCoro::Task<bool> TcpProbeInternetChecker::hasInternetAccess()
     };
     decided.start(m_timeoutMs);
 
-    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    std::vector<std::unique_ptr<net::TcpSocket>> sockets;
     for (const auto &[host, port] : std::as_const(m_endpoints)) {
-        auto socket = std::make_unique<QTcpSocket>();
-        QObject::connect(socket.get(), &QTcpSocket::connected, &decided, [&] { decide(true); });
-        QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &decided, [&] {
+        auto socket = std::make_unique<net::TcpSocket>();
+        QObject::connect(socket.get(), &net::TcpSocket::connected, &decided, [&] { decide(true); });
+        QObject::connect(socket.get(), &net::TcpSocket::errorOccurred, &decided, [&] {
             if (++failures == m_endpoints.size())
                 decide(false);
         });

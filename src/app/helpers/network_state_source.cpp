@@ -2,8 +2,8 @@
 
 #include "app/helpers/internet_checker.h"
 #include "app/utils/log.h"
+#include "app/utils/net/network.h"
 
-#include <QNetworkInformation>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -21,39 +21,25 @@ NetworkStateSource::createDefault(std::shared_ptr<InternetChecker> checker)
 
 bool SystemNetworkStateSource::isAvailable()
 {
-    if (QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend())
-        return true;
-    const QStringList backends = QNetworkInformation::availableBackends();
-    for (const QString &name : backends) {
-        if (QNetworkInformation::loadBackendByName(name))
-            return true;
-    }
-    return false;
+    return net::systemReportsAvailable();
 }
 
 void SystemNetworkStateSource::start()
 {
-    QNetworkInformation *info = QNetworkInformation::instance();
-    if (!info)
-        return;
     // The state at start is the starting point, not a change.
-    m_lastReachability = int(info->reachability());
-    m_lastMedium = int(info->transportMedium());
-    connect(info, &QNetworkInformation::reachabilityChanged, this,
-            &SystemNetworkStateSource::onReport);
-    connect(info, &QNetworkInformation::transportMediumChanged, this,
-            &SystemNetworkStateSource::onReport);
+    const net::SystemReport report = net::systemReport();
+    m_lastReachability = report.reachability;
+    m_lastMedium = report.medium;
+    net::watchSystemReports(this, [this] { onReport(); });
 }
 
 void SystemNetworkStateSource::onReport()
 {
-    const QNetworkInformation *info = QNetworkInformation::instance();
-    const int reachability = int(info->reachability());
-    const int medium = int(info->transportMedium());
-    if (reachability == m_lastReachability && medium == m_lastMedium)
+    const net::SystemReport report = net::systemReport();
+    if (report.reachability == m_lastReachability && report.medium == m_lastMedium)
         return;
-    m_lastReachability = reachability;
-    m_lastMedium = medium;
+    m_lastReachability = report.reachability;
+    m_lastMedium = report.medium;
     Q_EMIT networkStateChanged();
 }
 

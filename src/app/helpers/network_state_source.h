@@ -30,7 +30,7 @@ Q_SIGNALS:
     void networkStateChanged();
 };
 
-// The operating system's reports through QNetworkInformation: its reachability and transport
+// The operating system's network reports: its reachability and transport
 // medium together make the state.
 class SystemNetworkStateSource : public NetworkStateSource
 {

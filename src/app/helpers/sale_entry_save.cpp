@@ -1,7 +1,9 @@
 #include "app/helpers/sale_entry_save.h"
 
+#include "app/core/event_hub.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/session_location.h"
+#include "app/helpers/sale_events.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +51,11 @@ Sending<SaleModel> saleSending(bool edit)
     how.mark = saleMark;
     how.latest = [] { return latestOfType(u"Sales"_s); };
     how.nameOf = invoiceNoOf;
+    // The lists hear of the sale from here, not from the till: the till may have closed while
+    // the sale was on its way, and its draft would stay listed, ready to be billed again.
+    how.stored = [edit](const Sent<SaleModel> &sent) {
+        EventHub::publish(SaleSavedEvent{sent.document, edit});
+    };
     return how;
 }
 

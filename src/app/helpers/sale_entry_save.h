@@ -12,7 +12,8 @@ namespace entry_save {
 // A sale's or return's party, total, lines and creation time.
 Mark saleMark(const SaleModel &sale);
 
-// A sale posted, or patched when `edit`; looked for among the location's latest sales.
+// A sale posted, or patched when `edit`; looked for among the location's latest sales. The
+// sale the server holds is announced (SaleSavedEvent) as soon as it is known.
 Sending<SaleModel> saleSending(bool edit);
 
 // A sale return posted, or patched when `edit` (the server answers only whether it took it: the

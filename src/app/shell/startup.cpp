@@ -15,6 +15,7 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/log.h"
+#include "app/utils/net/network.h"
 #include "app/utils/orvane_application.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/mouse_drag_scroll.h"
@@ -159,7 +160,13 @@ QCoro::Task<MainWindow *> runStartup()
     window->show();
     afterFirstExpose(window->windowHandle(), [network] {
         KeychainSecureStore::release();
-        network->onInit();
+        // The network's libraries load after the first frame, beside the sign-in page; the
+        // system's network reports are subscribed to once they are in.
+        net::preload(network, [network] {
+            if (!net::available())
+                snackbarV2(AlertType::error, net::missingReason() + u". Reinstall Orvane."_s, 30);
+            network->onInit();
+        });
         // After the first frame: joining the session bus and subscribing to the notification
         // service's signals are two round trips the sign-in page does not need. Not awaited: a
         // desktop without a notification service must not hold anything up. Whatever notifies

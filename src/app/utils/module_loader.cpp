@@ -4,6 +4,7 @@
 #include "app/utils/module_dir.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include <dlfcn.h>
@@ -38,12 +39,22 @@ void *openEntryBeforeMain(const char *name, const char *entryPoint)
 
 QFunctionPointer openEntry(const QString &name, const char *entryPoint, const QString &whatStops)
 {
+    QStringList broken;
     for (const QString &dir :
          {QStringLiteral(ORVANE_MODULE_DIR), QCoreApplication::applicationDirPath()}) {
         // Never unloaded: what the module hands out lives as long as the program.
         QLibrary module(dir + u'/' + name);
         if (QFunctionPointer entry = module.resolve(entryPoint))
             return entry;
+        // A module that is there but cannot be opened (a library under it missing, a stale
+        // build) is named with the loader's reason, not reported as absent.
+        if (QFileInfo::exists(dir + u"/lib"_s + name + u".so"_s))
+            broken.append(module.errorString());
+    }
+    if (!broken.isEmpty()) {
+        writeLog(u"[WARNING] "_s + whatStops + u": the module "_s + name +
+                 u" could not be opened: "_s + broken.join(u"; "_s));
+        return nullptr;
     }
     writeLog(u"[WARNING] "_s + whatStops + u": the module "_s + name + u" was not found in "_s +
              QStringLiteral(ORVANE_MODULE_DIR) + u" nor beside the program"_s);

@@ -3,6 +3,7 @@
 #include "app/theme/screen_size.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/net/network.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_text.h"
 
@@ -11,8 +12,6 @@
 #include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -102,7 +101,7 @@ private:
 
 // --- ImagePage ------------------------------------------------------------------------------
 
-ImagePage::ImagePage(const QString &url, QNetworkAccessManager *network, QWidget *parent)
+ImagePage::ImagePage(const QString &url, net::Client *network, QWidget *parent)
     : QWidget(parent)
     , m_url(url)
     , m_progress(new CircularProgress(progressSize, 2.5, this))
@@ -121,7 +120,7 @@ ImagePage::~ImagePage()
     }
 }
 
-void ImagePage::start(QNetworkAccessManager *network)
+void ImagePage::start(net::Client *network)
 {
     // Only web addresses: a record's text must not make the viewer read local files.
     const QUrl url(m_url, QUrl::StrictMode);
@@ -130,20 +129,18 @@ void ImagePage::start(QNetworkAccessManager *network)
         finish(State::failed);
         return;
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(loadTimeoutMs);
-    m_reply = network->get(request);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+    m_reply = network->get({.url = url, .transferTimeoutMs = loadTimeoutMs});
+    connect(m_reply, &net::Reply::downloadProgress, this, [this](qint64 received, qint64 total) {
         // Without an announced size the ring turns instead of filling.
         m_progress->setValue(total > 0 ? std::optional<qreal>(qreal(received) / qreal(total))
                                        : std::nullopt);
     });
-    connect(m_reply, &QNetworkReply::finished, this, [this] {
-        QNetworkReply *reply = m_reply;
+    connect(m_reply, &net::Reply::finished, this, [this] {
+        net::Reply *reply = m_reply;
         m_reply = nullptr;
         reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status >= 300) {
+        const int status = reply->status();
+        if (reply->failure() != net::Failure::none || status >= 300) {
             finish(State::failed);
             return;
         }
@@ -291,7 +288,7 @@ void ImagePage::paintEvent(QPaintEvent *)
 
 ImageGallery::ImageGallery(const QStringList &urls, QWidget *parent)
     : QWidget(parent)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(new net::Client(this))
     , m_strip(new QWidget(this))
     , m_snap(new QVariantAnimation(this))
 {

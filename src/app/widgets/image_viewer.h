@@ -10,8 +10,10 @@
 
 class CircularProgress;
 class CustomText;
-class QNetworkAccessManager;
-class QNetworkReply;
+namespace net {
+class Client;
+class Reply;
+} // namespace net
 class QVariantAnimation;
 
 // One page of the gallery: loads its image from the network, shows a ring with the share of
@@ -24,7 +26,7 @@ class ImagePage : public QWidget
 public:
     enum class State { loading, loaded, failed };
 
-    ImagePage(const QString &url, QNetworkAccessManager *network, QWidget *parent = nullptr);
+    ImagePage(const QString &url, net::Client *network, QWidget *parent = nullptr);
     ~ImagePage() override;
 
     QString url() const { return m_url; }
@@ -53,14 +55,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void start(QNetworkAccessManager *network);
+    void start(net::Client *network);
     void finish(State state, QImage image = {});
     void clampPan();
 
     QString m_url;
     State m_state = State::loading;
     QImage m_image;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<net::Reply> m_reply;
     CircularProgress *m_progress;
     qreal m_zoom = 1;
     qreal m_fitShare = 1;
@@ -93,7 +95,7 @@ private:
     void placePages();
     void animateTo(qreal offset);
 
-    QNetworkAccessManager *m_network;
+    net::Client *m_network;
     QWidget *m_strip;
     QList<ImagePage *> m_pages;
     QWidget *m_previous;

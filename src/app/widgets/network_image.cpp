@@ -1,6 +1,7 @@
 #include "app/widgets/network_image.h"
 
 #include "app/theme/theme_helper.h"
+#include "app/utils/net/network.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QApplication>
@@ -9,9 +10,6 @@
 #include <QDir>
 #include <QFutureWatcher>
 #include <QHash>
-#include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStandardPaths>
@@ -32,68 +30,36 @@ qint64 &diskLimit()
 // The pictures on disk: at most the limit, the oldest going first once it is passed. A picture
 // is taken as it is for as long as its server's caching headers say, and never for more than a
 // day: an address whose picture changed in place shows the new one by the next day.
-class PictureDiskCache : public QNetworkDiskCache
+QDateTime freshUntil(const std::optional<QDateTime> &told)
 {
-public:
-    using QNetworkDiskCache::QNetworkDiskCache;
-
-    static QDateTime freshUntil(const QNetworkCacheMetaData &meta)
-    {
-        const QDateTime dayAhead = QDateTime::currentDateTimeUtc().addDays(1);
-        const QDateTime told = meta.expirationDate();
-        return told.isValid() && told < dayAhead ? told : dayAhead;
-    }
-
-    QIODevice *prepare(const QNetworkCacheMetaData &meta) override
-    {
-        return QNetworkDiskCache::prepare(bounded(meta));
-    }
-    void updateMetaData(const QNetworkCacheMetaData &meta) override
-    {
-        QNetworkDiskCache::updateMetaData(bounded(meta));
-    }
-    // The cache trims itself before a picture is added; trimmed after too, the pictures on disk
-    // never stay above the bound.
-    void insert(QIODevice *device) override
-    {
-        QNetworkDiskCache::insert(device);
-        expire();
-    }
-
-private:
-    static QNetworkCacheMetaData bounded(QNetworkCacheMetaData meta)
-    {
-        meta.setExpirationDate(freshUntil(meta));
-        return meta;
-    }
-};
+    const QDateTime dayAhead = QDateTime::currentDateTimeUtc().addDays(1);
+    return told && told->isValid() && *told < dayAhead ? *told : dayAhead;
+}
 
 QString cacheFolder(const QString &name)
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u'/' + name;
 }
 
-PictureDiskCache *pictureDiskCache()
+net::DiskCache *pictureDiskCache()
 {
-    static QPointer<PictureDiskCache> cache;
-    if (!cache) {
-        cache = new PictureDiskCache(NetworkImage::network());
-        NetworkImage::network()->setCache(cache);
-    }
+    net::DiskCache *cache = NetworkImage::network()->diskCache(net::DiskCachePolicy::boundedToADay);
+    if (!cache)
+        return nullptr;
     // Followed at each use: the cache folder moves with the test mode of the paths.
     const QString folder = cacheFolder(u"picture-cache"_s);
-    if (cache->cacheDirectory() != folder && cache->cacheDirectory() != folder + u'/') {
-        cache->setCacheDirectory(folder);
+    if (cache->directory() != folder && cache->directory() != folder + u'/') {
+        cache->setDirectory(folder);
         // The pictures of earlier versions, kept without a bound, go.
         QDir(cacheFolder(u"pictures"_s)).removeRecursively();
     }
-    if (cache->maximumCacheSize() != diskLimit())
-        cache->setMaximumCacheSize(diskLimit());
+    if (cache->maximumSize() != diskLimit())
+        cache->setMaximumSize(diskLimit());
     return cache;
 }
 
 // Every picture fetched, kept by its address in memory for the run and on disk (see
-// PictureDiskCache). The grids and cart tiles are rebuilt after every product added: an address
+// pictureDiskCache). The grids and cart tiles are rebuilt after every product added: an address
 // already in memory is never asked for again in a run, and widgets that ask for an address
 // already on its way wait for that one fetch.
 class PictureStore : public QObject
@@ -115,12 +81,13 @@ public:
             return *image;
         if (!fromServer(url))
             return std::nullopt;
-        PictureDiskCache *cache = pictureDiskCache();
-        const QNetworkCacheMetaData meta = cache->metaData(QUrl(url));
-        if (!meta.isValid() ||
-            PictureDiskCache::freshUntil(meta) <= QDateTime::currentDateTimeUtc())
+        net::DiskCache *cache = pictureDiskCache();
+        if (!cache)
             return std::nullopt;
-        const std::unique_ptr<QIODevice> data(cache->data(QUrl(url)));
+        const std::optional<QDateTime> expiry = cache->expiry(QUrl(url));
+        if (!expiry || freshUntil(expiry) <= QDateTime::currentDateTimeUtc())
+            return std::nullopt;
+        const std::unique_ptr<QIODevice> data = cache->contents(QUrl(url));
         QImage image;
         if (!data || !image.load(data.get(), nullptr))
             return std::nullopt;
@@ -137,18 +104,16 @@ public:
             return;
         if (fromServer(url))
             pictureDiskCache();
-        QNetworkRequest request{QUrl(url)};
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                             QNetworkRequest::AlwaysNetwork);
-        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, fromServer(url));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkReply *reply = NetworkImage::network()->get(request);
+        net::Request request{.url = QUrl(url)};
+        request.cacheLoad = net::CacheLoad::alwaysNetwork;
+        request.cacheSave = fromServer(url);
+        request.safeRedirectsOnly = true;
+        net::Reply *reply = NetworkImage::network()->get(request);
         m_running.insert(url, reply);
-        connect(reply, &QNetworkReply::finished, this, [this, url, reply] {
+        connect(reply, &net::Reply::finished, this, [this, url, reply] {
             reply->deleteLater();
             QByteArray bytes;
-            if (reply->error() == QNetworkReply::NoError)
+            if (reply->failure() == net::Failure::none)
                 bytes = reply->readAll();
             // Decoded on a worker: a page of large thumbnails arriving together never holds up
             // a frame. The fetch counts as running until its picture is in hand.
@@ -159,8 +124,8 @@ public:
                 const QImage image = decoding->result();
                 if (!image.isNull())
                     remember(url, image);
-                else if (fromServer(url))
-                    pictureDiskCache()->remove(QUrl(url)); // what is not a picture is not kept
+                else if (net::DiskCache *cache = fromServer(url) ? pictureDiskCache() : nullptr)
+                    cache->remove(QUrl(url)); // what is not a picture is not kept
                 Q_EMIT fetched(url, image);
             });
             decoding->setFuture(QtConcurrent::run([bytes = std::move(bytes)] {
@@ -195,17 +160,17 @@ private:
     }
 
     QCache<QString, QImage> m_memory{64 * 1024};
-    QHash<QString, QPointer<QNetworkReply>> m_running;
+    QHash<QString, QPointer<net::Reply>> m_running;
 };
 
 } // namespace
 
-QNetworkAccessManager *NetworkImage::network()
+net::Client *NetworkImage::network()
 {
-    static QPointer<QNetworkAccessManager> client;
+    static QPointer<net::Client> client;
     if (!client) {
-        client = new QNetworkAccessManager(qApp);
-        // Gone before the application object, as the API's manager (see api::network).
+        client = new net::Client(qApp);
+        // Gone before the application object, as the API's client (see api::network).
         qAddPostRoutine([] { delete client.data(); });
     }
     return client;
@@ -216,7 +181,7 @@ void NetworkImage::setDiskCacheLimit(qint64 bytes)
     diskLimit() = bytes;
 }
 
-QNetworkDiskCache *NetworkImage::diskCache()
+net::DiskCache *NetworkImage::diskCache()
 {
     return pictureDiskCache();
 }

@@ -8,10 +8,12 @@
 
 #include <optional>
 
-class QNetworkAccessManager;
+namespace net {
+class Client;
+class DiskCache;
+} // namespace net
 class QPainter;
 struct ThemeRoles;
-class QNetworkDiskCache;
 
 // A picture from a web address, always at its own proportions: a shimmer-less grey placeholder
 // while it loads, the given fallback icon when it cannot be loaded. Every picture fetched is kept
@@ -54,9 +56,9 @@ public:
     static constexpr qint64 defaultDiskCacheLimit = 64LL * 1024 * 1024;
 
     // The client every web picture is loaded with, made on first use.
-    static QNetworkAccessManager *network();
-    // The pictures kept on disk, and their bound in bytes.
-    static QNetworkDiskCache *diskCache();
+    static net::Client *network();
+    // The pictures kept on disk (null without the network module), and their bound in bytes.
+    static net::DiskCache *diskCache();
     static void setDiskCacheLimit(qint64 bytes);
     // Drops the pictures kept in memory (those on disk stay): as a new start of the program.
     static void forgetPicturesInMemory();

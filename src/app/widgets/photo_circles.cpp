@@ -1,14 +1,12 @@
 #include "app/widgets/photo_circles.h"
 
 #include "app/data/api/base_api.h"
+#include "app/utils/net/network.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -132,22 +130,17 @@ void PhotoCircles::fetch(const QString &url, const QSet<int> &sides)
         m_fetcher,
         [this, url, sides, timeout] {
             // The fetching thread's own manager, made there with its first fetch.
-            auto *manager = m_fetcher->findChild<QNetworkAccessManager *>(
-                QString(), Qt::FindDirectChildrenOnly);
+            auto *manager =
+                m_fetcher->findChild<net::Client *>(QString(), Qt::FindDirectChildrenOnly);
             if (!manager)
-                manager = new QNetworkAccessManager(m_fetcher);
-            QNetworkRequest request{QUrl(url)};
-            request.setAttribute(QNetworkRequest::CookieLoadControlAttribute,
-                                 QNetworkRequest::Manual);
-            request.setAttribute(QNetworkRequest::CookieSaveControlAttribute,
-                                 QNetworkRequest::Manual);
-            request.setTransferTimeout(timeout);
-            QNetworkReply *reply = manager->get(request);
-            connect(reply, &QNetworkReply::finished, m_fetcher, [this, reply, url, sides] {
+                manager = new net::Client(m_fetcher);
+            net::Request request{.url = QUrl(url), .transferTimeoutMs = timeout};
+            request.cookies = false;
+            net::Reply *reply = manager->get(request);
+            connect(reply, &net::Reply::finished, m_fetcher, [this, reply, url, sides] {
                 reply->deleteLater();
-                const int status =
-                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                const QByteArray bytes = reply->error() == QNetworkReply::NoError && status == 200
+                const int status = reply->status();
+                const QByteArray bytes = reply->failure() == net::Failure::none && status == 200
                                              ? reply->readAll()
                                              : QByteArray();
                 if (bytes.isEmpty()) {

@@ -15,9 +15,9 @@ TcpPrinterConnection::TcpPrinterConnection(QString host, quint16 port,
     , m_timeout(timeout)
 {
     const auto notify = [this] { Q_EMIT socketActivity(); };
-    connect(&m_socket, &QAbstractSocket::stateChanged, this, notify);
-    connect(&m_socket, &QAbstractSocket::errorOccurred, this, notify);
-    connect(&m_socket, &QIODevice::bytesWritten, this, notify);
+    connect(&m_socket, &net::TcpSocket::stateChanged, this, notify);
+    connect(&m_socket, &net::TcpSocket::errorOccurred, this, notify);
+    connect(&m_socket, &net::TcpSocket::bytesWritten, this, notify);
 }
 
 QString TcpPrinterConnection::describe() const
@@ -27,7 +27,7 @@ QString TcpPrinterConnection::describe() const
 
 bool TcpPrinterConnection::isOpen() const
 {
-    return m_socket.state() == QAbstractSocket::ConnectedState;
+    return m_socket.state() == net::SocketState::connected;
 }
 
 void TcpPrinterConnection::close()
@@ -44,21 +44,21 @@ QCoro::Task<PrintResult> TcpPrinterConnection::open()
 
     QPointer self(this);
     // A job started while another is still connecting waits for the same attempt.
-    if (m_socket.state() != QAbstractSocket::HostLookupState &&
-        m_socket.state() != QAbstractSocket::ConnectingState) {
+    if (m_socket.state() != net::SocketState::hostLookup &&
+        m_socket.state() != net::SocketState::connecting) {
         m_socket.abort();
         m_socket.connectToHost(m_host, m_port);
     }
     const QDeadlineTimer deadline(m_timeout);
-    while (m_socket.state() != QAbstractSocket::ConnectedState) {
-        if (m_socket.state() == QAbstractSocket::UnconnectedState)
+    while (m_socket.state() != net::SocketState::connected) {
+        if (m_socket.state() == net::SocketState::unconnected)
             co_return PrintResult::failure(
                 u"Cannot reach %1: %2"_s.arg(describe(), m_socket.errorString()));
         const auto woke = co_await SignalWait(this, &TcpPrinterConnection::socketActivity,
                                               std::chrono::milliseconds(deadline.remainingTime()));
         if (!self)
             co_return PrintResult::failure(u"The printer connection was closed"_s);
-        if (!woke && m_socket.state() != QAbstractSocket::ConnectedState) {
+        if (!woke && m_socket.state() != net::SocketState::connected) {
             m_socket.abort();
             co_return PrintResult::failure(u"%1 did not answer within %2 s"_s.arg(
                 describe(), QString::number(m_timeout.count() / 1000.0)));
@@ -85,7 +85,7 @@ QCoro::Task<PrintResult> TcpPrinterConnection::send(QByteArray bytes)
         co_return PrintResult::failure(u"Cannot send to %1: %2"_s.arg(describe(), reason));
     }
     while (m_socket.bytesToWrite() > 0) {
-        if (m_socket.state() != QAbstractSocket::ConnectedState)
+        if (m_socket.state() != net::SocketState::connected)
             co_return PrintResult::failure(
                 u"%1 closed the connection before taking the job: %2"_s.arg(
                     describe(), m_socket.errorString()));

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/utils/net/network.h"
 #include "platform/printing/printer_connection.h"
-
-#include <QTcpSocket>
 
 #include <chrono>
 
@@ -38,5 +37,5 @@ private:
     QString m_host;
     quint16 m_port;
     std::chrono::milliseconds m_timeout;
-    QTcpSocket m_socket;
+    net::TcpSocket m_socket;
 };

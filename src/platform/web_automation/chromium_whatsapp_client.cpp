@@ -1,20 +1,19 @@
 #include "platform/web_automation/chromium_whatsapp_client.h"
 
 #include "app/core/app_config.h"
+#include "app/utils/net/network.h"
 #include "platform/printing/signal_wait.h"
 #include "platform/web_automation/browser_processes.h"
 #include "platform/web_automation/devtools_channel.h"
 #include "platform/web_automation/web_automation_log.h"
 
-#include <QCoroNetworkReply>
+#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -330,12 +329,12 @@ QCoro::Task<QString> ChromiumWhatsAppClient::pageTargetAddress()
     list.setHost(browserAddress.host());
     list.setPort(browserAddress.port());
     list.setPath(u"/json/list"_s);
-    QNetworkAccessManager network;
+    net::Client network;
     // The page may appear a moment after the browser has announced itself.
     for (int attempt = 0; attempt < 50; ++attempt) {
-        QNetworkRequest request(list);
-        request.setTransferTimeout(5000);
-        std::unique_ptr<QNetworkReply> reply(co_await network.get(request));
+        std::unique_ptr<net::Reply> reply(network.get({.url = list, .transferTimeoutMs = 5000}));
+        if (!reply->isFinished())
+            co_await qCoro(reply.get(), &net::Reply::finished);
         if (!self)
             co_return QString();
         const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();

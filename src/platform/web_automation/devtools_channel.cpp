@@ -1,10 +1,10 @@
 #include "platform/web_automation/devtools_channel.h"
 
+#include "app/utils/net/network.h"
 #include "platform/printing/signal_wait.h"
 #include "platform/web_automation/web_automation_log.h"
 
 #include <QJsonDocument>
-#include <QWebSocket>
 
 using namespace Qt::StringLiterals;
 
@@ -35,21 +35,21 @@ QCoro::Task<bool> DevToolsChannel::open(QUrl url, std::chrono::milliseconds time
     m_closing = false;
     // No origin: the browser refuses a debugging connection that names a web origin it was not
     // told to allow.
-    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_socket = new net::WebSocket(this);
     m_socket->setMaxAllowedIncomingMessageSize(64 * 1024 * 1024);
-    connect(m_socket, &QWebSocket::textMessageReceived, this, &DevToolsChannel::onText);
-    connect(m_socket, &QWebSocket::disconnected, this, [this] {
+    connect(m_socket, &net::WebSocket::textMessageReceived, this, &DevToolsChannel::onText);
+    connect(m_socket, &net::WebSocket::disconnected, this, [this] {
         if (!m_closing)
             Q_EMIT closed();
     });
     QPointer<DevToolsChannel> self(this);
-    QPointer<QWebSocket> socket(m_socket);
+    QPointer<net::WebSocket> socket(m_socket);
     socket->open(url);
-    if (socket->state() != QAbstractSocket::ConnectedState)
-        co_await SignalWait(socket.data(), &QWebSocket::connected, timeout);
+    if (socket->state() != net::SocketState::connected)
+        co_await SignalWait(socket.data(), &net::WebSocket::connected, timeout);
     if (!self || !socket)
         co_return false;
-    const bool open = socket->state() == QAbstractSocket::ConnectedState;
+    const bool open = socket->state() == net::SocketState::connected;
     web_automation_log::write(
         u"page connection %1: %2"_s.arg(open ? u"open"_s : u"failed"_s, socket->errorString()),
         m_secrets);
@@ -100,7 +100,7 @@ void DevToolsChannel::close()
 
 bool DevToolsChannel::isOpen() const
 {
-    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_socket && m_socket->state() == net::SocketState::connected;
 }
 
 void DevToolsChannel::onText(const QString &text)

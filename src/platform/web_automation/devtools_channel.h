@@ -10,7 +10,9 @@
 
 #include <chrono>
 
-class QWebSocket;
+namespace net {
+class WebSocket;
+}
 
 // One connection to a browser page's debugging endpoint: the protocol's JSON commands with their
 // replies matched by id, and the page's events as a signal. Read on the event loop only.
@@ -47,7 +49,7 @@ private:
     void onText(const QString &text);
 
     const QStringList &m_secrets;
-    QWebSocket *m_socket = nullptr;
+    net::WebSocket *m_socket = nullptr;
     int m_nextId = 0;
     QHash<int, Reply> m_replies;
     bool m_closing = false;

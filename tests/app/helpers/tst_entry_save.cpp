@@ -330,6 +330,41 @@ private Q_SLOTS:
         QCOMPARE(count(u"POST"_s), refusal.isEmpty() ? 1 : 0);
         QVERIFY(!busy());
     }
+
+    // The entry may close while its save is on its way: the document the server took is still
+    // announced, as the lists follow the server; the gone entry's toast and way back are not.
+    void ownerGoneBeforeTheAnswer()
+    {
+        AppNavigator navigator;
+        PageStack::provide(u"/entry-a"_s, [] { return new QWidget; });
+        PageStack::provide(u"/entry-b"_s, [] { return new QWidget; });
+        const auto withdraw = qScopeGuard([] {
+            PageStack::provide(u"/entry-a"_s, {});
+            PageStack::provide(u"/entry-b"_s, {});
+        });
+        PageStack::push(u"/entry-a"_s);
+        PageStack::push(u"/entry-b"_s);
+        SaleModel stored = bill();
+        stored.id = u"S9"_s;
+        server().on(u"POST"_s, u"sale"_s, {201, reply(stored), "application/json", 100});
+        auto owner = std::make_unique<QObject>();
+        Rx<bool> busy{false};
+        QList<std::optional<QString>> announced;
+        entry_save::Save<SaleModel> save;
+        save.build = [](QString *) -> std::optional<SaleModel> { return bill(); };
+        save.sending = sending({});
+        save.announce = [&announced](const entry_save::Sent<SaleModel> &sent) {
+            announced.append(sent.document.id);
+        };
+        save.message = u"Saved"_s;
+        auto saving = entry_save::save(owner.get(), busy, m_pending, save);
+        owner.reset();
+        QVERIFY(!QCoro::waitFor(std::move(saving)));
+        QCOMPARE(announced, (QList<std::optional<QString>>{u"S9"_s}));
+        QVERIFY(m_fixture->toasts().texts().isEmpty());
+        QCOMPARE(navigator.currentRoute(), u"/entry-b"_s);
+        QCOMPARE(count(u"POST"_s), 1);
+    }
 };
 
 ORVANE_TEST_MAIN(TstEntrySave)

@@ -1,3 +1,4 @@
+#include "app/utils/net/network.h"
 #include "app/widgets/network_image.h"
 #include "look_test_support.h"
 #include "support/fake_server.h"
@@ -6,7 +7,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QNetworkDiskCache>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -63,7 +63,7 @@ QByteArray noisePng(int side, quint32 seed)
 qint64 bytesOnDisk()
 {
     qint64 total = 0;
-    QDirIterator it(NetworkImage::diskCache()->cacheDirectory(), QDir::Files,
+    QDirIterator it(NetworkImage::diskCache()->directory(), QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
@@ -248,13 +248,13 @@ private Q_SLOTS:
             QTRY_COMPARE(image.state(), NetworkImage::State::loaded);
             QVERIFY2(bytesOnDisk() <= limit, qPrintable(QString::number(bytesOnDisk())));
         }
-        QNetworkDiskCache *cache = NetworkImage::diskCache();
-        QVERIFY(cache->metaData(QUrl(urls.last())).isValid());
-        QVERIFY(!cache->metaData(QUrl(urls.first())).isValid());
+        net::DiskCache *cache = NetworkImage::diskCache();
+        QVERIFY(cache->expiry(QUrl(urls.last())).has_value());
+        QVERIFY(!cache->expiry(QUrl(urls.first())).has_value());
         // Kept or not, in order: nothing kept before a picture that went.
         bool gone = false;
         for (auto it = urls.crbegin(); it != urls.crend(); ++it) {
-            const bool kept = cache->metaData(QUrl(*it)).isValid();
+            const bool kept = cache->expiry(QUrl(*it)).has_value();
             QVERIFY2(!(gone && kept), qPrintable(*it));
             gone = gone || !kept;
         }
@@ -292,7 +292,7 @@ private Q_SLOTS:
             NetworkImage first(url, {});
             QTRY_COMPARE(first.state(), NetworkImage::State::loaded);
         }
-        const QDateTime until = NetworkImage::diskCache()->metaData(QUrl(url)).expirationDate();
+        const QDateTime until = NetworkImage::diskCache()->expiry(QUrl(url)).value_or(QDateTime());
         QVERIFY2(until.isValid(), "the picture is kept on disk");
         const qint64 fresh = before.secsTo(until);
         QVERIFY2(fresh >= freshForSeconds - 60 && fresh <= freshForSeconds + 60,

@@ -5,25 +5,22 @@
 #include "app/utils/background_process_handler.h"
 #include "app/utils/let_go_behind.h"
 #include "app/utils/log.h"
+#include "app/utils/net/network.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
-
-#include <QCoroNetworkReply>
 
 #include <QMutex>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <coroutine>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -54,19 +51,18 @@ QString fromJson(const boost::json::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-void applyHeaders(QNetworkRequest &request, bool json)
+void applyHeaders(net::Request &request, bool json)
 {
     if (json) {
-        request.setRawHeader("Content-Type", "application/json");
-        request.setRawHeader("Accept", "application/json");
+        request.addHeader("Content-Type", "application/json");
+        request.addHeader("Accept", "application/json");
     }
-    request.setRawHeader("Authorization", "Bearer " + api::currentToken().toUtf8());
-    request.setRawHeader("x-api-key", AppConfig::current().apiKey.toUtf8());
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
-    // The manager outlives logins: a cookie a server sets must not ride along with the next
+    request.addHeader("Authorization", "Bearer " + api::currentToken().toUtf8());
+    request.addHeader("x-api-key", AppConfig::current().apiKey.toUtf8());
+    request.http2 = true;
+    // The client outlives logins: a cookie a server sets must not ride along with the next
     // user's requests, so none is stored or sent.
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.cookies = false;
 }
 
 // A request body that can be read once. Qt resends a request whose connection closes before the
@@ -147,33 +143,19 @@ QByteArray quotedFileName(const QString &name)
     return out;
 }
 
-void prepareOneShot(QNetworkRequest &request, OneShotBody &body)
+void prepareOneShot(net::Request &request, OneShotBody &body)
 {
     body.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.total());
+    request.contentLength = body.total();
     // Streamed as read, not copied first into a buffer Qt could rewind.
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.unbufferedBody = true;
 }
 
 // Network and proxy failures leave no usable status; a finished HTTP exchange with a status
-// other than 2xx is reported by Qt as a content, protocol or server error and is read by the
-// reply convention instead.
-bool isTransportFailure(QNetworkReply::NetworkError error)
+// other than 2xx is reported as an HTTP failure and is read by the reply convention instead.
+bool isTransportFailure(net::Failure failure)
 {
-    return error != QNetworkReply::NoError && int(error) < 200;
-}
-
-// The failures where no connection to the server was ever made, so nothing of the request
-// reached it (`api::Error::unreached`).
-bool neverConnected(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError: return true;
-    default: return false;
-    }
+    return failure == net::Failure::unreached || failure == net::Failure::transport;
 }
 
 struct LaterDeleter
@@ -185,30 +167,49 @@ struct LaterDeleter
     }
 };
 
+// Resumes the waiting coroutine inside the reply's own finished signal, so that the answer is
+// read, and whoever awaits it answered, in the turn of the event loop that brought it, before
+// the events queued meanwhile (a queued resume hands every answer over a turn later).
+class ReplyFinished
+{
+public:
+    explicit ReplyFinished(net::Reply *reply)
+        : m_reply(reply)
+    {}
+    bool await_ready() const { return m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QObject::connect(
+            m_reply, &net::Reply::finished, m_reply, [waiting] { waiting.resume(); },
+            Qt::SingleShotConnection);
+    }
+    void await_resume() const {}
+
+private:
+    net::Reply *m_reply;
+};
+
 // Sends one request, bounded by `deadline`; the transfer is aborted when it passes. The reply
 // is read to the end before it is deleted.
-QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest request,
+QCoro::Task<api::detail::Transfer> exchange(QString method, net::Request request,
                                             std::shared_ptr<OneShotBody> body,
                                             std::chrono::milliseconds deadline)
 {
     api::detail::Transfer out;
     out.method = method;
-    QNetworkAccessManager *manager = api::network();
+    net::Client *client = api::network();
     // Only the logo download has no body: an image GET may be resent.
-    QNetworkReply *raw = nullptr;
+    net::Reply *raw = nullptr;
     if (body) {
         prepareOneShot(request, *body);
-        raw = manager->sendCustomRequest(request, method.toLatin1(), body.get());
+        raw = client->send(request, method.toLatin1(), body);
     } else {
-        raw = manager->get(request);
+        raw = client->get(request);
     }
     // The coroutine resumes inside the reply's own signal (and, on a time-out, inside the timer's
     // and the abort's): the reply and its timer go only once those have returned. Deleted at
     // once, the network module went on writing into the freed reply after every time-out.
-    std::unique_ptr<QNetworkReply, LaterDeleter> reply(raw);
-    // The reply reads its body until it goes, which is now after this frame.
-    if (body)
-        QObject::connect(raw, &QObject::destroyed, [body] {});
+    std::unique_ptr<net::Reply, LaterDeleter> reply(raw);
 
     auto timedOut = std::make_shared<bool>(false);
     auto *timer = new QTimer(raw);
@@ -218,24 +219,25 @@ QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest requ
         raw->abort();
     });
     timer->start(deadline);
-    co_await raw;
+    co_await ReplyFinished(raw);
     timer->stop();
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = reply->status();
+    const net::Failure failure = reply->failure();
     if (*timedOut) {
         out.failure =
             api::Error{api::ErrorKind::timeout, 0, method, std::nullopt,
                        u"TimeoutException: no complete reply within %1 ms"_s.arg(deadline.count())};
-    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+    } else if (failure == net::Failure::cancelled) {
         out.failure =
             api::Error{api::ErrorKind::cancelled, 0, method, std::nullopt, reply->errorString()};
-    } else if (!status.isValid() || isTransportFailure(reply->error()) ||
-               reply->error() == QNetworkReply::ContentReSendError) {
-        const bool unreached = !status.isValid() && neverConnected(reply->error());
-        out.failure = api::Error{api::ErrorKind::noNetwork, status.toInt(), method, std::nullopt,
+    } else if (status == 0 || isTransportFailure(failure) ||
+               failure == net::Failure::resendRefused) {
+        const bool unreached = status == 0 && failure == net::Failure::unreached;
+        out.failure = api::Error{api::ErrorKind::noNetwork, status,   method, std::nullopt,
                                  reply->errorString(),      unreached};
     } else {
-        out.status = status.toInt();
+        out.status = status;
         out.body = reply->readAll();
     }
     co_return out;
@@ -368,13 +370,13 @@ QString api::kindName(ErrorKind kind)
     return {};
 }
 
-QNetworkAccessManager *api::network()
+net::Client *api::network()
 {
     // Owned by the application object, so it goes before the event dispatcher it needs; a test
-    // that makes a new application gets a new manager.
-    static QPointer<QNetworkAccessManager> manager;
+    // that makes a new application gets a new client.
+    static QPointer<net::Client> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = new net::Client(QCoreApplication::instance());
         // Deleted while the application object still stands: a child would go after it, and
         // the manager's HTTP thread, still delivering events as it ends, then crashed at exit.
         qAddPostRoutine([] { delete manager.data(); });
@@ -384,8 +386,7 @@ QNetworkAccessManager *api::network()
 
 void api::clearConnections()
 {
-    network()->clearConnectionCache();
-    network()->clearAccessCache();
+    network()->clearConnections();
     replyCache().clear();
 }
 
@@ -425,14 +426,13 @@ QString api::detail::withQuery(const QString &path, const Query &query)
 QCoro::Task<api::detail::Transfer> api::detail::transfer(QString method, QString path,
                                                          QByteArray body)
 {
-    QNetworkRequest request(ApiReq::urlFor(path));
+    net::Request request{.url = ApiReq::urlFor(path)};
     applyHeaders(request, true);
     // A GET goes out with an empty one-shot body too, so that it is never resent either.
     auto sent = std::make_shared<OneShotBody>();
     sent->append(std::move(body));
-    // QNetworkRequest has no move constructor: it is copied (a shared, reference-counted copy).
-    Transfer wire =
-        co_await exchange(std::move(method), request, std::move(sent), ApiReq::timeoutDuration);
+    Transfer wire = co_await exchange(std::move(method), std::move(request), std::move(sent),
+                                      ApiReq::timeoutDuration);
     wire.path = std::move(path);
     co_return wire;
 }
@@ -562,8 +562,8 @@ QCoro::Task<ApiReq::Result> ApiReq::postFormData(QString path, QString fileField
     const QByteArray boundary = "boundary_.oOo._" +
                                 QByteArray::number(QRandomGenerator::global()->generate64(), 36) +
                                 QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    QNetworkRequest request(urlFor(path));
-    request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
+    net::Request request{.url = urlFor(path)};
+    request.addHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
     applyHeaders(request, false);
 
     auto body = std::make_shared<OneShotBody>();
@@ -593,9 +593,8 @@ QCoro::Task<ApiReq::Result> ApiReq::postFormData(QString path, QString fileField
 
 QCoro::Task<api::Result<QByteArray>> ApiReq::getLogoBytes(QUrl url)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    net::Request request{.url = url};
+    request.cookies = false;
     api::detail::Transfer wire = co_await exchange(u"GET"_s, request, nullptr, timeoutDuration);
     if (wire.failure)
         co_return *wire.failure;

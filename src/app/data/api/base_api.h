@@ -18,7 +18,9 @@
 #include <optional>
 #include <typeinfo>
 
-class QNetworkAccessManager;
+namespace net {
+class Client;
+}
 
 // The one door to the REST server. Callers pass a path relative to the API root (already
 // percent-encoded where it holds user or record data: see url_encode.h) and, where there is
@@ -66,7 +68,7 @@ using Query = QList<QPair<QString, QString>>;
 
 // The session's one network manager: connections (and TLS sessions) are kept alive between
 // calls and HTTP/2 is used where the server offers it. Lives until the application goes.
-QNetworkAccessManager *network();
+net::Client *network();
 // Drops the kept connections and the kept list replies, so nothing of one login is reused by
 // the next: called when the session ends (logout, business or year switch).
 void clearConnections();

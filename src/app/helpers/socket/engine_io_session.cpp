@@ -1,14 +1,10 @@
 #include "app/helpers/socket/engine_io_session.h"
 
 #include "app/utils/log.h"
+#include "app/utils/net/network.h"
 
 #include <QDateTime>
-#include <QMetaEnum>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
-#include <QWebSocket>
 
 using namespace Qt::StringLiterals;
 
@@ -22,14 +18,11 @@ QByteArray encoded(const QString &text)
     return QUrl::toPercentEncoding(text);
 }
 
-// Names the error rather than quoting Qt's message, which may carry the URL and with it the
+// Names the error rather than quoting its message, which may carry the URL and with it the
 // token; these texts end up in logs.
-template<typename Error>
-QString transportError(Error error)
+QString transportError(const QString &name)
 {
-    const char *name = QMetaEnum::fromType<Error>().valueToKey(int(error));
-    return u"transport error: "_s +
-           (name ? QString::fromLatin1(name) : QString::number(int(error)));
+    return u"transport error: "_s + name;
 }
 
 void warnMalformed(const QByteArray &bytes)
@@ -38,7 +31,7 @@ void warnMalformed(const QByteArray &bytes)
              QString::fromUtf8(bytes.left(200)));
 }
 
-void discard(QNetworkReply *&reply, QObject *receiver)
+void discard(net::Reply *&reply, QObject *receiver)
 {
     if (!reply)
         return;
@@ -48,7 +41,7 @@ void discard(QNetworkReply *&reply, QObject *receiver)
     reply = nullptr;
 }
 
-void discard(QWebSocket *&socket, QObject *receiver)
+void discard(net::WebSocket *&socket, QObject *receiver)
 {
     if (!socket)
         return;
@@ -113,7 +106,7 @@ void EngineIoSession::openTransport()
         openWebSocket();
     } else {
         m_pollReply = request({}, false);
-        connect(m_pollReply, &QNetworkReply::finished, this, &EngineIoSession::onPollFinished);
+        connect(m_pollReply, &net::Reply::finished, this, &EngineIoSession::onPollFinished);
     }
 }
 
@@ -181,7 +174,7 @@ void EngineIoSession::close()
             QString::fromUtf8(EngineIoPacket::text(EngineIoPacket::Close).encode()));
         // Deleted once the closing handshake ends: deleting it earlier could drop the packets
         // still in its buffer.
-        connect(m_webSocket, &QWebSocket::disconnected, this, &QObject::deleteLater);
+        connect(m_webSocket, &net::WebSocket::disconnected, this, &QObject::deleteLater);
         m_webSocket->close();
     } else {
         // The pending poll is left to finish: aborting it would make the server see a broken
@@ -279,32 +272,33 @@ bool EngineIoSession::handlePacket(const EngineIoPacket &packet)
 
 // The active socket and the upgrade probe share one set of handlers, which tell them apart by
 // pointer, so a probe that becomes the active socket needs no rewiring.
-QWebSocket *EngineIoSession::newWebSocket()
+net::WebSocket *EngineIoSession::newWebSocket()
 {
-    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    connect(socket, &QWebSocket::connected, this, [this, socket] {
+    auto *socket = new net::WebSocket(this);
+    connect(socket, &net::WebSocket::connected, this, [this, socket] {
         if (socket == m_probe)
             socket->sendTextMessage(
                 QString::fromUtf8(EngineIoPacket::text(EngineIoPacket::Ping, "probe").encode()));
     });
-    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) {
-        if (socket == m_probe)
-            onProbeText(text);
-        else if (socket == m_webSocket)
-            onWebSocketText(text);
-    });
-    connect(socket, &QWebSocket::binaryMessageReceived, this,
+    connect(socket, &net::WebSocket::textMessageReceived, this,
+            [this, socket](const QString &text) {
+                if (socket == m_probe)
+                    onProbeText(text);
+                else if (socket == m_webSocket)
+                    onWebSocketText(text);
+            });
+    connect(socket, &net::WebSocket::binaryMessageReceived, this,
             [this, socket](const QByteArray &data) {
                 if (socket == m_webSocket && m_phase == Phase::Open)
                     handlePacket(EngineIoPacket{EngineIoPacket::Message, data, true});
             });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, socket](QAbstractSocket::SocketError error) {
-                onWebSocketGone(socket, error == QAbstractSocket::RemoteHostClosedError
+    connect(socket, &net::WebSocket::errorOccurred, this,
+            [this, socket](net::SocketError error, const QString &name) {
+                onWebSocketGone(socket, error == net::SocketError::remoteHostClosed
                                             ? u"transport close"_s
-                                            : transportError(error));
+                                            : transportError(name));
             });
-    connect(socket, &QWebSocket::disconnected, this,
+    connect(socket, &net::WebSocket::disconnected, this,
             [this, socket] { onWebSocketGone(socket, u"transport close"_s); });
     return socket;
 }
@@ -328,7 +322,7 @@ void EngineIoSession::onWebSocketText(const QString &text)
     handlePacket(*packet);
 }
 
-void EngineIoSession::onWebSocketGone(QWebSocket *socket, const QString &reason)
+void EngineIoSession::onWebSocketGone(net::WebSocket *socket, const QString &reason)
 {
     if (socket == m_probe) {
         abandonProbe(reason);
@@ -340,29 +334,28 @@ void EngineIoSession::onWebSocketGone(QWebSocket *socket, const QString &reason)
 
 // --- polling ---------------------------------------------------------------------------------
 
-QNetworkReply *EngineIoSession::request(const QByteArray &body, bool post)
+net::Reply *EngineIoSession::request(const QByteArray &body, bool post)
 {
     if (!m_network)
-        m_network = new QNetworkAccessManager(this);
+        m_network = new net::Client(this);
     ++m_requestCount;
-    QNetworkRequest request(urlFor(EngineIoTransport::Polling));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+    net::Request request{.url = urlFor(EngineIoTransport::Polling)};
+    request.cacheLoad = net::CacheLoad::alwaysNetwork;
     if (!post)
         return m_network->get(request);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, u"text/plain;charset=UTF-8"_s);
+    request.addHeader("Content-Type", "text/plain;charset=UTF-8");
     return m_network->post(request, body);
 }
 
 namespace {
 
 // The body of a successful reply, or nullopt with the reason in *error.
-std::optional<QByteArray> replyBody(QNetworkReply *reply, QString *error)
+std::optional<QByteArray> replyBody(net::Reply *reply, QString *error)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
+    const int status = reply->status();
+    if (reply->failure() != net::Failure::none || status != 200) {
         *error = status ? u"transport error: HTTP "_s + QString::number(status)
-                        : transportError(reply->error());
+                        : transportError(reply->errorName());
         return std::nullopt;
     }
     return reply->readAll();
@@ -376,12 +369,12 @@ void EngineIoSession::poll()
         m_upgrade == Upgrade::Pausing)
         return;
     m_pollReply = request({}, false);
-    connect(m_pollReply, &QNetworkReply::finished, this, &EngineIoSession::onPollFinished);
+    connect(m_pollReply, &net::Reply::finished, this, &EngineIoSession::onPollFinished);
 }
 
 void EngineIoSession::onPollFinished()
 {
-    QNetworkReply *reply = std::exchange(m_pollReply, nullptr);
+    net::Reply *reply = std::exchange(m_pollReply, nullptr);
     if (!reply)
         return;
     reply->deleteLater();
@@ -438,12 +431,12 @@ void EngineIoSession::flushPolling()
         batch.append(m_outbox.takeFirst());
     }
     m_postReply = request(EngineIoPacket::encodePayload(batch), true);
-    connect(m_postReply, &QNetworkReply::finished, this, &EngineIoSession::onPostFinished);
+    connect(m_postReply, &net::Reply::finished, this, &EngineIoSession::onPostFinished);
 }
 
 void EngineIoSession::onPostFinished()
 {
-    QNetworkReply *reply = std::exchange(m_postReply, nullptr);
+    net::Reply *reply = std::exchange(m_postReply, nullptr);
     if (!reply)
         return;
     reply->deleteLater();

@@ -9,9 +9,11 @@
 
 #include <utility>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QWebSocket;
+namespace net {
+class Client;
+class Reply;
+class WebSocket;
+} // namespace net
 
 enum class EngineIoTransport { WebSocket, Polling };
 
@@ -70,12 +72,12 @@ private:
     bool handleOpenPacket(const EngineIoPacket &packet);
     void write(const EngineIoPacket &packet);
 
-    QWebSocket *newWebSocket();
+    net::WebSocket *newWebSocket();
     void openWebSocket();
     void onWebSocketText(const QString &text);
-    void onWebSocketGone(QWebSocket *socket, const QString &reason);
+    void onWebSocketGone(net::WebSocket *socket, const QString &reason);
 
-    QNetworkReply *request(const QByteArray &body, bool post);
+    net::Reply *request(const QByteArray &body, bool post);
     void poll();
     void onPollFinished();
     void flushPolling();
@@ -94,11 +96,11 @@ private:
     EngineIoTransport m_active = EngineIoTransport::WebSocket;
     EngineIoHandshake m_handshake;
 
-    QWebSocket *m_webSocket = nullptr;
-    QWebSocket *m_probe = nullptr;
-    QNetworkAccessManager *m_network = nullptr;
-    QNetworkReply *m_pollReply = nullptr;
-    QNetworkReply *m_postReply = nullptr;
+    net::WebSocket *m_webSocket = nullptr;
+    net::WebSocket *m_probe = nullptr;
+    net::Client *m_network = nullptr;
+    net::Reply *m_pollReply = nullptr;
+    net::Reply *m_postReply = nullptr;
     QList<EngineIoPacket> m_outbox;
     quint64 m_requestCount = 0;
 

@@ -623,6 +623,38 @@ private Q_SLOTS:
                                                 u"Sale has been saved successfully"_s}));
     }
 
+    // The cashier may leave the till while a sale from a held bill is on its way: the lists
+    // still hear of the sale the server took, so the sales list shows it and the finished
+    // draft leaves the drafts' page instead of staying there to be billed again.
+    void saleOfAClosedTill()
+    {
+        SaleModel billed = savedSale(u"S9"_s);
+        billed.draftId = u"D1"_s;
+        server().on(u"POST"_s, u"sale"_s, {201, stored(billed), "application/json", 100});
+        FollowingList<SaleSavedEvent> sales;
+        api::PagedList<SaleModel> drafts{u"draft/sale"_s};
+        drafts.update([](QList<SaleModel> &page) {
+            page = {savedSale(u"D1"_s, u"draft"_s), savedSale(u"D2"_s, u"draft"_s)};
+        });
+        QObject context;
+        EventHub::subscribe<SaleSavedEvent>(&context, [&drafts](const SaleSavedEvent &event) {
+            sale_lists::dropFinishedDraft(drafts, event);
+        });
+        auto c = billOf({{u"Tea"_s, 100}});
+        c->draftId = u"D1"_s;
+        QCoro::Task<bool> sale = c->saveSaleHandler(true);
+        QVERIFY(c->isLoading());
+        c.reset();
+        QVERIFY(!QCoro::waitFor(std::move(sale)));
+        QCOMPARE(count(u"POST"_s, u"sale"_s), 1);
+        QCOMPARE(sales.sales.size(), 1);
+        QCOMPARE(sales.sales.at(0).id, u"S9"_s);
+        QCOMPARE(drafts.size(), 1);
+        QCOMPARE(drafts.at(0).id, u"D2"_s);
+        // Nothing of the gone screen's own: no toast of a bill it no longer shows.
+        QVERIFY(toasts().texts().isEmpty());
+    }
+
     // The one-touch modes learn from the save whether the bill went through.
     void quickModesHearTheSave()
     {

@@ -3,7 +3,6 @@
 // quick cash and bank sales, and the save itself with what follows it.
 
 #include "app/core/busy_guard.h"
-#include "app/core/event_hub.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
@@ -12,7 +11,6 @@
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/sale_entry_save.h"
-#include "app/helpers/sale_events.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/controllers/pos_support.h"
@@ -276,7 +274,6 @@ QCoro::Task<bool> PosController::saveSaleHandler()
     if (!sent)
         co_return false;
     const std::optional<SaleModel> saved = sent->document;
-    EventHub::publish(SaleSavedEvent{*saved, editing});
     // What follows outlives the screen, which leaves now.
     const AfterSave after = afterSave;
     const SaleModel stored = *saved;

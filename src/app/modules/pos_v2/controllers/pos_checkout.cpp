@@ -428,8 +428,6 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     if (!sent)
         co_return false;
     const std::optional<SaleModel> saved = sent->document;
-
-    EventHub::publish(SaleSavedEvent{*saved, editing});
     if (editing) {
         resetHandler();
         // The print runs on its own; the screen already left, so its end moves nothing.

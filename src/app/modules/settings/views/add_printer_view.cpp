@@ -8,6 +8,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/escpos/esc_pos_encoder.h"
+#include "app/utils/net/network.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -20,7 +21,6 @@
 #include "app/widgets/tap_area.h"
 #include "platform/printing/usb_printer_connection.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QtConcurrent/QtConcurrentRun>
@@ -53,7 +53,7 @@ QString typeName(PrinterType type)
 // digits and hyphens.
 bool isHost(const QString &text)
 {
-    if (QHostAddress address; address.setAddress(text))
+    if (net::isHostAddress(text))
         return true;
     static const QRegularExpression host(
         u"^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
