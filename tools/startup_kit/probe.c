@@ -3,16 +3,19 @@
  *
  *   probe TITLE SECONDS_AFTER PROGRAM [ARGS...]
  *
- * Prints one line of key=value pairs: map_ms, rss_kib, threads, objects (shared objects mapped)
- * at the map, and the same with an _after suffix SECONDS_AFTER seconds later. The clock starts
- * just before the fork, so it includes the dynamic loader's work. The program is sent SIGTERM
- * (then SIGKILL) at the end. Exit status 1 if the window never appeared within 30 s.
+ * Prints one line of key=value pairs: map_ms, rss_kib, threads, objects (shared objects mapped),
+ * cpu_ms (the whole process), live_cpu_ms (the threads still alive) and faults (minor page
+ * faults of the whole process) at the map, and the same with an _after suffix SECONDS_AFTER
+ * seconds later. The clock starts just before the fork, so it includes the dynamic loader's work.
+ * The program is sent SIGTERM (then SIGKILL) at the end. Exit status 1 if the window never
+ * appeared within 30 s.
  */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <dirent.h>
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -103,8 +106,44 @@ static void report(pid_t pid, const char *suffix)
     struct timespec used;
     if (clock_getcpuclockid(pid, &cpuClock) == 0 && clock_gettime(cpuClock, &used) == 0)
         cpuMs = used.tv_sec * 1e3 + used.tv_nsec / 1e6;
-    printf(" rss_kib%s=%ld threads%s=%ld objects%s=%d cpu_ms%s=%.1f", suffix, rss, suffix, threads,
-           suffix, objects, suffix, cpuMs);
+    /* The same summed over the threads still alive, as the kit counted it before: kept so that
+     * figures taken then can be set beside ones taken now. */
+    double liveNs = 0;
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *tasks = opendir(path);
+    if (tasks) {
+        struct dirent *task;
+        while ((task = readdir(tasks))) {
+            if (task->d_name[0] == '.')
+                continue;
+            char stat[320];
+            snprintf(stat, sizeof stat, "/proc/%d/task/%s/schedstat", (int)pid, task->d_name);
+            FILE *s = fopen(stat, "r");
+            unsigned long long ns = 0;
+            if (s && fscanf(s, "%llu", &ns) == 1)
+                liveNs += (double)ns;
+            if (s)
+                fclose(s);
+        }
+        closedir(tasks);
+    }
+    /* Page faults of the whole process so far (ended threads included): a count that does not
+     * move with the load, where the time each fault takes does. */
+    unsigned long minorFaults = 0;
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+    f = fopen(path, "r");
+    if (f) {
+        char line[1024];
+        /* The command's name may hold blanks: the fields after it are counted from its ")". */
+        const char *afterName = fgets(line, sizeof line, f) ? strrchr(line, ')') : NULL;
+        if (!afterName ||
+            sscanf(afterName, ") %*c %*d %*d %*d %*d %*d %*u %lu", &minorFaults) != 1)
+            minorFaults = 0;
+        fclose(f);
+    }
+    printf(" rss_kib%s=%ld threads%s=%ld objects%s=%d cpu_ms%s=%.1f live_cpu_ms%s=%.1f faults%s=%lu",
+           suffix, rss, suffix, threads, suffix, objects, suffix, cpuMs, suffix, liveNs / 1e6,
+           suffix, minorFaults);
 }
 
 int main(int argc, char **argv)
