@@ -136,14 +136,14 @@ static void report(pid_t pid, const char *suffix)
         char line[1024];
         /* The command's name may hold blanks: the fields after it are counted from its ")". */
         const char *afterName = fgets(line, sizeof line, f) ? strrchr(line, ')') : NULL;
-        if (!afterName ||
-            sscanf(afterName, ") %*c %*d %*d %*d %*d %*d %*u %lu", &minorFaults) != 1)
+        if (!afterName || sscanf(afterName, ") %*c %*d %*d %*d %*d %*d %*u %lu", &minorFaults) != 1)
             minorFaults = 0;
         fclose(f);
     }
-    printf(" rss_kib%s=%ld threads%s=%ld objects%s=%d cpu_ms%s=%.1f live_cpu_ms%s=%.1f faults%s=%lu",
-           suffix, rss, suffix, threads, suffix, objects, suffix, cpuMs, suffix, liveNs / 1e6,
-           suffix, minorFaults);
+    printf(
+        " rss_kib%s=%ld threads%s=%ld objects%s=%d cpu_ms%s=%.1f live_cpu_ms%s=%.1f faults%s=%lu",
+        suffix, rss, suffix, threads, suffix, objects, suffix, cpuMs, suffix, liveNs / 1e6, suffix,
+        minorFaults);
 }
 
 int main(int argc, char **argv)
