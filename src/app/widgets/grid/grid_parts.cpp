@@ -204,6 +204,8 @@ QLineEdit *makeFilterInput(QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setClearButtonEnabled(true);
+    // The whole height of its field, not the height its font would ask for.
+    edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return edit;
 }
 
@@ -387,11 +389,17 @@ GridFilterField *GridFilterHeader::field(int column)
 void GridFilterHeader::placeFields()
 {
     const int title = DataGrid::titleHeight;
+    // The fields write in the cells' font, which the grid's style gives its views. Left to
+    // inherit, they took the font of the titles above them, or the application's when the row
+    // was turned on before the grid was styled.
+    const QFont cells = parentWidget() ? parentWidget()->font() : font();
     for (const auto &[column, field] : std::as_const(m_fields)) {
         if (!m_filterVisible || column >= count() || isSectionHidden(column)) {
             field->hide();
             continue;
         }
+        if (QLineEdit *edit = field->lineEdit(); edit->font() != cells)
+            edit->setFont(cells);
         const int x = sectionViewportPosition(column);
         field->setGeometry(x + 5, title + 5, qMax(0, sectionSize(column) - 10),
                            filterRowHeight - 10);
