@@ -199,6 +199,43 @@ private:
     bool m_pending = false;
 };
 
+// The filter fields write in the cells' font, which the grid's style gives the view the header
+// heads. Left to inherit, they took the font of the titles above them, or the application's when
+// a screen turned the row on before its grid was styled.
+void writeInCellsFont(GridFilterHeader *header)
+{
+    const QWidget *view = header->parentWidget();
+    const QFont cells = view ? view->font() : header->font();
+    for (const auto &[column, field] : header->fields()) {
+        if (QLineEdit *edit = field->lineEdit(); edit->font() != cells)
+            edit->setFont(cells);
+    }
+}
+
+// The view takes the cells' font from its style sheet when it is polished or restyled, which
+// may come after the fields were made.
+class CellsFontWatch : public QObject
+{
+public:
+    CellsFontWatch(QWidget *view, GridFilterHeader *header)
+        : QObject(header)
+        , m_header(header)
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            writeInCellsFont(m_header);
+        return false;
+    }
+
+private:
+    GridFilterHeader *m_header;
+};
+
 // The filter row's text field; kept in one place so that the shared input can replace it.
 QLineEdit *makeFilterInput(QWidget *parent)
 {
@@ -319,6 +356,8 @@ void GridFilterField::updateLook()
 GridFilterHeader::GridFilterHeader(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
 {
+    if (parent)
+        new CellsFontWatch(parent, this);
     setSectionsClickable(true);
     setHighlightSections(false);
     setSortIndicatorShown(true);
@@ -389,17 +428,12 @@ GridFilterField *GridFilterHeader::field(int column)
 void GridFilterHeader::placeFields()
 {
     const int title = DataGrid::titleHeight;
-    // The fields write in the cells' font, which the grid's style gives its views. Left to
-    // inherit, they took the font of the titles above them, or the application's when the row
-    // was turned on before the grid was styled.
-    const QFont cells = parentWidget() ? parentWidget()->font() : font();
+    writeInCellsFont(this);
     for (const auto &[column, field] : std::as_const(m_fields)) {
         if (!m_filterVisible || column >= count() || isSectionHidden(column)) {
             field->hide();
             continue;
         }
-        if (QLineEdit *edit = field->lineEdit(); edit->font() != cells)
-            edit->setFont(cells);
         const int x = sectionViewportPosition(column);
         field->setGeometry(x + 5, title + 5, qMax(0, sectionSize(column) - 10),
                            filterRowHeight - 10);
