@@ -249,6 +249,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <QCoroTask>
 
@@ -1669,9 +1670,11 @@ void TestE2eSignIn::posSaleAtBothSizes()
     screenshot(u"e2e_pos_panel_1366x768.png"_s);
     QWidget *cash = visibleAnywhere<QWidget>(u"cashSale"_s);
     QVERIFY(cash);
+    // Sales made earlier in the class have left their toasts: this one is the next.
+    const auto saved = [this] { return messages().count(u"Sale has been saved successfully"_s); };
+    const qsizetype savedBefore = saved();
     heldClick(cash);
-    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale has been saved successfully"_s),
-                              qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(saved() > savedBefore, qPrintable(trail()), stepWaitMs);
     QList<QJsonObject> sales = postedSales(m_server.requests(), before);
     QCOMPARE(sales.size(), 1);
     QJsonObject item = sales[0][u"itemLines"_s].toArray().at(0).toObject();
@@ -1722,13 +1725,13 @@ void TestE2eSignIn::posSaleAtBothSizes()
                              stepWaitMs);
     QVERIFY2(pickByClick(picker, u"Rahul"_s, customer), qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(found(cash, visibleAnywhere<QWidget>(u"cashSale"_s)), stepWaitMs);
+    const qsizetype savedBeforeNarrow = saved();
     heldClick(cash);
     QTRY_COMPARE_WITH_TIMEOUT(postedSales(m_server.requests(), beforeNarrow).size(), 1, stepWaitMs);
     sales = postedSales(m_server.requests(), beforeNarrow);
     item = sales[0][u"itemLines"_s].toArray().at(0).toObject();
     QCOMPARE(item[u"quantity"_s].toDouble(), 2.0);
-    QTRY_COMPARE_WITH_TIMEOUT(messages().count(u"Sale has been saved successfully"_s), 2,
-                              stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(saved(), savedBeforeNarrow + 1, stepWaitMs);
     QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {
             receipt = receiptLines(m_printer, printedBeforeNarrow);
@@ -4167,12 +4170,22 @@ void TestE2eSignIn::shootNarrowPos(const QString &suffix)
     QVERIFY(beverages >= 0);
     heldClick(categories);
     QAbstractItemView *offered = categories->view();
-    QTRY_VERIFY_WITH_TIMEOUT(offered->isVisible(), stepWaitMs);
+    const QModelIndex entry = offered->model()->index(beverages, 0);
+    // The list is ready for a click once its window is on screen and the entry lies inside its
+    // viewport where the list has laid it out; under load that comes a while after the list
+    // says it is visible.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        [&] {
+            const QWindow *popup = offered->window()->windowHandle();
+            if (!offered->isVisible() || !popup || !popup->isExposed())
+                return false;
+            offered->scrollTo(entry);
+            return offered->viewport()->rect().contains(offered->visualRect(entry));
+        }(),
+        qPrintable(trail()), stepWaitMs);
     // The open list takes no click for a double-click's time after it opens (so the release of
     // the press that opened it chooses nothing); a cashier's next click comes later than that.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
-    const QModelIndex entry = offered->model()->index(beverages, 0);
-    offered->scrollTo(entry);
     heldClick(offered->viewport(), offered->visualRect(entry).center());
     QTRY_COMPARE_WITH_TIMEOUT(categories->currentText(), u"Beverages"_s, stepWaitMs);
     QAbstractButton *add = nullptr;

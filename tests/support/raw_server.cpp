@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 RawServer::RawServer(Behaviour behaviour, QObject *parent)
@@ -33,6 +35,10 @@ void RawServer::accept()
             socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
             continue;
         }
+        if (m_behaviour == Behaviour::dropKeptAlive) {
+            keepAliveOnce(socket);
+            continue;
+        }
         auto *head = new QByteArray;
         connect(socket, &QObject::destroyed, this, [head] { delete head; });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, head] {
@@ -45,4 +51,41 @@ void RawServer::accept()
             socket->deleteLater();
         });
     }
+}
+
+void RawServer::keepAliveOnce(QTcpSocket *socket)
+{
+    struct Connection
+    {
+        QByteArray pending;
+        int answered = 0;
+    };
+    auto connection = std::make_shared<Connection>();
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] {
+        connection->pending.append(socket->readAll());
+        for (;;) {
+            const qsizetype end = connection->pending.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            qint64 length = 0;
+            for (const QByteArray &line : connection->pending.left(end).split('\n')) {
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+            }
+            const qsizetype whole = end + 4 + length;
+            if (connection->pending.size() < whole)
+                return;
+            ++m_requests;
+            m_seen.append(connection->pending.left(whole));
+            connection->pending.remove(0, whole);
+            if (connection->answered++ > 0) {
+                socket->abort();
+                socket->deleteLater();
+                return;
+            }
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                          "Connection: keep-alive\r\nContent-Length: " +
+                          QByteArray::number(m_reply.size()) + "\r\n\r\n" + m_reply);
+        }
+    });
 }

@@ -13,6 +13,7 @@
 #include <QGraphicsBlurEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QtMath>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +50,61 @@ QImage productLogo()
                                      fitted));
     return image;
 }
+
+// The content's blur, kept between frames. The cover is not filled, so each frame of the mark's
+// pulse repaints the content beneath the mark too, and QGraphicsBlurEffect renders the whole
+// content and blurs all of it again for that: most of a core for as long as the cover shows.
+// The blurred picture is kept, and a repaint that lies wholly within the cover's own parts (the
+// mark, the step panel, the buttons: `coverParts`, in the content's coordinates) is drawn from
+// it. Any other repaint (the content changed, the window was resized, the theme changed) renders
+// and blurs afresh, as does every grab.
+class KeptBlur final : public QGraphicsBlurEffect
+{
+public:
+    explicit KeptBlur(std::function<QRegion()> coverParts)
+        : m_coverParts(std::move(coverParts))
+    {}
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        const QRect bounds = boundingRect().toAlignedRect();
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        if (m_kept.isNull() || m_keptBounds != bounds || m_kept.devicePixelRatio() != ratio ||
+            !withinCoverParts(painter))
+            blurAfresh(bounds, ratio);
+        painter->drawPixmap(bounds.topLeft(), m_kept);
+    }
+    void sourceChanged(ChangeFlags) override { m_kept = QPixmap(); }
+
+private:
+    // The region being repainted is the paint engine's clip, on the device.
+    bool withinCoverParts(QPainter *painter) const
+    {
+        const QRegion repainted =
+            painter->paintEngine() ? painter->paintEngine()->systemClip() : QRegion();
+        if (repainted.isEmpty())
+            return false;
+        return (repainted - painter->deviceTransform().map(m_coverParts())).isEmpty();
+    }
+
+    void blurAfresh(const QRect &bounds, qreal ratio)
+    {
+        QPixmap kept(bounds.size() * ratio);
+        kept.setDevicePixelRatio(ratio);
+        kept.fill(Qt::transparent);
+        QPainter into(&kept);
+        into.translate(-bounds.topLeft());
+        QGraphicsBlurEffect::draw(&into);
+        into.end();
+        m_kept = std::move(kept);
+        m_keptBounds = bounds;
+    }
+
+    std::function<QRegion()> m_coverParts;
+    QPixmap m_kept;
+    QRect m_keptBounds;
+};
 
 } // namespace
 
@@ -238,7 +296,9 @@ void SyncingOverlay::refresh()
     if (m_blurTarget) {
         const bool blurred = qobject_cast<QGraphicsBlurEffect *>(m_blurTarget->graphicsEffect());
         if (covering && !blurred) {
-            auto *blur = new QGraphicsBlurEffect;
+            auto *blur = new KeptBlur([this, content = m_blurTarget] {
+                return content ? coverParts(content) : QRegion();
+            });
             blur->setBlurRadius(6);
             m_blurTarget->setGraphicsEffect(blur);
         } else if (!covering && blurred) {
@@ -299,6 +359,17 @@ void SyncingOverlay::refreshMark()
         m_mark->setMark(logo, QString());
     } else
         m_mark->setMark(QImage(), controller->business().name.value_or(QString()));
+}
+
+QRegion SyncingOverlay::coverParts(const QWidget *content) const
+{
+    QRegion parts;
+    const QWidget *top = window();
+    for (const QWidget *part : m_column->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (part->isVisible())
+            parts += QRect(content->mapFrom(top, part->mapTo(top, QPoint())), part->size());
+    }
+    return parts;
 }
 
 void SyncingOverlay::askLogout()

@@ -83,6 +83,9 @@ protected:
 private:
     void refresh();
     void refreshMark();
+    // The rectangles of the cover's column (title, mark, step panel, buttons) in `content`'s
+    // coordinates.
+    QRegion coverParts(const QWidget *content) const;
     void askLogout();
     bool panelEventFilter(QEvent *event);
 

@@ -15,10 +15,13 @@
 #include <QGraphicsBlurEffect>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariantAnimation>
+#include <QWindow>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +40,26 @@ StartupControllerModel checklist(std::optional<bool> isCompleted, std::optional<
         m.itemLines.append(ItemLine{StartupHelper::stepNames().at(i), statuses.at(i)});
     return m;
 }
+
+// Counts the paint events a widget receives: each time the covered content is rendered.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -132,6 +155,61 @@ private Q_SLOTS:
         if (covering) {
             QWidget *hit = m_host->childAt(20, 20);
             QVERIFY(hit == m_overlay || m_overlay->isAncestorOf(hit));
+        }
+    }
+
+    void pulseKeepsTheBlurredContent_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // The mark pulses, and the step marks turn, without the covered content being rendered and
+    // blurred again for each frame; a new size of the window has it blurred afresh. What the
+    // window shows is what a fresh rendering of it shows.
+    void pulseKeepsTheBlurredContent()
+    {
+        QFETCH(bool, dark);
+        SessionFixture::useTheme(1, dark);
+        auto *paints = new PaintCount(m_content);
+        BusinessModel business;
+        business.name = u"Malabar Fresh Mart"_s;
+        m_session->business = business;
+        m_session->startupModel = checklist(false, false, {u"loading"_s, u"Pending"_s});
+        QTRY_VERIFY(paints->count > 0);
+        QTest::qWait(50);
+
+        paints->count = 0;
+        SyncingMark *mark = m_overlay->mark();
+        const qreal before = mark->scale();
+        auto *markPaints = new PaintCount(mark);
+        QTest::qWait(300);
+        QVERIFY(!qFuzzyCompare(mark->scale(), before));
+        QVERIFY(markPaints->count > 1);
+        QCOMPARE(paints->count, 0);
+
+        // The window's size changed: the content is rendered and blurred afresh.
+        m_host->resize(800, 600);
+        m_content->resize(m_host->size());
+        QTRY_VERIFY(paints->count > 0);
+
+        auto *pulse = m_overlay->findChild<QVariantAnimation *>();
+        QVERIFY(pulse);
+        for (const qreal scale : {1.0, 1.1, SyncingMark::maxScale}) {
+            pulse->pause();
+            mark->setScale(scale);
+            paints->count = 0;
+            QTest::qWait(50);
+            QCOMPARE(paints->count, 0);
+            const QImage shown = m_host->screen()
+                                     ->grabWindow(m_host->winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = m_host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), fresh.size());
+            QVERIFY2(shown == fresh, qPrintable(u"at scale %1"_s.arg(scale)));
+            pulse->resume();
         }
     }
 

@@ -129,6 +129,8 @@ private Q_SLOTS:
     void activeCellHasTheLightBlueBorder();
     void escape();
     void filterFieldsDrawnAsPainted();
+    void filterFieldsInTheCellFont_data();
+    void filterFieldsInTheCellFont();
     void scaleMode_data();
     void scaleMode();
     void themeChangeRestylesAShownGrid();
@@ -306,6 +308,47 @@ void TestGridStyle::filterFieldsDrawnAsPainted()
 
     useTheme(0, true);
     QTRY_VERIFY(shot() != equals);
+}
+
+void TestGridStyle::filterFieldsInTheCellFont_data()
+{
+    QTest::addColumn<bool>("onAsMade");
+    // List screens turn the row on as they make their grid, reports once it has loaded.
+    QTest::newRow("filter row on as the grid is made") << true;
+    QTest::newRow("filter row on once the grid shows") << false;
+}
+
+// A filter field writes in the cells' font, in a box the height of the filter row less its
+// padding of 5 all round, whenever the row was turned on.
+void TestGridStyle::filterFieldsInTheCellFont()
+{
+    QFETCH(bool, onAsMade);
+    const RecordColumns<StockLine> columns = stockColumns(150);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new DataGrid(columns.columns());
+    if (onAsMade)
+        grid->setFilterRowVisible(true);
+    grid->setStyleOptions({.borderRadius = 10});
+    grid->setClientRows(columns.rows(stockLines(3)));
+    grid->setPageSize(0);
+    layout->addWidget(grid);
+    window.resize(1000, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!onAsMade)
+        grid->setFilterRowVisible(true);
+    GridFilterField *filter = grid->view()->filterHeader()->field(1);
+    QVERIFY(filter);
+    QTRY_VERIFY(filter->isVisible());
+
+    const QFont cells = getPlutoTableStyle().cellTextStyle;
+    const QFont written = filter->lineEdit()->font();
+    QCOMPARE(written.family(), cells.family());
+    QCOMPARE(written.pixelSize(), cells.pixelSize());
+    QCOMPARE(written.weight(), cells.weight());
+    QCOMPARE(filter->height(), 35);
+    QCOMPARE(filter->lineEdit()->height(), 35);
 }
 
 void TestGridStyle::scaleMode_data()

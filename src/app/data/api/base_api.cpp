@@ -7,6 +7,7 @@
 #include "app/utils/log.h"
 #include "app/utils/net/network.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -143,12 +144,26 @@ QByteArray quotedFileName(const QString &name)
     return out;
 }
 
-void prepareOneShot(net::Request &request, OneShotBody &body)
+std::shared_ptr<QIODevice> prepareOneShot(net::Request &request, std::shared_ptr<OneShotBody> body)
 {
-    body.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    request.contentLength = body.total();
+    body->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    request.contentLength = body->total();
     // Streamed as read, not copied first into a buffer Qt could rewind.
     request.unbufferedBody = true;
+    return body;
+}
+
+// A GET changes nothing on the server, so it may go twice. Qt reuses a kept-alive connection;
+// when the server closes it for idleness just as the request goes out (Node's time-out is five
+// seconds, so this happens under load), Qt sends the request again on a new connection, and
+// that needs a body it can rewind. The bytes on the wire are those of a one-shot body.
+std::shared_ptr<QIODevice> prepareRewindable(net::Request &request, QByteArray bytes)
+{
+    auto body = std::make_shared<QBuffer>();
+    body->setData(std::move(bytes));
+    body->open(QIODevice::ReadOnly);
+    request.contentLength = body->size();
+    return body;
 }
 
 // Network and proxy failures leave no usable status; a finished HTTP exchange with a status
@@ -192,20 +207,15 @@ private:
 // Sends one request, bounded by `deadline`; the transfer is aborted when it passes. The reply
 // is read to the end before it is deleted.
 QCoro::Task<api::detail::Transfer> exchange(QString method, net::Request request,
-                                            std::shared_ptr<OneShotBody> body,
+                                            std::shared_ptr<QIODevice> body,
                                             std::chrono::milliseconds deadline)
 {
     api::detail::Transfer out;
     out.method = method;
     net::Client *client = api::network();
-    // Only the logo download has no body: an image GET may be resent.
-    net::Reply *raw = nullptr;
-    if (body) {
-        prepareOneShot(request, *body);
-        raw = client->send(request, method.toLatin1(), body);
-    } else {
-        raw = client->get(request);
-    }
+    // Only the logo download has no body.
+    net::Reply *raw =
+        body ? client->send(request, method.toLatin1(), std::move(body)) : client->get(request);
     // The coroutine resumes inside the reply's own signal (and, on a time-out, inside the timer's
     // and the abort's): the reply and its timer go only once those have returned. Deleted at
     // once, the network module went on writing into the freed reply after every time-out.
@@ -428,9 +438,15 @@ QCoro::Task<api::detail::Transfer> api::detail::transfer(QString method, QString
 {
     net::Request request{.url = ApiReq::urlFor(path)};
     applyHeaders(request, true);
-    // A GET goes out with an empty one-shot body too, so that it is never resent either.
-    auto sent = std::make_shared<OneShotBody>();
-    sent->append(std::move(body));
+    // A GET goes out with its (empty) body too, as the server has always received it.
+    std::shared_ptr<QIODevice> sent;
+    if (method == u"GET"_s) {
+        sent = prepareRewindable(request, std::move(body));
+    } else {
+        auto once = std::make_shared<OneShotBody>();
+        once->append(std::move(body));
+        sent = prepareOneShot(request, std::move(once));
+    }
     Transfer wire = co_await exchange(std::move(method), std::move(request), std::move(sent),
                                       ApiReq::timeoutDuration);
     wire.path = std::move(path);
@@ -587,7 +603,8 @@ QCoro::Task<ApiReq::Result> ApiReq::postFormData(QString path, QString fileField
                  data.toUtf8() + "\r\n--" + boundary + "--\r\n");
 
     const std::chrono::milliseconds deadline = uploadDeadline(body->total());
-    api::detail::Transfer wire = co_await exchange(method, request, std::move(body), deadline);
+    std::shared_ptr<QIODevice> sent = prepareOneShot(request, std::move(body));
+    api::detail::Transfer wire = co_await exchange(method, request, std::move(sent), deadline);
     co_return api::detail::convention(std::move(wire));
 }
 

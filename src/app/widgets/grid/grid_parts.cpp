@@ -199,11 +199,50 @@ private:
     bool m_pending = false;
 };
 
+// The filter fields write in the cells' font, which the grid's style gives the view the header
+// heads. Left to inherit, they took the font of the titles above them, or the application's when
+// a screen turned the row on before its grid was styled.
+void writeInCellsFont(GridFilterHeader *header)
+{
+    const QWidget *view = header->parentWidget();
+    const QFont cells = view ? view->font() : header->font();
+    for (const auto &[column, field] : header->fields()) {
+        if (QLineEdit *edit = field->lineEdit(); edit->font() != cells)
+            edit->setFont(cells);
+    }
+}
+
+// The view takes the cells' font from its style sheet when it is polished or restyled, which
+// may come after the fields were made.
+class CellsFontWatch : public QObject
+{
+public:
+    CellsFontWatch(QWidget *view, GridFilterHeader *header)
+        : QObject(header)
+        , m_header(header)
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            writeInCellsFont(m_header);
+        return false;
+    }
+
+private:
+    GridFilterHeader *m_header;
+};
+
 // The filter row's text field; kept in one place so that the shared input can replace it.
 QLineEdit *makeFilterInput(QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setClearButtonEnabled(true);
+    // The whole height of its field, not the height its font would ask for.
+    edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return edit;
 }
 
@@ -317,6 +356,8 @@ void GridFilterField::updateLook()
 GridFilterHeader::GridFilterHeader(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
 {
+    if (parent)
+        new CellsFontWatch(parent, this);
     setSectionsClickable(true);
     setHighlightSections(false);
     setSortIndicatorShown(true);
@@ -387,6 +428,7 @@ GridFilterField *GridFilterHeader::field(int column)
 void GridFilterHeader::placeFields()
 {
     const int title = DataGrid::titleHeight;
+    writeInCellsFont(this);
     for (const auto &[column, field] : std::as_const(m_fields)) {
         if (!m_filterVisible || column >= count() || isSectionHidden(column)) {
             field->hide();

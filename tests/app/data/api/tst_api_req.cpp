@@ -157,7 +157,7 @@ private Q_SLOTS:
     }
 
     // Every way a call can end: the value or the failure's kind, the toast the caller's
-    // failureToast shows, whether the log keeps it, and exactly one request on the wire (no
+    // failureToast shows, whether the log keeps it, and exactly one write on the wire (no
     // retry of a request the server may already have acted on).
     void outcomes_data()
     {
@@ -299,7 +299,9 @@ private Q_SLOTS:
         if (neverReached) {
             QCOMPARE(m_server->requests().size(), 0);
         } else if (raw) {
-            QCOMPARE(raw->requestsSeen(), 1);
+            // A GET changes nothing, so Qt may send it once more on a new connection; a write
+            // goes once.
+            QCOMPARE(raw->requestsSeen(), method == u"GET"_s ? 2 : 1);
         } else if (tls) {
             // Refused in the handshake: one connection, no request and no second try.
             QCOMPARE(tls->acceptedConnections(), 1);
@@ -308,6 +310,47 @@ private Q_SLOTS:
             QCOMPARE(m_server->requests().size(), 1);
             if (method != u"GET"_s)
                 QCOMPARE(m_server->requests()[0].body, sent);
+        }
+    }
+
+    // The server closes an idle kept-alive connection just as the client sends on it (its idle
+    // time-out racing the request). A GET goes again on a new connection, the same bytes, and is
+    // answered; a write is never sent twice, since the server may have acted on it, and its
+    // caller hears of a lost connection.
+    void keptAliveConnectionClosedUnderARequest_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("GET") << u"GET"_s << true;
+        QTest::newRow("POST") << u"POST"_s << false;
+        QTest::newRow("PATCH") << u"PATCH"_s << false;
+        QTest::newRow("DELETE") << u"DELETE"_s << false;
+    }
+    void keptAliveConnectionClosedUnderARequest()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, answered);
+        RawServer raw(RawServer::Behaviour::dropKeptAlive);
+        QVERIFY(raw.start());
+        useServer(raw.baseUrl());
+
+        QVERIFY(call(u"GET"_s, u"table/get/all"_s).ok());
+        const QByteArray sent = method == u"GET"_s ? QByteArray() : QByteArray(R"({"a":1})");
+        const ApiReq::Result result = call(method, u"table/get/t1"_s, sent);
+
+        QCOMPARE(result.ok(), answered);
+        if (answered) {
+            QCOMPARE(raw.acceptedConnections(), 2);
+            QCOMPARE(raw.requests().size(), 3);
+            QVERIFY(raw.requests()[1].startsWith("GET /api/v1/table/get/t1 "));
+            QCOMPARE(raw.requests()[2], raw.requests()[1]);
+        } else {
+            QCOMPARE(result.kind(), ErrorKind::noNetwork);
+            QVERIFY(!result.error().unreached);
+            QCOMPARE(raw.acceptedConnections(), 1);
+            QCOMPARE(raw.requests().size(), 2);
+            const QByteArray headThenBody = "\r\n\r\n" + sent;
+            QVERIFY(raw.requests()[1].endsWith(headThenBody));
         }
     }
 

@@ -213,18 +213,20 @@ private Q_SLOTS:
         QCOMPARE(loads(u"jobSheet"_s).size(), 1);
     }
 
-    // The filter row, made once the grid is in its page, is in the column titles' font.
-    void filterRowInTheTitlesFont()
+    // The filter row, made once the grid is in its page, writes in the cells' font.
+    void filterRowInTheCellsFont()
     {
         auto *view = open<CustomFieldSettingsLargeView>();
         QVERIFY(view);
         GridFilterHeader *header = view->grid()->view()->filterHeader();
         QTRY_VERIFY(header->isVisible());
-        QCOMPARE(header->font().family(), u"Nunito Sans"_s);
+        const QFont cells = view->grid()->view()->font();
+        QCOMPARE(cells.family(), u"Nunito Sans"_s);
+        QCOMPARE(cells.weight(), QFont::Normal);
         const auto &fields = header->fields();
         QVERIFY(!fields.isEmpty());
         for (const auto &[column, field] : fields)
-            QCOMPARE(field->lineEdit()->font(), header->font());
+            QCOMPARE(field->lineEdit()->font(), cells);
     }
 
     // A new "text" field goes whole to the create path of its reference; the dialog closes and

@@ -368,19 +368,22 @@ private Q_SLOTS:
         QCOMPARE(loads().size(), 0);
     }
 
-    // Both reports' filter rows are in the column titles' font: their grids are made in the
-    // page, and a field takes the font its header has when the field is made.
-    void filterRowInTheTitlesFont()
+    // Both reports' titles are in the titles' font and their filter rows write in the cells'
+    // font.
+    void filterRowInTheCellsFont()
     {
         for (const QStringView route : {routes::gstr1Report.name, routes::salesTaxReport.name}) {
             QVERIFY(open(route, gst_sales::reply(sales())));
             GridFilterHeader *header = page()->table()->view()->filterHeader();
             QCOMPARE(header->font().family(), u"Nunito Sans"_s);
             QCOMPARE(header->font().weight(), QFont::Medium);
+            const QFont cells = page()->table()->view()->font();
+            QCOMPARE(cells.family(), u"Nunito Sans"_s);
+            QCOMPARE(cells.weight(), QFont::Normal);
             const auto &fields = header->fields();
             QVERIFY(!fields.isEmpty());
             for (const auto &[column, field] : fields)
-                QCOMPARE(field->lineEdit()->font(), header->font());
+                QCOMPARE(field->lineEdit()->font(), cells);
         }
     }
 
