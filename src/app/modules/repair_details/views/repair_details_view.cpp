@@ -69,6 +69,9 @@ int checksHeight(const JobSheetModel &sheet)
     return items == 0 ? 200 : 110 + int((items + 1) / 2) * 50;
 }
 
+// The status steps the large layout makes with their card.
+constexpr qsizetype largeStepRows = 6;
+
 // How many strips the waiting page is painted in, one a turn of the event loop.
 constexpr int bodyStrips = 12;
 
@@ -466,7 +469,15 @@ void RepairDetailsView::build(DetailPage &page)
         // would take itself for a small window and make its content again when shown.
         return s.customer ? new CustomerDetailsCard(*s.customer, std::nullopt, this) : nullptr;
     };
-    const auto stepper = [c] { return new CustomStepperWidget(u"Status Logs"_s, c->statusSteps); };
+    // The large layout's steps stand in its first screenful, under the quick actions and the
+    // customer: the rows that screenful shows (about six at 768 high) are made with the card and
+    // laid out with the page, not made while the first frame is painted, which lays the page out
+    // a second time. Elsewhere the card starts lower, and its first rows only are made with it.
+    const auto stepper = [c, this] {
+        return m_layout == Layout::large
+                   ? new CustomStepperWidget(u"Status Logs"_s, c->statusSteps, largeStepRows)
+                   : new CustomStepperWidget(u"Status Logs"_s, c->statusSteps);
+    };
     // The logs lie below the fold: they are made on the turn after the first frame.
     const auto logRows = [held, hooks, small](bool sideBySide) -> QWidget * {
         auto *deferred = new DeferredWidget([held, hooks, small, sideBySide]() -> QWidget * {
