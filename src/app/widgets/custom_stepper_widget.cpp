@@ -231,8 +231,8 @@ int rowsHeight(const QList<CustomStepperDataModel> &items, qsizetype first, qsiz
     return height;
 }
 
-// The rows made with the card, so that a card whose top shows never shows without steps; and
-// how many rows a place made for the first frame where it shows them holds.
+// The rows made with the card unless told, so that a card whose top shows never shows without
+// steps; and how many rows a place made for the first frame where it shows them holds.
 constexpr qsizetype firstRows = 3;
 constexpr qsizetype rowsAPlace = 3;
 
@@ -241,6 +241,12 @@ constexpr qsizetype rowsAPlace = 3;
 CustomStepperWidget::CustomStepperWidget(const QString &title,
                                          const RxList<CustomStepperDataModel> &steps,
                                          QWidget *parent)
+    : CustomStepperWidget(title, steps, firstRows, parent)
+{}
+
+CustomStepperWidget::CustomStepperWidget(const QString &title,
+                                         const RxList<CustomStepperDataModel> &steps,
+                                         qsizetype rowsAtOnce, QWidget *parent)
     : QWidget(parent)
     , m_texts(new PaintedTexts(this))
 {
@@ -262,7 +268,7 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
     list->setContentsMargins(15, 20, 15, 20);
     list->setSpacing(0);
     const QList<CustomStepperDataModel> &items = steps.get();
-    const qsizetype now = qMin(items.size(), firstRows);
+    const qsizetype now = qMin(items.size(), qMax(rowsAtOnce, qsizetype(1)));
     for (qsizetype i = 0; i < now; ++i)
         list->addWidget(stepRow(items.at(i), i, i + 1 < items.size(), primary, this));
     // Where the card stands decides how many of the next rows the first frame shows (all on a

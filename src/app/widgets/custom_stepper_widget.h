@@ -29,6 +29,11 @@ class CustomStepperWidget : public QWidget
 public:
     CustomStepperWidget(const QString &title, const RxList<CustomStepperDataModel> &steps,
                         QWidget *parent = nullptr);
+    // `rowsAtOnce` rows made with the card: a page that knows its card stands in its first
+    // screenful makes those its first frame shows at once, laid out with the page, rather than in
+    // a place that makes them while that frame is painted and lays the page out again.
+    CustomStepperWidget(const QString &title, const RxList<CustomStepperDataModel> &steps,
+                        qsizetype rowsAtOnce, QWidget *parent = nullptr);
 
     // A list longer than this is taller than the screen, so what stands under the card lies
     // below the fold.

@@ -91,22 +91,48 @@ QImage SvgPicture::render(QSvgRenderer &renderer, QSizeF size, qreal dpr, const 
     return image;
 }
 
+QImage SvgPicture::tinted(const QImage &picture, const QColor &tint)
+{
+    QImage image = picture.copy();
+    const qreal dpr = image.devicePixelRatio();
+    // Painted in device pixels, as render() paints.
+    image.setDevicePixelRatio(1);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), tint);
+    }
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
 QImage SvgPicture::renderAsset(const QString &path, QSizeF size, qreal dpr, const QColor &tint)
 {
     // Icons are small and few: a few hundred renderings cover every size, ratio and tint in use.
     static QCache<QString, QImage> renderings(400);
-    const QString key = QStringLiteral("%1|%2x%3|%4|%5")
-                            .arg(path)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(dpr)
-                            .arg(tint.isValid() ? tint.rgba() : 0u);
+    const QString key =
+        QStringLiteral("%1|%2x%3|%4|%5")
+            .arg(path)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(dpr)
+            .arg(tint.isValid() ? QString::number(tint.rgba(), 16) : QStringLiteral("-"));
     if (const QImage *kept = renderings.object(key))
         return *kept;
-    initAppAssets();
-    initLookAssets();
-    QSvgRenderer renderer(path);
-    QImage image = render(renderer, size, dpr, tint);
+    QImage image;
+    if (tint.isValid()) {
+        // A tint known only late (a record's status colour) costs a copy and a fill once the
+        // picture itself is drawn: the rendering is kept untinted as well, and tinted as a copy,
+        // which gives the pixels a tinted rendering would.
+        const QImage plain = renderAsset(path, size, dpr);
+        image = plain.isNull() ? plain : tinted(plain, tint);
+    } else {
+        initAppAssets();
+        initLookAssets();
+        QSvgRenderer renderer(path);
+        image = render(renderer, size, dpr);
+    }
     renderings.insert(key, new QImage(image));
     return image;
 }

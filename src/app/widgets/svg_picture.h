@@ -32,6 +32,8 @@ public:
     // and tint: for painters that draw an icon on every repaint (hover, press), which would
     // otherwise parse and rasterise it each time. GUI thread only.
     static QImage renderAsset(const QString &path, QSizeF size, qreal dpr, const QColor &tint = {});
+    // `picture` with every painted pixel in `tint`, keeping its opacity (as render() tints).
+    static QImage tinted(const QImage &picture, const QColor &tint);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void appBarButtonWithoutIcon();
     void appBarButtonKeptFace_data();
     void appBarButtonKeptFace();
+    void appBarButtonKeptTitle_data();
+    void appBarButtonKeptTitle();
     void titlesFitTheSizeHint_data();
     void titlesFitTheSizeHint();
     void sheet_data();
@@ -516,6 +518,71 @@ void TestButtonSet::appBarButtonKeptFace()
     QCOMPARE(kept, inPlace);
     // A second paint, from the picture now kept, is the same.
     QCOMPARE(paintOver(under), inPlace);
+}
+
+void TestButtonSet::appBarButtonKeptTitle_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("down");
+    for (const bool dark : {false, true}) {
+        const char *look = dark ? "dark" : "light";
+        QTest::addRow("%s", look) << dark << u"Refresh"_s << u"plus"_s << 96 << false;
+        QTest::addRow("%s without icon", look)
+            << dark << u"Batch Update"_s << QString() << 110 << false;
+        QTest::addRow("%s cut short", look)
+            << dark << u"Generate Invoice"_s << u"plus"_s << 90 << false;
+        QTest::addRow("%s pressed", look) << dark << u"Estimate"_s << u"plus"_s << 96 << true;
+    }
+}
+
+// Over a bar of one plain colour the title is kept in the face's picture: it must be the title
+// written over the face in place (as over a bar of any other ground), to the pixel, cut short
+// the same. One pixel of the bar under the button's corner, where the face leaves the bar
+// showing, is another colour: over that the button writes in place.
+void TestButtonSet::appBarButtonKeptTitle()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, title);
+    QFETCH(QString, icon);
+    QFETCH(int, width);
+    QFETCH(bool, down);
+    useTheme(buttonSetTheme, dark);
+    QWidget bar;
+    bar.setAutoFillBackground(true);
+    QPalette palette = bar.palette();
+    palette.setColor(QPalette::Window, ThemeHelper::roles().surface);
+    bar.setPalette(palette);
+    bar.resize(width + 16, 45);
+    auto *odd = new QWidget(&bar);
+    odd->setAutoFillBackground(true);
+    QPalette oddPalette = odd->palette();
+    oddPalette.setColor(QPalette::Window, ThemeHelper::roles().surface.darker(120));
+    odd->setPalette(oddPalette);
+    odd->setGeometry(8, 6, 1, 1);
+    auto *button = new AppBarButton(
+        title, icon, [] {}, {}, &bar);
+    button->setGeometry(8, 6, width, 33);
+    button->setDown(down);
+    const auto paint = [&bar] {
+        QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        bar.render(&image);
+        return image;
+    };
+    odd->hide();
+    const QImage kept = paint();
+    // The second paint copies the picture the first kept.
+    QCOMPARE(paint(), kept);
+    odd->show();
+    QImage inPlace = paint();
+    QVERIFY(inPlace.pixel(8, 6) != kept.pixel(8, 6));
+    inPlace.setPixel(8, 6, kept.pixel(8, 6));
+    QCOMPARE(inPlace, kept);
+    if (width < button->sizeHint().width())
+        QVERIFY(button->shownTitle().endsWith(QChar(0x2026)));
 }
 
 void TestButtonSet::appBarButtonWithoutIcon_data()

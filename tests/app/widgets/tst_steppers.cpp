@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -299,24 +301,36 @@ private Q_SLOTS:
         QCOMPARE(painted(QImage::Format_ARGB32_Premultiplied), inPlace);
     }
 
-    // A long history makes the rows a screen shows with the card and the rest after its first
-    // frame: in the end every step is there once, in order, joined to the next but the last,
-    // and the card stood as tall before the rest came as after.
+    // A long history makes its first rows with the card (as many as the page asks for, when it
+    // asks) and the rest after its first frame: in the end every step is there once, in order,
+    // joined to the next but the last, and the card stood as tall before the rest came as after.
+    void longStatusLogsComeWhole_data()
+    {
+        QTest::addColumn<int>("atOnce"); // 0: as many as the card makes unless told
+        QTest::addColumn<int>("first");
+        QTest::newRow("as the card makes them") << 0 << 3;
+        QTest::newRow("a page's first screenful") << 6 << 6;
+        QTest::newRow("none asked for") << -1 << 1;
+    }
     void longStatusLogsComeWhole()
     {
+        QFETCH(int, atOnce);
+        QFETCH(int, first);
         QList<CustomStepperDataModel> steps;
         for (int i = 0; i < 120; ++i)
             steps.append({u"Status %1"_s.arg(i), u"05-03-2024"_s, i < 80, i == 80});
         RxList<CustomStepperDataModel> list;
         list.assign(steps);
-        auto *card = new CustomStepperWidget(u"Status Logs"_s, list);
-        const qsizetype first = card->findChildren<QWidget *>(u"stepRow"_s).size();
-        QVERIFY(first > 0);
-        QVERIFY(first < steps.size());
+        auto *card = atOnce == 0 ? new CustomStepperWidget(u"Status Logs"_s, list)
+                                 : new CustomStepperWidget(u"Status Logs"_s, list, atOnce);
+        QCOMPARE(card->findChildren<QWidget *>(u"stepRow"_s).size(), first);
         QVERIFY(card->findChild<QWidget *>(u"laterSteps"_s));
         const int before = card->sizeHint().height();
         QVERIFY(place(card));
         QTRY_COMPARE(card->findChildren<QWidget *>(u"stepRow"_s).size(), steps.size());
+        // Rows made below the fold show on the loop's turn after they are made.
+        QTRY_VERIFY(std::ranges::all_of(card->findChildren<QWidget *>(u"stepRow"_s),
+                                        [](const QWidget *row) { return row->isVisible(); }));
         QCOMPARE(card->sizeHint().height(), before);
         // In the card's order: those made with it, then those made later.
         const QList<QWidget *> rows = card->findChildren<QWidget *>(u"stepRow"_s);

@@ -135,23 +135,32 @@ void AppBarButton::paintEvent(QPaintEvent *)
     const QRect onDevice = p.deviceTransform().mapRect(QRectF(rect())).toAlignedRect();
     const bool plainTransform = p.deviceTransform().type() <= QTransform::TxScale;
     const QColor under = plainTransform ? kept_shape::plainUnder(device, onDevice) : QColor();
+    const auto drawTitle = [this](QPainter &on) {
+        on.setRenderHint(QPainter::Antialiasing);
+        on.setFont(appBarTitleFont(this));
+        on.setPen(ThemeHelper::textColor());
+        on.drawText(titleBox(), Qt::AlignVCenter | Qt::AlignLeft, shownTitle());
+    };
     if (under.isValid()) {
+        // The title is kept with the face: over the same face pixels it is written the same, and
+        // laying it out again (and eliding it to the button's width) was a third of each paint.
+        // The size in the key gives the width it is elided to.
         const QString key = u"appBarButton|"_s + m_icon + u'|' + QString::number(state) + u'|' +
                             kept_shape::colourKey(under) + u'|' + kept_shape::colourKey(border) +
                             u'|' + kept_shape::colourKey(raised) + u'|' +
                             kept_shape::colourKey(primary) + u'|' +
-                            kept_shape::colourKey(ThemeHelper::roles().onPrimary);
+                            kept_shape::colourKey(ThemeHelper::roles().onPrimary) + u'|' +
+                            kept_shape::colourKey(ThemeHelper::textColor()) + u'|' +
+                            appBarTitleFont(this).key() + u'|' + text();
         kept_shape::paint(p, QPoint(0, 0), size(), key, [&](QPainter &face) {
             face.fillRect(rect(), under);
             drawFace(face);
+            drawTitle(face);
         });
-    } else {
-        drawFace(p);
+        return;
     }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(appBarTitleFont(this));
-    p.setPen(ThemeHelper::textColor());
-    p.drawText(titleBox(), Qt::AlignVCenter | Qt::AlignLeft, shownTitle());
+    drawFace(p);
+    drawTitle(p);
 }
 
 QRectF AppBarButton::titleBox() const

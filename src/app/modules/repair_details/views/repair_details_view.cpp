@@ -21,6 +21,7 @@
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/empty_data_widget.h"
 #include "app/widgets/flow_layout.h"
+#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
@@ -30,6 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <memory>
@@ -66,6 +68,12 @@ int checksHeight(const JobSheetModel &sheet)
     const qsizetype items = sheet.checkList ? sheet.checkList->size() : 0;
     return items == 0 ? 200 : 110 + int((items + 1) / 2) * 50;
 }
+
+// The status steps the large layout makes with their card.
+constexpr qsizetype largeStepRows = 6;
+
+// How many strips the waiting page is painted in, one a turn of the event loop.
+constexpr int bodyStrips = 12;
 
 // How many places between two pixels a glyph is rasterised for: a glyph that starts a quarter
 // of a pixel further along is another picture in the glyph caches.
@@ -134,6 +142,9 @@ private:
     void plan()
     {
         QList<repair_panels::Picture> pictures = repair_panels::pictures();
+        pictures.append(repair_panels::devicePictures(
+            static_cast<const RepairDetailsView *>(m_page)->layout() ==
+            RepairDetailsView::Layout::small));
         for (const CustomerDetailsCard::Picture &picture :
              CustomerDetailsCard::pictures(ResponsiveWidget::isSmallScreen(m_page)))
             pictures.append({picture.path, picture.size, picture.tint});
@@ -162,6 +173,41 @@ private:
                 return customTextFont(m_page->font(), face.size, face.weight).font;
             });
         glyphs([] { return CustomerDetailsCard::initialsFont(); });
+        // Last, the page itself as it stands while it waits (its panels made from no sheet yet),
+        // laid out and painted off the screen at the size it shows at: its quick actions' faces,
+        // its headings and captions, its pictures at their sizes are then met before the sheet's
+        // frame, which draws the same ones. A strip of it a turn.
+        m_steps.append([this] { layOutBody(); });
+        for (int strip = 0; strip < bodyStrips; ++strip)
+            m_steps.append([this, strip] { paintBodyStrip(strip); });
+    }
+
+    // The body, hidden behind the loading state, is given the place it shows in and its layouts
+    // made, as a paint of it off the screen makes them (the scroll area sizes its column as it
+    // does when shown); nothing painted yet.
+    void layOutBody()
+    {
+        auto *page = static_cast<DetailPage *>(m_page);
+        QWidget *body = page->body();
+        body->setGeometry(page->statePanel()->geometry());
+        QResizeEvent placed(body->size(), body->size());
+        QCoreApplication::sendEvent(body, &placed);
+        // A region outside the body: the layouts are made, no widget is painted.
+        body->render(&m_strip, {}, QRegion(-1, -1, 1, 1));
+    }
+
+    void paintBodyStrip(int strip)
+    {
+        QWidget *body = static_cast<DetailPage *>(m_page)->body();
+        const int height = (body->height() + bodyStrips - 1) / bodyStrips;
+        const qreal dpr = m_page->devicePixelRatioF();
+        const QSize pixels = QSize(body->width(), height) * dpr;
+        if (m_strip.size() != pixels) {
+            m_strip = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_strip.setDevicePixelRatio(dpr);
+        }
+        m_strip.fill(Qt::transparent);
+        body->render(&m_strip, {}, QRegion(0, strip * height, body->width(), height));
     }
 
     // Drawn as the panel's own empty state draws it, so that its pictures are ready at the
@@ -200,6 +246,7 @@ private:
     QList<std::function<void()>> m_steps;
     qsizetype m_done = 0;
     std::unique_ptr<GlyphLine> m_glyphs;
+    QImage m_strip{1, 1, QImage::Format_ARGB32_Premultiplied};
 };
 
 QString invoiceId(const JobSheetModel &sheet)
@@ -422,7 +469,15 @@ void RepairDetailsView::build(DetailPage &page)
         // would take itself for a small window and make its content again when shown.
         return s.customer ? new CustomerDetailsCard(*s.customer, std::nullopt, this) : nullptr;
     };
-    const auto stepper = [c] { return new CustomStepperWidget(u"Status Logs"_s, c->statusSteps); };
+    // The large layout's steps stand in its first screenful, under the quick actions and the
+    // customer: the rows that screenful shows (about six at 768 high) are made with the card and
+    // laid out with the page, not made while the first frame is painted, which lays the page out
+    // a second time. Elsewhere the card starts lower, and its first rows only are made with it.
+    const auto stepper = [c, this] {
+        return m_layout == Layout::large
+                   ? new CustomStepperWidget(u"Status Logs"_s, c->statusSteps, largeStepRows)
+                   : new CustomStepperWidget(u"Status Logs"_s, c->statusSteps);
+    };
     // The logs lie below the fold: they are made on the turn after the first frame.
     const auto logRows = [held, hooks, small](bool sideBySide) -> QWidget * {
         auto *deferred = new DeferredWidget([held, hooks, small, sideBySide]() -> QWidget * {

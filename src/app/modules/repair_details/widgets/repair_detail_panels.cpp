@@ -129,6 +129,12 @@ namespace repair_panels {
 
 namespace {
 
+// The device picture's side on its panel.
+int deviceIconSide(bool small)
+{
+    return small ? 35 : 30;
+}
+
 QString text(const std::optional<QString> &value)
 {
     return value.value_or(QString());
@@ -465,6 +471,17 @@ QList<Picture> pictures()
     };
 }
 
+QList<Picture> devicePictures(bool small)
+{
+    QList<Picture> shown;
+    const qreal side = deviceIconSide(small);
+    for (const QString &type :
+         {u"mobile"_s, u"laptop"_s, u"tablet"_s, u"desktop"_s, u"printer"_s, QString()})
+        shown.append(
+            {u":/"_s + RepairDetailsController::getDeviceTypeImage(type), QSizeF(side, side), {}});
+    return shown;
+}
+
 QStringList emptyPictures()
 {
     return {u"assets/svg/no_invoice.svg"_s,   u"assets/svg/no_spares.svg"_s,
@@ -594,7 +611,7 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
     auto *head = ui::row({});
     auto *iconBox = ui::roundedFill([] { return ThemeHelper::roles().primaryTint10; }, 8);
     iconBox->setFixedSize(50, 50);
-    const int side = small ? 35 : 30;
+    const int side = deviceIconSide(small);
     const QString type = s.device ? text(s.device->type) : QString();
     auto *icon = new SvgPicture(u":/"_s + RepairDetailsController::getDeviceTypeImage(type),
                                 QSize(side, side));

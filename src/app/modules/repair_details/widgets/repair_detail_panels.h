@@ -64,6 +64,9 @@ struct Picture
     QColor tint;
 };
 QList<Picture> pictures();
+// The device panel's pictures, one for each kind of device, untinted: their tint is the sheet's
+// status colour, known with the sheet, and a kept rendering is tinted as a copy.
+QList<Picture> devicePictures(bool small);
 struct Face
 {
     int size;
