@@ -395,11 +395,12 @@ QWidget *padded(QWidget *place)
 
 // A scrolling area made inside `place` before its content goes in, as the page's own below: the
 // area shows its content, which polishes it, and an area moved afterwards had all of it
-// unpolished and polished again. `content` makes the content in the area's viewport.
+// unpolished and polished again. The area is made there too: made apart, it had its scroll bars
+// polished as it was made (it measures them at once) and again when it was moved in. `content`
+// makes the content in the area's viewport.
 QScrollArea *scrollingIn(QWidget *place, const std::function<QWidget *(QWidget *viewport)> &content)
 {
-    QScrollArea *area = ui::scrolling(new QWidget);
-    area->setParent(place);
+    QScrollArea *area = ui::scrolling(new QWidget, place);
     QWidget *shown = content(area->viewport());
     area->setWidget(shown);
     shown->setAutoFillBackground(false);
