@@ -129,10 +129,21 @@ public:
 
     static constexpr int ruleHeight = 1;
 
+    // A column standing inside a card paints the card's colour under its rows itself and is
+    // opaque: a frame that changes only the column (its rows made after the first frame) then
+    // paints the column alone, not the card and every holder above it as well.
+    void standOnCard()
+    {
+        m_onCard = true;
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
+        if (m_onCard)
+            painter.fillRect(event->rect(), ThemeHelper::roles().surface);
         for (const QSpacerItem *rule : std::as_const(m_rules)) {
             if (rule->geometry().intersects(event->rect()))
                 ui::paintDivider(painter, rule->geometry());
@@ -141,6 +152,7 @@ protected:
 
 private:
     QList<QSpacerItem *> m_rules;
+    bool m_onCard = false;
 };
 
 // A column of one row per entry, kept across loads: the rows it has are given the new entries,
@@ -354,6 +366,7 @@ void openSalesList()
 QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr, QWidget *parent = nullptr)
 {
     auto *host = new RowColumn(parent);
+    host->standOnCard();
     keptRows<TopCustomerRow>(
         host, {&c->topCustomers}, [c] { return c->topCustomers().size(); },
         [] { return new TopCustomerRow(AvatharHelper::getRandomColor()); },
@@ -365,6 +378,7 @@ QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr, QWidget *
 QWidget *topProducts(DashboardController *c, QWidget *clip = nullptr, QWidget *parent = nullptr)
 {
     auto *host = new RowColumn(parent);
+    host->standOnCard();
     keptRows<TopProductRow>(
         host, {&c->topProducts}, [c] { return c->topProducts().size(); },
         [] { return new TopProductRow(AvatharHelper::getRandomColor()); },
