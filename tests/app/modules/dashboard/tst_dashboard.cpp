@@ -738,7 +738,8 @@ private Q_SLOTS:
         QCOMPARE(large->findChildren<TopProductRow *>().size(), products.size());
     }
 
-    // The top lists and the expenses panel paint the card's colour under what they hold (a
+    // The top lists, the expenses panel, the seven days' chart and the recent sales paint the
+    // card's colour under what they hold (a
     // frame that changes only them leaves the card and the page above it unpainted): alone, each
     // is the same picture as where it stands in its card, in both looks.
     void panelContentsStandOnTheirCard_data()
@@ -755,12 +756,19 @@ private Q_SLOTS:
         QVERIFY(loaded(fullReport));
         QTRY_VERIFY(view->findChild<TopCustomerRow *>() && view->findChild<TopProductRow *>() &&
                     view->findChild<PieChartDashboard *>());
-        // The pie's slices have grown in.
-        QTest::qWait(400);
-        const QImage window = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_VERIFY(view->findChild<SalesLineGraph *>() &&
+                    view->findChild<QWidget *>(u"recentSales"_s));
+        auto *large = view->findChild<DashboardLargeScreenView *>();
+        QVERIFY(large);
         for (QWidget *content : {view->findChild<TopCustomerRow *>()->parentWidget(),
                                  view->findChild<TopProductRow *>()->parentWidget(),
-                                 static_cast<QWidget *>(view->findChild<PieChartDashboard *>())}) {
+                                 static_cast<QWidget *>(view->findChild<PieChartDashboard *>()),
+                                 view->findChild<SalesLineGraph *>()->parentWidget(),
+                                 view->findChild<QWidget *>(u"recentSales"_s)}) {
+            // Scrolled into view; the charts have drawn their slices and line grown in.
+            large->ensureWidgetVisible(content, 0, 0);
+            QTest::qWait(400);
+            const QImage window = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QRect shown = content->visibleRegion().boundingRect();
             QVERIFY(!shown.isEmpty());
             const QImage alone =

@@ -155,6 +155,24 @@ private:
     bool m_onCard = false;
 };
 
+// A holder standing inside a card that paints the card's colour under what it holds, and is
+// opaque, as a column standing on a card is (RowColumn::standOnCard).
+class OnCard : public QWidget
+{
+public:
+    explicit OnCard(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter(this).fillRect(event->rect(), ThemeHelper::roles().surface);
+    }
+};
+
 // A column of one row per entry, kept across loads: the rows it has are given the new entries,
 // the missing ones made and the surplus deleted, since making rows under the application's style
 // sheet is what a reload's frame went on. With a `clip` (a panel of a fixed height that cuts its
@@ -337,7 +355,7 @@ void failureBarWhenFailed(DashboardController *c, QWidget *content)
     follow();
 }
 
-QWidget *recentSalesList(DashboardController *c, QWidget *parent = nullptr)
+RowColumn *recentSalesList(DashboardController *c, QWidget *parent = nullptr)
 {
     auto *list = new RowColumn(parent);
     list->setObjectName(u"recentSales"_s);
@@ -575,7 +593,7 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     // Band 4: the seven days and the recent sales.
     const int lowHeight = int(window() && window()->height() > 0 ? window()->height() / 2.2 : 350);
     const auto chartBox = [c, muted = roles.muted](QWidget *parent) {
-        auto *box = new QWidget(parent);
+        auto *box = new OnCard(parent);
         auto *chartPages = new QStackedLayout(box);
         // Made in place: the graph is a third of its window's height high, read as it is made.
         chartPages->addWidget(new SalesLineGraph(c, false, box));
@@ -596,7 +614,10 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     auto *recent = new DashboardWidgetWrapper(u"Recent Sales"_s, makeViewAllButton(&openSalesList),
                                               padded(madeInPlace([c](QWidget *place) {
                                                   return scrollingIn(place, [c](QWidget *viewport) {
-                                                      return recentSalesList(c, viewport);
+                                                      RowColumn *list =
+                                                          recentSalesList(c, viewport);
+                                                      list->standOnCard();
+                                                      return list;
                                                   });
                                               })),
                                               std::max(lowHeight, 320));
