@@ -738,6 +738,49 @@ private Q_SLOTS:
         QCOMPARE(large->findChildren<TopProductRow *>().size(), products.size());
     }
 
+    // The top lists, the expenses panel, the seven days' chart and the recent sales paint the
+    // card's colour under what they hold (a
+    // frame that changes only them leaves the card and the page above it unpainted): alone, each
+    // is the same picture as where it stands in its card, in both looks.
+    void panelContentsStandOnTheirCard_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void panelContentsStandOnTheirCard()
+    {
+        QFETCH(bool, dark);
+        SessionFixture::useTheme(1, dark);
+        QWidget *view = show({1366, 900});
+        QVERIFY(loaded(fullReport));
+        QTRY_VERIFY(view->findChild<TopCustomerRow *>() && view->findChild<TopProductRow *>() &&
+                    view->findChild<PieChartDashboard *>());
+        QTRY_VERIFY(view->findChild<SalesLineGraph *>() &&
+                    view->findChild<QWidget *>(u"recentSales"_s));
+        auto *large = view->findChild<DashboardLargeScreenView *>();
+        QVERIFY(large);
+        for (QWidget *content : {view->findChild<TopCustomerRow *>()->parentWidget(),
+                                 view->findChild<TopProductRow *>()->parentWidget(),
+                                 static_cast<QWidget *>(view->findChild<PieChartDashboard *>()),
+                                 view->findChild<SalesLineGraph *>()->parentWidget(),
+                                 view->findChild<QWidget *>(u"recentSales"_s)}) {
+            // Scrolled into view; the charts have drawn their slices and line grown in.
+            large->ensureWidgetVisible(content, 0, 0);
+            QTest::qWait(400);
+            const QImage window = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect shown = content->visibleRegion().boundingRect();
+            QVERIFY(!shown.isEmpty());
+            const QImage alone =
+                content->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect place(content->mapTo(m_window.get(), shown.topLeft()), shown.size());
+            QVERIFY2(alone == window.copy(place), content->metaObject()->className());
+            // Its colour is the card's, as the card paints it in its padding beside it.
+            const QPoint corner = place.bottomLeft() + QPoint(1, -1);
+            QCOMPARE(QColor(window.pixel(corner)), QColor(window.pixel(corner - QPoint(5, 0))));
+        }
+    }
+
     // The axis's labels follow the day's highest sales and the location's currency.
     void chartAxisLabels_data()
     {

@@ -129,10 +129,21 @@ public:
 
     static constexpr int ruleHeight = 1;
 
+    // A column standing inside a card paints the card's colour under its rows itself and is
+    // opaque: a frame that changes only the column (its rows made after the first frame) then
+    // paints the column alone, not the card and every holder above it as well.
+    void standOnCard()
+    {
+        m_onCard = true;
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
+        if (m_onCard)
+            painter.fillRect(event->rect(), ThemeHelper::roles().surface);
         for (const QSpacerItem *rule : std::as_const(m_rules)) {
             if (rule->geometry().intersects(event->rect()))
                 ui::paintDivider(painter, rule->geometry());
@@ -141,6 +152,25 @@ protected:
 
 private:
     QList<QSpacerItem *> m_rules;
+    bool m_onCard = false;
+};
+
+// A holder standing inside a card that paints the card's colour under what it holds, and is
+// opaque, as a column standing on a card is (RowColumn::standOnCard).
+class OnCard : public QWidget
+{
+public:
+    explicit OnCard(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter(this).fillRect(event->rect(), ThemeHelper::roles().surface);
+    }
 };
 
 // A column of one row per entry, kept across loads: the rows it has are given the new entries,
@@ -325,7 +355,7 @@ void failureBarWhenFailed(DashboardController *c, QWidget *content)
     follow();
 }
 
-QWidget *recentSalesList(DashboardController *c, QWidget *parent = nullptr)
+RowColumn *recentSalesList(DashboardController *c, QWidget *parent = nullptr)
 {
     auto *list = new RowColumn(parent);
     list->setObjectName(u"recentSales"_s);
@@ -354,6 +384,7 @@ void openSalesList()
 QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr, QWidget *parent = nullptr)
 {
     auto *host = new RowColumn(parent);
+    host->standOnCard();
     keptRows<TopCustomerRow>(
         host, {&c->topCustomers}, [c] { return c->topCustomers().size(); },
         [] { return new TopCustomerRow(AvatharHelper::getRandomColor()); },
@@ -365,6 +396,7 @@ QWidget *topCustomers(DashboardController *c, QWidget *clip = nullptr, QWidget *
 QWidget *topProducts(DashboardController *c, QWidget *clip = nullptr, QWidget *parent = nullptr)
 {
     auto *host = new RowColumn(parent);
+    host->standOnCard();
     keptRows<TopProductRow>(
         host, {&c->topProducts}, [c] { return c->topProducts().size(); },
         [] { return new TopProductRow(AvatharHelper::getRandomColor()); },
@@ -395,11 +427,12 @@ QWidget *padded(QWidget *place)
 
 // A scrolling area made inside `place` before its content goes in, as the page's own below: the
 // area shows its content, which polishes it, and an area moved afterwards had all of it
-// unpolished and polished again. `content` makes the content in the area's viewport.
+// unpolished and polished again. The area is made there too: made apart, it had its scroll bars
+// polished as it was made (it measures them at once) and again when it was moved in. `content`
+// makes the content in the area's viewport.
 QScrollArea *scrollingIn(QWidget *place, const std::function<QWidget *(QWidget *viewport)> &content)
 {
-    QScrollArea *area = ui::scrolling(new QWidget);
-    area->setParent(place);
+    QScrollArea *area = ui::scrolling(new QWidget, place);
     QWidget *shown = content(area->viewport());
     area->setWidget(shown);
     shown->setAutoFillBackground(false);
@@ -560,7 +593,7 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     // Band 4: the seven days and the recent sales.
     const int lowHeight = int(window() && window()->height() > 0 ? window()->height() / 2.2 : 350);
     const auto chartBox = [c, muted = roles.muted](QWidget *parent) {
-        auto *box = new QWidget(parent);
+        auto *box = new OnCard(parent);
         auto *chartPages = new QStackedLayout(box);
         // Made in place: the graph is a third of its window's height high, read as it is made.
         chartPages->addWidget(new SalesLineGraph(c, false, box));
@@ -581,7 +614,10 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     auto *recent = new DashboardWidgetWrapper(u"Recent Sales"_s, makeViewAllButton(&openSalesList),
                                               padded(madeInPlace([c](QWidget *place) {
                                                   return scrollingIn(place, [c](QWidget *viewport) {
-                                                      return recentSalesList(c, viewport);
+                                                      RowColumn *list =
+                                                          recentSalesList(c, viewport);
+                                                      list->standOnCard();
+                                                      return list;
                                                   });
                                               })),
                                               std::max(lowHeight, 320));

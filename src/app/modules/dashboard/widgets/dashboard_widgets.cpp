@@ -715,6 +715,10 @@ PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *p
     , m_legend(new ExpenseLegend)
 {
     setObjectName(u"expensePie"_s);
+    // The panel stands inside a card and paints the card's colour under the pie and the legend
+    // itself: opaque, a frame that changes only the pie (its slices growing in, a slice under
+    // the pointer) paints the panel alone, not the card and every holder above it as well.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The chart is made inside the page that shows it: a widget moved under another parent has
     // all of it restyled.
     auto *shown = new QWidget(this);
@@ -755,6 +759,12 @@ void PieChartDashboard::refresh()
     if (m_chart)
         m_chart->setSlices(slices, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
                                                          : ThemeHelper::roles().surface);
+}
+
+void PieChartDashboard::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ThemeHelper::roles().surface);
 }
 
 QStringList PieChartDashboard::legend() const

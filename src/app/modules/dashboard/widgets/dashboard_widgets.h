@@ -181,6 +181,9 @@ public:
     // The legend's lines as shown, in order: each account and its amount.
     QStringList legend() const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void refresh();
 

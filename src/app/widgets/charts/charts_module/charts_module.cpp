@@ -497,6 +497,10 @@ public:
         m_series->setPieSize(normalSize);
         m_series->setHoleSize(0);
         chart()->addSeries(m_series);
+        // The chart's legend stays hidden (the panels draw their own): it still made a marker,
+        // its label laid out as rich text, for every slice handed over, and dropped them all at
+        // the next refill. The slice count's change is what it listens to; nothing else does.
+        QObject::disconnect(m_series, &QPieSeries::countChanged, nullptr, nullptr);
         QObject::connect(m_series, &QPieSeries::hovered, this, [this](QPieSlice *slice, bool in) {
             hover(in ? int(m_series->slices().indexOf(slice)) : -1);
         });
