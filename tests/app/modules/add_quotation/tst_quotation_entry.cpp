@@ -933,6 +933,48 @@ private Q_SLOTS:
         entry_screen::closeDialogues();
     }
 
+    // Saved, the quotation is told to the lists and its print offered. When the entry closes
+    // while the save is on its way, the lists still hear of it, but no print offer opens over
+    // the screen the user has gone on to.
+    void printOfferedOnlyWhileTheEntryStands_data()
+    {
+        QTest::addColumn<bool>("closedBeforeTheAnswer");
+        QTest::newRow("entry open") << false;
+        QTest::newRow("entry closed before the answer") << true;
+    }
+    void printOfferedOnlyWhileTheEntryStands()
+    {
+        QFETCH(bool, closedBeforeTheAnswer);
+        entry_screen::closeDialogues();
+        int told = 0;
+        QObject context;
+        EventHub::subscribe<QuotationSavedEvent>(&context,
+                                                 [&](const QuotationSavedEvent &) { ++told; });
+        auto c = ready(u"Inclusive"_s, u"LGST"_s,
+                       {{u"Product A"_s, u"118"_s, u"0"_s, u"2"_s, 18, u"A"_s, u"1001"_s}});
+        QVERIFY(c);
+        auto view = std::make_unique<AddQuotationLargeScreenView>(*c);
+        QVERIFY(showActive(*view));
+        m_fixture->server().onJson(u"POST"_s, u"quotation/create"_s, 200,
+                                   quoteSavedReply(u"q-new"_s), 300);
+        m_fixture->server().clearRequests();
+        QCoro::Task<bool> saving = c->saveSaleHandler();
+        QTRY_COMPARE(m_fixture->requestsTo(u"POST"_s, u"quotation/create"_s).size(), 1);
+        if (closedBeforeTheAnswer) {
+            view.reset();
+            c.reset();
+        }
+        QTRY_COMPARE(told, 1);
+        if (closedBeforeTheAnswer) {
+            QTest::qWait(100);
+            QCOMPARE(CustomDialogue::topmost(), nullptr);
+        } else {
+            QTRY_VERIFY(CustomDialogue::topmost() != nullptr);
+            QVERIFY(QCoro::waitFor(saving));
+        }
+        entry_screen::closeDialogues();
+    }
+
     // The large layout with two lines, one typed by name only; below 768 the page that asks for
     // a larger window.
     void looks_data() { look_test::addLookRows(); }

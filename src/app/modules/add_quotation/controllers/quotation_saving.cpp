@@ -207,9 +207,13 @@ QCoro::Task<bool> AddQuotationController::saveSaleHandler()
     save.sending.words = {u"quotation"_s, u"quotation"_s, u"quotations list"_s};
     save.sending.askOpen = askOpenSaved;
     save.sending.askAgain = askCheckAgain;
-    save.announce = [edit](const entry_save::Sent<QuotationModel> &sent) {
+    // The lists hear of the quotation even when the entry has gone meanwhile; the print offer is
+    // the entry's own follow-up, so it is not opened over whatever screen stands by then.
+    save.announce = [edit, entry = QPointer<AddQuotationController>(this)](
+                        const entry_save::Sent<QuotationModel> &sent) {
         EventHub::publish(QuotationSavedEvent{sent.document, edit});
-        QuotationsController::printQuoteHandler(sent.document);
+        if (entry)
+            QuotationsController::printQuoteHandler(sent.document);
     };
     save.message = (edit ? add_quotation::updated : add_quotation::saved).toString();
     const std::optional<entry_save::Sent<QuotationModel>> sent =
