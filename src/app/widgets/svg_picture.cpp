@@ -71,6 +71,18 @@ void SvgPicture::setHeight(int height)
     m_cache = {};
 }
 
+namespace {
+
+// The tint laid over what is drawn, keeping its coverage: one way for a fresh rendering and for a
+// kept one tinted later, so the two give the same pixels.
+void fillTint(QPainter &painter, const QRect &pixels, const QColor &tint)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixels, tint);
+}
+
+} // namespace
+
 QImage SvgPicture::render(QSvgRenderer &renderer, QSizeF size, qreal dpr, const QColor &tint)
 {
     const QSize pixels = (size * dpr).toSize();
@@ -82,10 +94,8 @@ QImage SvgPicture::render(QSvgRenderer &renderer, QSizeF size, qreal dpr, const 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(), QSizeF(pixels)));
-        if (tint.isValid()) {
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(image.rect(), tint);
-        }
+        if (tint.isValid())
+            fillTint(painter, image.rect(), tint);
     }
     image.setDevicePixelRatio(dpr);
     return image;
@@ -100,8 +110,7 @@ QImage SvgPicture::tinted(const QImage &picture, const QColor &tint)
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), tint);
+        fillTint(painter, image.rect(), tint);
     }
     image.setDevicePixelRatio(dpr);
     return image;

@@ -160,7 +160,7 @@ std::shared_ptr<QIODevice> prepareOneShot(net::Request &request, std::shared_ptr
 std::shared_ptr<QIODevice> prepareRewindable(net::Request &request, QByteArray bytes)
 {
     auto body = std::make_shared<QBuffer>();
-    body->setData(std::move(bytes));
+    body->setData(bytes);
     body->open(QIODevice::ReadOnly);
     request.contentLength = body->size();
     return body;
